@@ -1,0 +1,38 @@
+# Each precompiled header is built once and shared. It holds Qt's headers only, never ours.
+foreach(qt Core Widgets)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/${qt}.cpp CONTENT "")
+    add_library(ostrel_pch_${qt} OBJECT ${PROJECT_BINARY_DIR}/pch/${qt}.cpp)
+    set_target_properties(ostrel_pch_${qt} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(ostrel_pch_${qt} PRIVATE ostrel_options Qt5::${qt})
+    target_precompile_headers(ostrel_pch_${qt} PRIVATE <Qt${qt}>)
+endforeach()
+
+# Gives a target the project's options and a Qt module, Core or Widgets, with its precompiled header.
+function(ostrel_configure target qt)
+    target_link_libraries(${target} PRIVATE ostrel_options PUBLIC Qt5::${qt})
+    target_precompile_headers(${target} REUSE_FROM ostrel_pch_${qt})
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    # One precompiled header can serve libraries and programs only when both are compiled alike.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL EXECUTABLE)
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(${target} PRIVATE -fPIC)
+    endif()
+endfunction()
+
+# ostrel_library(<target> <SHARED|STATIC> QT <Core|Widgets> SOURCES ... [PUBLIC ...] [PRIVATE ...])
+#
+# The headers of the current folder become "<folder>/Name.h" to the targets that link the library, and to no
+# others: an include against the direction of the dependencies does not compile.
+function(ostrel_library target kind)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" QT "SOURCES;PUBLIC;PRIVATE")
+    add_library(${target} ${kind} ${arg_SOURCES})
+    ostrel_configure(${target} ${arg_QT})
+    target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(includes ${PROJECT_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${includes})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${includes}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${includes})
+endfunction()

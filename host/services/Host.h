@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controllers/Controller.h"
+#include "records/AcsDataManager.h"
+#include "records/Devices.h"
+#include "records/MessageBus.h"
+#include "records/PluginApi.h"
+#include "records/RuleService.h"
+#include "records/TreeModelExpand.h"
+#include "records/UserDataManager.h"
+
+#include <chrono>
+#include <memory>
+
+namespace StandIn {
+
+/// The services of the stand-in client, over one data folder. While it lives it stands behind the process-wide
+/// entries too (the rule service, the device-state query, QSystem, the log), so there is one at a time.
+class Host
+{
+public:
+    struct Options
+    {
+        QString dataDir;
+        QString configDir; ///< Holds the key that seals door passwords.
+        QString siteFile;  ///< Read only when the data folder is new.
+        std::chrono::milliseconds downloadTimeout{3000};
+    };
+
+    /// Throws std::runtime_error, whose text is one line for the operator, when the folder or the site is unusable.
+    explicit Host(const Options& options);
+    ~Host();
+
+    /// The peer plugin through which a plugin finds the services.
+    KvPluginAPI::IAbstractFerrow* Locator();
+
+    VornLogic::IDeviceManager& Devices();
+    IAcsDataManager& Data();
+    IHostMessageBus& Bus();
+    Tolvane::RightManagerAnalyse& Rules();
+    VornModel::ACSUserDataManager& Users();
+    VornModel::ACSTreeModelExpand& Expander();
+
+    /// The controller behind a device. It stays until the host goes, even if the device is deleted.
+    Controller& ControllerOf(int64_t deviceId);
+
+    // What the rest of a client would do to the site, each with its notification. False when nothing was stored.
+
+    bool DeleteDevice(int64_t deviceId);
+    bool RenameDevice(int64_t deviceId, const QString& name);
+    bool RenameDoor(int64_t doorId, const QString& name);
+    bool DeletePerson(const QString& personId);
+    bool AddEvents(const std::vector<EventLogInfo_t>& events);
+    void SetOnline(int64_t deviceId, bool online);
+    void SetGroupDownloadRunning(bool running);
+    void SetCardShowType(int cardShowType);
+
+    /// Makes the store refuse the n-th write from now, counted from 1; 0 calls that off.
+    void RefuseStoreWrite(int n);
+    /// True from RefuseStoreWrite() until that write has come.
+    bool IsStoreRefusalPending() const;
+    /// True when no controller has work left and every notification has been delivered.
+    bool IsIdle() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace StandIn
