@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace KvGUI {
+
+/// Gives the application the skin's base style. From then on no label or tooltip takes its text for rich text
+/// unless it asks to. Skins lie in "Skin" beside the program.
+void InstallSkin(const QString& name = QStringLiteral("DustyBlue"));
+
+QString GetSkinVersion();
+
+/// Changes only the name that GetSkinVersion() reports: files still come from the installed skin.
+void SetSkinVersion(const QString& name);
+
+} // namespace KvGUI
+
+namespace Plumwick::CommonFun {
+
+/// The absolute path of a skin file, found without regard to letter case. For an empty file name it is the folder's,
+/// with a trailing slash.
+QString GetSkinPath(const QString& folder, const QString& file = {});
+
+/// An image of the skin, read from disk only once; null when there is none.
+QPixmap GetSkinPixmap(const QString& folder, const QString& file);
+
+/// Each file is read from disk only once.
+bool loadStyleSheet(const QString& path, QString& styleSheet);
+
+/// Styles the widget with the text followed by the skin's file, which need not exist.
+void SetStyleSheet(QWidget* widget, const QString& text, const QString& file, const QString& folder);
+
+} // namespace Plumwick::CommonFun

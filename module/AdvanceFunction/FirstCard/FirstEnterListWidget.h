@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+class FirstEnterListWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};

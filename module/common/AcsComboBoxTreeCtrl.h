@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QWidget>
+
+#include <memory>
+#include <set>
+
+class AcsDeviceTree;
+class QStandardItem;
+
+namespace Ui {
+class AcsComboBoxTreeCtrl;
+}
+
+namespace VornModel {
+class GroupTreeModel;
+}
+
+/// The field in which the operator picks the one door, or the one controller, that a rule applies to.
+class AcsComboBoxTreeCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum TreeType { DoorTree = 0, DeviceTree = 1 };
+    enum DeviceKind { AccessControllers = 0, AlarmControllers = 1 };
+
+    explicit AcsComboBoxTreeCtrl(QWidget* parent = nullptr);
+    ~AcsComboBoxTreeCtrl() override;
+
+    /// Nothing can be picked, set or excluded before this.
+    void SetTreeType(int type, int deviceKind);
+
+    /// 0 when there is none.
+    int64_t GetSelectedID() const { return m_currentId; }
+    /// Changes no text and emits nothing.
+    void SetSelectedID(int64_t id);
+    void SetShowText(const QString& text);
+    /// Takes the last pick back.
+    void RestoreLastSelection();
+
+    void SetReadOnly(bool readOnly);
+    void SetExcludedIDs(QList<int64_t> ids);
+    void HideDevices(const std::set<int64_t>& deviceIds);
+    void ShowPopup(bool show);
+
+signals:
+    void SignalSeletedNode(int64_t UniqueID);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+protected slots:
+    void OnClicked(const QModelIndex& index, int mouseButton);
+    void OnDBClicked(const QModelIndex& index);
+    void OnSelectCmbController();
+
+private:
+    void UseModel(std::unique_ptr<VornModel::GroupTreeModel> model);
+    void Pick(QStandardItem* node);
+    bool CheckNodeSelectable(int64_t id, int nodeType) const;
+    void RefreshItemStates();
+
+    std::unique_ptr<Ui::AcsComboBoxTreeCtrl> m_ui;
+    std::unique_ptr<VornModel::GroupTreeModel> m_model;
+    AcsDeviceTree* m_popup;
+    int m_wantedNodeType = -1;
+    bool m_readOnly = false;
+    QList<int64_t> m_excludedIds;
+    int64_t m_currentId = 0;
+    int64_t m_previousId = 0;
+    QString m_previousText;
+};

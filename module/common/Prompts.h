@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The ways in which the module speaks to the operator. A box is titled "Prompt", in the context of its owner's class.
+
+void ShowNotice(QWidget* owner, const QString& text);
+/// Asks with OK and Cancel. Anything can happen while the question is open: a table may be rebuilt, a rule may go.
+[[nodiscard]] bool Confirm(QWidget* owner, const QString& question);
+void ShowToast(const QString& text);
+/// A tooltip at the top-left corner of the field that is at fault.
+void ShowFieldTip(QWidget* field, const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kit/Skin.h"
+
+namespace SkinFolder {
+inline constexpr auto Module = "OstrelUI";
+inline constexpr auto TimeTemplate = "OstrelUI/TimeTemplate";
+inline constexpr auto DoorConfig = "OstrelUI/ACSConfig";
+inline constexpr auto EventCenter = "OstrelUI/EventCenter";
+inline constexpr auto Rules = "OstrelUI/AdvanceFunction";
+inline constexpr auto InterDoorLock = "OstrelUI/AdvanceFunction/InterDoorlock";
+inline constexpr auto FirstCard = "OstrelUI/AdvanceFunction/FirstCardUnlock";
+inline constexpr auto MultiCard = "OstrelUI/AdvanceFunction/MultiCardUnlock";
+} // namespace SkinFolder
+
+inline void ApplyStyleSheet(QWidget* widget, const QString& file, const QString& folder)
+{
+    Plumwick::CommonFun::SetStyleSheet(widget, {}, file, folder);
+}
+
+inline bool IsLightSkin()
+{
+    return KvGUI::GetSkinVersion() == QLatin1String("White");
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <vector>
+
+/// True also when the device cannot be had.
+bool IsTimeZoneModeOne(int64_t deviceId);
+
+/// The index under which a controller knows the template at this place.
+constexpr int DeviceIndexOfPlace(int place, bool timeZoneModeOne)
+{
+    return timeZoneModeOne ? 2 * place - 2 : place - 1;
+}
+
+/// Takes and gives back template places, and undoes all of that when it goes uncommitted.
+class TemplatePlaceChange
+{
+public:
+    TemplatePlaceChange() = default;
+    ~TemplatePlaceChange() { Undo(); }
+    Q_DISABLE_COPY_MOVE(TemplatePlaceChange)
+
+    /// Place 0 chooses one. False when the controller is full or the store refuses.
+    [[nodiscard]] bool Take(uint32_t templateId, int64_t deviceId, int place = 0);
+    /// False when the store refuses.
+    [[nodiscard]] bool GiveBack(uint32_t templateId, int64_t deviceId);
+
+    void Commit() { m_steps.clear(); }
+    /// Each template returns to the very place that it had, which the controller's records may name.
+    void Undo();
+
+private:
+    struct Step
+    {
+        uint32_t templateId;
+        int64_t deviceId;
+        int placeGivenBack; ///< 0 when a place was taken.
+    };
+
+    std::vector<Step> m_steps;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QLineEdit;
+class QObject;
+class QTextEdit;
+class QValidator;
+
+/// Cuts the field's text to a budget of UTF-8 bytes and leaves the cursor where it was. For a text-changed slot.
+void CutToBytes(QLineEdit* field, int maxBytes);
+void CutToBytes(QTextEdit* field, int maxBytes);
+
+enum class NameRule {
+    NoApostrophe, ///< None of \ / : * ? " < > | and no apostrophe: templates, holidays, user groups.
+    NoSemicolon,  ///< None of \ / : * ? " < > | and no semicolon: rules, new departments.
+    DeviceText,   ///< No control character and none of " # $ * /: doors, renamed departments.
+};
+
+const char* NamePattern(NameRule rule);
+QValidator* MakeNameValidator(NameRule rule, QObject* parent);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+
+/// How long the module waits for a controller. Only tests change these, and only while no page exists.
+struct Timeouts
+{
+    std::chrono::milliseconds doorRead{5'000};
+    std::chrono::milliseconds controllerReply{10'000};
+    std::chrono::milliseconds extractionSilence{30'000};
+    /// After the last batch of an extraction stage.
+    std::chrono::milliseconds extractionPause{200};
+};
+
+inline Timeouts g_timeouts;

@@ -1,0 +1,154 @@
+#include "HostFixture.h"
+
+#include "common/Timeouts.h"
+#include "kit/KvMessageBox.h"
+#include "kit/KvMessageNotify.h"
+#include "kit/Skin.h"
+#include "shell/HostServiceTable.h"
+
+#include <QApplication>
+#include <QMutex>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+
+using KvGUI::KvMessageBox;
+using namespace std::chrono_literals;
+
+namespace {
+
+QtMessageHandler g_testLogger = nullptr;
+QMutex g_warningsMutex;
+QStringList g_warnings;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform complains of each thing that it has no window system for.
+    if (message.startsWith("This plugin does not support"))
+        return;
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QMutexLocker lock(&g_warningsMutex);
+        g_warnings << message;
+    }
+    g_testLogger(type, context, message);
+}
+
+} // namespace
+
+HostFixture::HostFixture(const QString& siteFile)
+    : m_options{Path("data"), Path("config"), siteFile}
+{
+    if (qApp->styleSheet().isEmpty())
+        KvGUI::InstallSkin();
+    g_testLogger = qInstallMessageHandler(CollectWarnings);
+    qApp->installEventFilter(this);
+    connect(
+        KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance(), &KvGUI::KvMessageNotify::SignalShown, this,
+        [this](const QString& text, const QString& path) { m_toasts << (path.isEmpty() ? text : text + '\n' + path); });
+    Start();
+}
+
+HostFixture::~HostFixture()
+{
+    Stop();
+    QToolTip::hideText();
+    g_timeouts = {};
+    qInstallMessageHandler(g_testLogger);
+
+    for (const QString& warning : std::exchange(g_warnings, {}))
+        Fail("Warning: " + warning);
+    if (!m_expected.empty())
+        Fail("The expected prompt never came: " + m_expected.front().text);
+}
+
+void HostFixture::Start()
+{
+    m_host = std::make_unique<StandIn::Host>(m_options);
+    g_HostServiceTable.m_pMessageBus = &m_host->Bus();
+    g_HostServiceTable.m_pDeviceManager = &m_host->Devices();
+    g_HostServiceTable.m_pAcsDataManager = &m_host->Data();
+    g_HostServiceTable.m_pTreeModelExpand = &m_host->Expander();
+    g_HostServiceTable.m_pUserDataManager = &m_host->Users();
+}
+
+void HostFixture::Stop()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_HostServiceTable.Reset();
+    m_host.reset();
+}
+
+void HostFixture::Restart()
+{
+    Stop();
+    Start();
+}
+
+void HostFixture::UseEnglish()
+{
+    if (!m_english.load("ostrel_en", QCoreApplication::applicationDirPath() + "/translations"))
+        Fail("The English catalogue is missing");
+    QCoreApplication::installTranslator(&m_english);
+}
+
+void HostFixture::ShortenTimeouts()
+{
+    // Still long enough for a controller that does answer, on a loaded machine and under the sanitizers.
+    constexpr auto Patience = 800ms;
+    g_timeouts = {Patience, Patience, Patience, 0ms};
+    m_options.downloadTimeout = Patience;
+    Restart();
+}
+
+void HostFixture::Settle()
+{
+    // An answer can make a page ask again, so it takes two quiet rounds in a row.
+    int quietRounds = 0;
+    const auto quiet = [&] {
+        const bool wasIdle = m_host->IsIdle();
+        QCoreApplication::processEvents();
+        quietRounds = wasIdle && m_host->IsIdle() ? quietRounds + 1 : 0;
+        return quietRounds >= 2;
+    };
+    if (!QTest::qWaitFor(quiet, 30'000))
+        Fail("The host never came to rest");
+}
+
+void HostFixture::ExpectPrompt(const QString& text, Answer answer, std::function<void()> meanwhile)
+{
+    m_expected.push_back({text, answer, std::move(meanwhile)});
+}
+
+bool HostFixture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<KvMessageBox*>(watched))
+            QTimer::singleShot(0, box, [this, box] { AnswerBox(box); });
+    }
+    return false;
+}
+
+void HostFixture::AnswerBox(KvMessageBox* box)
+{
+    const QString text = box->GetText();
+    m_prompts << text;
+
+    Expectation expectation{text, m_acceptAll ? Accept : Decline, {}};
+    if (!m_expected.empty() && m_expected.front().text == text) {
+        expectation = std::move(m_expected.front());
+        m_expected.pop_front();
+    } else if (!m_acceptAll) {
+        Fail("Unexpected prompt: " + text);
+    }
+
+    if (expectation.meanwhile)
+        expectation.meanwhile();
+
+    const auto choices = expectation.answer == Accept
+                             ? std::vector{KvMessageBox::Ok, KvMessageBox::Yes}
+                             : std::vector{KvMessageBox::Cancel, KvMessageBox::No, KvMessageBox::Yes};
+    for (const KvMessageBox::Button choice : choices) {
+        if (QPushButton* button = box->GetButton(choice))
+            return button->click();
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Gestures.h"
+#include "TestSite.h"
+#include "services/Host.h"
+
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <deque>
+
+namespace KvGUI {
+class KvMessageBox;
+}
+
+/// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
+/// under test, so that it outlives them.
+///
+/// It answers message boxes by clicking their buttons. A box that nobody expected fails the test, and so does an
+/// expected one that never came, and any warning of Qt's.
+class HostFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Answer { Accept, Decline };
+
+    explicit HostFixture(const QString& siteFile = OSTREL_TEST_SITE);
+    ~HostFixture() override;
+
+    /// The fixture stands for its host: `host->Data()`.
+    StandIn::Host* operator->() { return m_host.get(); }
+    StandIn::Host& operator*() { return *m_host; }
+
+    /// Stops the host and starts it again on the same folder. No page may exist meanwhile.
+    void Restart();
+    /// Without this, texts appear as the sources spell them.
+    void UseEnglish();
+    /// Makes a silent controller cost a fraction of a second. Call it before any page exists: it restarts the host.
+    void ShortenTimeouts();
+    /// Runs the event loop until the controllers have answered and the pages have heard of it.
+    void Settle();
+
+    /// A path in the temporary folder, for the test's own files.
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// The next box must have this text. `meanwhile` runs while it is open.
+    void ExpectPrompt(const QString& text, Answer answer = Accept, std::function<void()> meanwhile = {});
+    /// From now on boxes that nobody expected are accepted too.
+    void AcceptAllPrompts() { m_acceptAll = true; }
+
+    /// The texts of the boxes since the last call.
+    QStringList TakePrompts() { return std::exchange(m_prompts, {}); }
+    /// The texts of the toasts since the last call; a file toast's text is followed by a line with its path.
+    QStringList TakeToasts() { return std::exchange(m_toasts, {}); }
+    const QStringList& Toasts() const { return m_toasts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Expectation
+    {
+        QString text;
+        Answer answer;
+        std::function<void()> meanwhile;
+    };
+
+    void Start();
+    void Stop();
+    void AnswerBox(KvGUI::KvMessageBox* box);
+
+    QTemporaryDir m_folder;
+    StandIn::Host::Options m_options;
+    std::unique_ptr<StandIn::Host> m_host;
+    QTranslator m_english;
+    std::deque<Expectation> m_expected;
+    bool m_acceptAll = false;
+    QStringList m_prompts;
+    QStringList m_toasts;
+};
