@@ -5,9 +5,9 @@
 /// How long the module waits for a controller. Only tests change these, and only while no page exists.
 struct Timeouts
 {
-    std::chrono::milliseconds doorRead{5'000};
-    std::chrono::milliseconds controllerReply{10'000};
-    std::chrono::milliseconds extractionSilence{30'000};
+    std::chrono::milliseconds doorRead{5000};
+    std::chrono::milliseconds controllerReply{10000};
+    std::chrono::milliseconds extractionSilence{30000};
     /// After the last batch of an extraction stage.
     std::chrono::milliseconds extractionPause{200};
 };
