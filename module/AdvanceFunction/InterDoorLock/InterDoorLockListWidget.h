@@ -1,11 +1,53 @@
 #pragma once
 
-#include <QWidget>
+#include "AdvanceFunction/ControllerReplies.h"
+#include "AdvanceFunction/RuleListPage.h"
+#include "InterDoorLockCards.h"
+#include "InterDoorLockListView.h"
 
-class InterDoorLockListWidget : public QWidget
+/// The "Inter-door Lock" tab. Every change goes to the controller first, and is stored only when that has taken it.
+class InterDoorLockListWidget final
+    : public RuleListPage<InterDoorLockListWidget, InterDoorLockListView, InterDoorLockCardView>
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    static constexpr int NotDownloaded = -1;
+
+    explicit InterDoorLockListWidget(QWidget* parent = nullptr);
+    ~InterDoorLockListWidget() override;
+
+    /// Downloads and stores the rule, and touches no widget. Answers 0, NotDownloaded or the store's refusal.
+    int SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused);
+
+    int Notify(const LogicNotifyInfo* info) override;
+
+signals:
+    void SignalSetAbLock(int64_t iUniqueID, int iLockIndex, bool bOK);
+
+private slots:
+    void OnBnClickedBtnAdd() override;
+    void OnBnClickedBtnDel() override;
+    void OnBnClickedBtnHelp() override;
+    void OnDeleteAntiPassBack(const Tolvane::AcsMultiDoorLock_t& info);
+    void OnModifyAntiPassBack(const Tolvane::AcsMultiDoorLock_t& info);
+    void OnEnableAntiPassBack(const Tolvane::AcsMultiDoorLock_t& info);
+    void OnDeviceNameChange() { RefreshCurrentPage(); }
+    void OnDelDevice(int64_t iUniqueID) override;
+    void OnSetAbLock(int64_t iUniqueID, int iLockIndex, bool bOK);
+
+private:
+    using Rules = std::vector<AcsMultiDoorLock_t>;
+
+    void RunEditor(const AcsMultiDoorLock_t& rule, int mode);
+    bool DeleteMultiDoorLock(uint32_t ruleId, bool download);
+    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds);
+    void RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds);
+
+    bool Download(const AcsMultiDoorLock_t& rule);
+    bool SendAbLock(const AcsMultiDoorLock_t& rule);
+    bool SendAbLocks(const Rules& rules);
+    bool WriteAbLocks(const Rules& rules);
+
+    ControllerReplies m_replies{this};
 };

@@ -1,0 +1,10 @@
+#include "InterDoorLockCards.h"
+
+#include "common/Lookups.h"
+
+InterDoorLockGraphicsCard::InterDoorLockGraphicsCard(const AcsMultiDoorLock_t& rule, QGraphicsItem* parent)
+    : RuleCard(rule, parent)
+{
+    SetTitle(DeviceName(rule.deviceId), rule.name);
+    SetBodyText(rule.remark);
+}

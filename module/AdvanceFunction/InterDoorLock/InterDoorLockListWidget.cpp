@@ -1,0 +1,209 @@
+#include "InterDoorLockListWidget.h"
+
+#include "InterDoorLockRules.h"
+#include "common/Lookups.h"
+
+using Tolvane::RightManagerAnalyse;
+
+InterDoorLockListWidget::InterDoorLockListWidget(QWidget* parent)
+    : RuleListPage(parent)
+{
+    using Page = InterDoorLockListWidget;
+    ConnectViews(&Page::OnDeleteAntiPassBack, &Page::OnModifyAntiPassBack, &Page::OnEnableAntiPassBack);
+    connect(&Services::Rules(), &RightManagerAnalyse::SignalDeviceNameChange, this, &Page::OnDeviceNameChange);
+    connect(this, &Page::SignalSetAbLock, this, &Page::OnSetAbLock, Qt::QueuedConnection);
+
+    OnBtnListClicked();
+    Services::Devices().AddObserver(this);
+    Services::Data().AddObserver(this);
+}
+
+InterDoorLockListWidget::~InterDoorLockListWidget()
+{
+    Services::Rules().UnInitMultiDoorLock();
+    Services::Devices().RemoveObserver(this);
+    Services::Data().RemoveObserver(this);
+}
+
+int InterDoorLockListWidget::Notify(const LogicNotifyInfo* info)
+{
+    if (info && info->code == Notification::InterDoorLockWritten) {
+        const auto* lockIndex = std::get_if<int32_t>(&info->payload);
+        emit SignalSetAbLock(info->id, lockIndex ? *lockIndex : 0, info->result == 0);
+    }
+    return RuleListPage::Notify(info);
+}
+
+void InterDoorLockListWidget::OnBnClickedBtnHelp()
+{
+    ShowHelp(tr("Inter-door Lock"), tr("Inter-door Lock Explanation"));
+}
+
+void InterDoorLockListWidget::OnBnClickedBtnAdd()
+{
+    AcsMultiDoorLock_t rule;
+    rule.id = Services::Rules().GetTableKeyValue(Tolvane::MultiDoorLockTable);
+    rule.operation = Tolvane::RuleOperation::Save;
+    RunEditor(rule, Tolvane::OperatorAdd);
+}
+
+void InterDoorLockListWidget::OnModifyAntiPassBack(const AcsMultiDoorLock_t& info)
+{
+    if (const auto rule = FindStoredRule<Rule>(info.id))
+        RunEditor(*rule, Tolvane::OperatorEdit);
+}
+
+void InterDoorLockListWidget::RunEditor(const AcsMultiDoorLock_t& /*rule*/, int /*mode*/)
+{
+    RefreshCurrentPage();
+}
+
+int InterDoorLockListWidget::SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused)
+{
+    if (rule->abLock || !Download(*rule))
+        return NotDownloaded;
+
+    int result = Tolvane::ResultOk;
+    if (mode == Tolvane::OperatorAdd)
+        result = Services::Rules().AddMultiDoorLock(*rule);
+    else if (mode == Tolvane::OperatorEdit)
+        result = Services::Rules().EditMultiDoorLock(*rule);
+    storeRefused = result != Tolvane::ResultOk;
+    return result;
+}
+
+void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& info)
+{
+    if (IsGroupDownloadRunning())
+        return;
+    auto rule = FindStoredRule<Rule>(info.id);
+    if (!rule)
+        return;
+
+    rule->enabled = info.enabled;
+    if (!Download(*rule))
+        return;
+    if (Services::Rules().EditMultiDoorLock(*rule) != Tolvane::ResultOk)
+        ShowNotice(this, tr("MultiDoorLock save failure!"));
+    RefreshCurrentPage();
+}
+
+void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& info)
+{
+    if (!ConfirmChange(tr("Are you sure to delete this MultiDoorLock?")))
+        return;
+    if (!DeleteMultiDoorLock(info.id, true))
+        ShowNotice(this, tr("Delete MultiDoor Failed."));
+    RefreshCurrentPage();
+}
+
+void InterDoorLockListWidget::OnBnClickedBtnDel()
+{
+    std::vector<uint32_t> ruleIds = ConfirmCheckedRules(
+        tr("Be true select one MultiDoorLock"), QObject::tr("Are you sure to delete the selected MultiDoorLock?"));
+    if (ruleIds.empty())
+        return;
+    if (!DownloadDeletions(ruleIds)) {
+        ShowNotice(this, tr("Delete MultiDoor Failed."));
+        return;
+    }
+    std::reverse(ruleIds.begin(), ruleIds.end());
+    RemoveWithoutDownload(ruleIds);
+}
+
+void InterDoorLockListWidget::OnDelDevice(int64_t iUniqueID)
+{
+    Rules rules;
+    Services::Rules().GetMultiDoorLockByDeviceID(iUniqueID, rules);
+    std::vector<uint32_t> ruleIds;
+    for (const AcsMultiDoorLock_t& rule : rules)
+        ruleIds.push_back(rule.id);
+    if (!ruleIds.empty())
+        RemoveWithoutDownload(ruleIds);
+}
+
+/// True when the rule is gone, by this call or before it.
+bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download)
+{
+    if (auto rule = FindStoredRule<Rule>(ruleId); rule && download) {
+        rule->operation = Tolvane::RuleOperation::Delete;
+        if (!Download(*rule))
+            return false;
+    }
+    // Looked up again: the rule goes with its controller, and that can happen during the wait.
+    const auto rule = FindStoredRule<Rule>(ruleId);
+    return !rule || RemoveStoredLock(*rule);
+}
+
+bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& ruleIds)
+{
+    Rules plainLocks;
+    Rules abLocks;
+    for (const uint32_t ruleId : ruleIds) {
+        if (auto rule = FindStoredRule<Rule>(ruleId)) {
+            rule->operation = Tolvane::RuleOperation::Delete;
+            (rule->abLock ? abLocks : plainLocks).push_back(*rule);
+        }
+    }
+
+    std::vector<int64_t> addresses;
+    for (const AcsMultiDoorLock_t& rule : plainLocks)
+        addresses.push_back(Tolvane::AddressOf(rule));
+    if (!addresses.empty()
+        && !Services::Rules().RightDataDownData(this, addresses, Tolvane::MultiDoorLockDown,
+                                                RightManagerAnalyse::AllPersons))
+        return false;
+    return abLocks.empty() || SendAbLocks(abLocks);
+}
+
+void InterDoorLockListWidget::RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds)
+{
+    // No controller holds these rules any more, so one refusal must not keep the others listed.
+    bool allRemoved = true;
+    for (const uint32_t ruleId : ruleIds)
+        allRemoved &= DeleteMultiDoorLock(ruleId, false);
+    if (!allRemoved)
+        ShowNotice(this, tr("Delete MultiDoor Failed."));
+    RefreshCurrentPage();
+}
+
+bool InterDoorLockListWidget::Download(const AcsMultiDoorLock_t& rule)
+{
+    if (rule.abLock)
+        return SendAbLock(rule);
+    return Services::Rules().RightDataDownData(this, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
+                                               RightManagerAnalyse::AllPersons);
+}
+
+bool InterDoorLockListWidget::SendAbLock(const AcsMultiDoorLock_t& rule)
+{
+    const QString deviceName = DeviceName(rule.deviceId);
+    const bool taken = WriteAbLocks({rule});
+    if (!taken)
+        ShowNotice(this, deviceName + tr(":Down Failure"));
+    return taken;
+}
+
+bool InterDoorLockListWidget::SendAbLocks(const Rules& rules)
+{
+    const bool taken = WriteAbLocks(rules);
+    if (!taken)
+        ShowNotice(this, tr("Down device data failure"));
+    return taken;
+}
+
+bool InterDoorLockListWidget::WriteAbLocks(const Rules& rules)
+{
+    for (const AcsMultiDoorLock_t& rule : rules) {
+        AcsAbLockCfg_t config;
+        FillAbLockCfg(rule, config);
+        m_replies.Expect(rule.deviceId);
+        Services::Data().SetInterDoorLock(rule.deviceId, config);
+    }
+    return m_replies.Wait();
+}
+
+void InterDoorLockListWidget::OnSetAbLock(int64_t iUniqueID, int /*iLockIndex*/, bool bOK)
+{
+    m_replies.Count(iUniqueID, bOK);
+}

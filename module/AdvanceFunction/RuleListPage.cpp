@@ -1,0 +1,145 @@
+#include "RuleListPage.h"
+#include "ui_RuleListPage.h"
+
+#include "common/HelpWidget.h"
+
+namespace {
+
+constexpr int CardsPerPage = 20;
+
+/// What the four tabs have in common, followed by the sheet of the kind.
+void ApplyPageStyle(QWidget* page, const QMetaObject& kind, const char* skinFolder)
+{
+    using namespace Plumwick::CommonFun;
+    QString common;
+    loadStyleSheet(GetSkinPath(SkinFolder::Rules, "RuleListPage.css"), common);
+    SetStyleSheet(page, common, QLatin1String(kind.className()) + QLatin1String(".css"), skinFolder);
+}
+
+} // namespace
+
+RuleListPageBase::RuleListPageBase(const QMetaObject& kind, const char* skinFolder, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::RuleListPage>())
+{
+    setObjectName(kind.className());
+    m_ui->setupUi(this);
+    m_ui->m_btnAdd->setText(QObject::tr("Add"));
+    m_ui->m_btnDel->setText(QObject::tr("Delete"));
+    ApplyPageStyle(this, kind, skinFolder);
+
+    connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnAdd);
+    connect(m_ui->m_btnDel, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnDel);
+    connect(m_ui->m_btnHelp, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnHelp);
+    connect(m_ui->m_btnCard, &QToolButton::clicked, this, &RuleListPageBase::OnBtnCardClicked);
+    connect(m_ui->m_btnList, &QToolButton::clicked, this, &RuleListPageBase::OnBtnListClicked);
+    connect(m_ui->m_pSearchEdit, &KvGUI::KvSearchEdit::SignalSearchBtnClicked, this,
+            &RuleListPageBase::OnClickSeartchBtn);
+    connect(m_ui->m_wgtPageCom, &QPageComponent::SignalOnPage, this, &RuleListPageBase::OnChangePage);
+    connect(m_ui->m_wgtPageCom, &QPageComponent::SignalOnPerPage, this, &RuleListPageBase::OnPerPage);
+    connect(this, &RuleListPageBase::SignalDelDevice, this, &RuleListPageBase::OnDelDevice);
+}
+
+RuleListPageBase::~RuleListPageBase() = default;
+
+int RuleListPageBase::Notify(const LogicNotifyInfo* info)
+{
+    if (!info || info->result != 0)
+        return 0;
+
+    if (info->code == Notification::DeviceDeleted) {
+        emit SignalDelDevice(info->id);
+    } else if (info->code == Notification::ChannelRenamed) {
+        const auto* name = std::get_if<std::string>(&info->payload);
+        emit SignalModifyChannel(info->id, name ? QString::fromStdString(*name) : QString());
+    }
+    return 0;
+}
+
+void RuleListPageBase::AddViews(QWidget* tablePage, QWidget* cardPage)
+{
+    tablePage->setObjectName("m_pListView");
+    cardPage->setObjectName("m_pCardView");
+    m_ui->pageList->layout()->addWidget(tablePage);
+    m_ui->pageCard->layout()->addWidget(cardPage);
+}
+
+void RuleListPageBase::AddTitleButton(QWidget* button)
+{
+    m_ui->horizontalLayout->insertWidget(m_ui->horizontalLayout->indexOf(m_ui->m_btnDel) + 1, button);
+}
+
+void RuleListPageBase::HideSearch()
+{
+    m_ui->m_pSearchEdit->hide();
+}
+
+bool RuleListPageBase::IsTableMode() const
+{
+    return m_ui->stackedWidget->currentWidget() == m_ui->pageList;
+}
+
+QPageComponent* RuleListPageBase::Pager() const
+{
+    return m_ui->m_wgtPageCom;
+}
+
+void RuleListPageBase::UpdatePageSizes()
+{
+    if (IsTableMode())
+        m_ui->m_wgtPageCom->SetNumPerPage({20, 50, 100}, false);
+    else
+        m_ui->m_wgtPageCom->SetNumPerPage({CardsPerPage}, true);
+}
+
+void RuleListPageBase::ShowHelp(const QString& title, const QString& explanation)
+{
+    HelpWidget help(this);
+    help.SetTitle(title);
+    help.SetText(explanation + "\n\n"
+                 + KindText(*metaObject(), QT_TRANSLATE_NOOP("RulePages", "Refer to Access Manual")));
+    help.exec();
+}
+
+bool RuleListPageBase::ConfirmChange(const QString& question)
+{
+    // A download can begin while the question is open.
+    return !IsGroupDownloadRunning() && Confirm(this, question) && !IsGroupDownloadRunning();
+}
+
+void RuleListPageBase::OnClickSeartchBtn(QString& strKeyword)
+{
+    SetKeyword(strKeyword);
+    OnChangePage(1);
+}
+
+void RuleListPageBase::OnBtnCardClicked()
+{
+    ShowView(m_ui->pageCard);
+}
+
+void RuleListPageBase::OnBtnListClicked()
+{
+    ShowView(m_ui->pageList);
+}
+
+void RuleListPageBase::ShowView(QWidget* view)
+{
+    m_ui->stackedWidget->setCurrentWidget(view);
+    m_ui->m_btnList->setChecked(IsTableMode());
+    m_ui->m_btnCard->setChecked(!IsTableMode());
+    UpdatePageSizes();
+    OnChangePage(1);
+}
+
+void RuleListPageBase::OnChangePage(int iPage)
+{
+    m_currentPage = iPage;
+    LoadPage(iPage);
+    Pager()->SetCurPage(iPage);
+}
+
+void RuleListPageBase::OnPerPage()
+{
+    OnChangePage(1);
+}
