@@ -11,6 +11,9 @@ inline constexpr auto Rules = "OstrelUI/AdvanceFunction";
 inline constexpr auto InterDoorLock = "OstrelUI/AdvanceFunction/InterDoorlock";
 inline constexpr auto FirstCard = "OstrelUI/AdvanceFunction/FirstCardUnlock";
 inline constexpr auto MultiCard = "OstrelUI/AdvanceFunction/MultiCardUnlock";
+// Borrowed from the client's person module.
+inline constexpr auto PersonsModule = "QuenbyUI";
+inline constexpr auto Persons = "QuenbyUI/Quenby";
 } // namespace SkinFolder
 
 inline void ApplyStyleSheet(QWidget* widget, const QString& file, const QString& folder)
