@@ -68,4 +68,18 @@ public:
     /// A null picture falls back to the normal one.
     void load(const QPixmap& normal, const QPixmap& hovered, const QPixmap& pressed, const QPixmap& disabled,
               const QPixmap& checked);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QPixmap& CurrentPicture() const;
+
+    QPixmap m_normal;
+    QPixmap m_hovered;
+    QPixmap m_pressed;
+    QPixmap m_disabled;
+    QPixmap m_checked;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QVariantAnimation>
+
+namespace KvGUI {
+class TitleBar;
+}
 
 namespace Plumwick {
 
@@ -25,6 +30,23 @@ signals:
     void SignalAnimationFinished();
     /// For the close button, the Escape key and the window system's close request alike.
     void SignalBtnCloseClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RequestClose();
+    void Place();
+
+    QWidget* m_body;
+    KvGUI::TitleBar* m_titleBar;
+    QWidget* m_central;
+    QVariantAnimation m_slide;
+    int m_width = 400;
+    qreal m_shownPart = 0;
+    bool m_slidingOut = false;
 };
 
 } // namespace Plumwick

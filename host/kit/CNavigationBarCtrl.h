@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
+
+class QButtonGroup;
+class QVBoxLayout;
 
 namespace Plumwick {
 
@@ -29,6 +33,15 @@ public:
 signals:
     /// Also for a click on the current entry.
     void SignalClickedItem(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QVBoxLayout* m_layout;
+    QButtonGroup* m_entries;
+    QPointer<QWidget> m_shade;
+    bool m_shrinks = false;
 };
 
 } // namespace Plumwick

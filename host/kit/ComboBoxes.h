@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 namespace KvGUI {
 
@@ -12,6 +13,14 @@ class KvComboBox : public QComboBox
 
 public:
     explicit KvComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class KvComboBoxPopupContainer : public QWidget
@@ -31,6 +40,12 @@ public:
     explicit KvCustomComboBox(QWidget* parent = nullptr);
 
     void SetPopupContainer(KvComboBoxPopupContainer* container);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+private:
+    QPointer<KvComboBoxPopupContainer> m_container;
 };
 
 } // namespace KvGUI
@@ -45,9 +60,15 @@ class QoComboBox : public KvGUI::KvComboBox
 public:
     explicit QoComboBox(QWidget* parent = nullptr);
 
+    /// Without items, the keys that drop a list down count as a press.
+    void showPopup() override;
+
 signals:
     /// Once for each press, on the text or on the arrow.
     void SignalMousePress();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace Plumwick

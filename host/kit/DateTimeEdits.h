@@ -3,7 +3,11 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 
+class QPushButton;
+
 namespace KvGUI {
+
+class RangePopup;
 
 class KvTimeEdit : public QTimeEdit
 {
@@ -23,6 +27,11 @@ public:
 
     /// What its field shows, whether it was typed or picked.
     QDateTime GetDateTime() const;
+
+private:
+    friend class KvDateCalendar;
+
+    QDateTimeEdit* m_field = nullptr;
 };
 
 /// A date field with a calendar.
@@ -38,6 +47,9 @@ public:
     void InitDate(const QDateTime& dateTime);
     void ChangeDisplayType(DisplayType type);
     KvCalendar* GetKvCalendar() const;
+
+private:
+    KvCalendar* m_calendar;
 };
 
 /// A field that shows a range of time and drops down an editor for both of its ends.
@@ -53,6 +65,19 @@ public:
     void DateTimeRange(QDateTime& start, QDateTime& end) const;
     /// The operator cannot choose an end more than this many days after the start.
     void SetRestrcitDateRange(int days);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowRange();
+    void OpenPopup();
+
+    QPushButton* m_field;
+    RangePopup* m_popup = nullptr;
+    QDateTime m_start;
+    QDateTime m_end;
+    int m_maxDays = 0;
 };
 
 } // namespace KvGUI

@@ -27,6 +27,12 @@ public:
 signals:
     /// On Enter, which goes no further, and on either icon. The text is a copy that a receiver may change.
     void SignalSearchBtnClicked(QString& strKeyword);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void StartSearch();
 };
 
 class KvSpinBox : public QSpinBox
@@ -56,6 +62,9 @@ class CRequiredEdit : public QLineEdit
 
 public:
     explicit CRequiredEdit(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 /// Never shows its text.

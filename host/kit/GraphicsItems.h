@@ -3,10 +3,37 @@
 #include <QFont>
 #include <QGraphicsObject>
 #include <QPen>
+#include <QPixmap>
+
+#include <array>
 
 namespace KvGUI {
 
-class KvCheckBoxItem : public QGraphicsObject
+/// A picture that acts as a button: a click is a press and a release within it, and does not reach its parent.
+class KvClickableItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    enum class State { Normal, Hovered, Pressed, Disabled };
+
+    explicit KvClickableItem(QGraphicsItem* parent);
+
+    virtual QPixmap Picture(State state) const = 0;
+    virtual void OnClicked() = 0;
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+class KvCheckBoxItem : public KvClickableItem
 {
     Q_OBJECT
 
@@ -17,15 +44,18 @@ public:
     /// Emits nothing.
     void SetChecked(bool checked);
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
 signals:
     /// Only for the operator's click.
     void SignalCheckStateChanged(bool checked);
+
+private:
+    QPixmap Picture(State state) const override;
+    void OnClicked() override;
+
+    bool m_checked = false;
 };
 
-class KvIconButtonItem : public QGraphicsObject
+class KvIconButtonItem : public KvClickableItem
 {
     Q_OBJECT
 
@@ -33,11 +63,14 @@ public:
     KvIconButtonItem(const QPixmap& normal, const QPixmap& hovered, const QPixmap& pressed, const QPixmap& disabled,
                      QGraphicsItem* parent);
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
 signals:
     void SignalClicked();
+
+private:
+    QPixmap Picture(State state) const override;
+    void OnClicked() override;
+
+    std::array<QPixmap, 4> m_pictures;
 };
 
 /// Plain text within a rectangle; what does not fit ends in an ellipsis.
@@ -55,6 +88,15 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QStringList Lines() const;
+
+    QString m_text;
+    QPen m_pen;
+    QFont m_font;
+    QRectF m_rect;
+    bool m_wordWrap = false;
 };
 
 } // namespace KvGUI

@@ -41,6 +41,13 @@ class KvBaseViewItemDelegate : public QStyledItemDelegate
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 /// What the kit's tables and trees share.
@@ -58,12 +65,39 @@ public:
     void SetColumnResizeToContents(int column);
     void SetVerizontalGridVisible(bool visible);
 
+    /// Where the cell's pixmap lies in the viewport; empty for a cell without one.
+    QRect PixmapRect(const QModelIndex& index) const;
+    PixmapState PixmapStateOf(const QModelIndex& index) const;
+
 signals:
     /// For any button, whose Qt::MouseButton value it carries; the index is invalid for a click on empty space.
     void SignalClicked(const QModelIndex& index, int iMouseButton);
     void SignalPixmapClicked(const QModelIndex& index, KvGUI::struTreeViewData::KvItemDataRole role);
     /// Only for the operator's click on the header's box, after the rows have followed it.
     void SignalHeaderCheckBoxClicked(bool checked);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    struct Press
+    {
+        Qt::MouseButton button = Qt::NoButton;
+        QPersistentModelIndex index;
+        bool onItem = false; ///< Tells empty space from a row that has gone since.
+        bool onPixmap = false;
+    };
+
+    QModelIndex PixmapAt(QPoint position) const;
+    bool IsOnExpandArrow(QPoint position) const;
+    void SetHoveredPixmap(const QModelIndex& index);
+
+    Press m_press;
+    QPersistentModelIndex m_hoveredPixmap;
+    bool m_verticalGrid = false;
 };
 
 /// A flat list of rows under a header.

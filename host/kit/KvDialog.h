@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
+
 namespace KvGUI {
+
+class TitleBar;
 
 /// A frameless dialog with a title bar of the kit's own above a central widget.
 class KvDialog : public QDialog
@@ -17,12 +21,26 @@ public:
     /// It has no layout: a form is set up in it.
     QWidget* GetCentralWidget() const;
     void SetTitle(const QString& title);
-    /// Whether the dialog fades out. Either way it is closed at once.
-    void SetCloseAnimaEnable(bool enable);
+    /// The stand-in client's dialogs close without an animation, so there is nothing to switch.
+    void SetCloseAnimaEnable(bool /*enable*/) {}
 
 protected slots:
-    /// Run by the close button of the title bar. Closes the dialog.
+    /// Run by the close button of the title bar, and by the Escape key in its place. Closes the dialog.
     virtual void OnCloseBtmClicked();
+
+protected:
+    enum class ButtonRole { Main, Lesser };
+
+    /// Appends a button to the row below the central widget. Enter presses the main one.
+    QPushButton* AddFooterButton(const QString& text, ButtonRole role);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Flag m_flag;
+    TitleBar* m_titleBar;
+    QWidget* m_central;
+    QHBoxLayout* m_buttonRow = nullptr;
 };
 
 /// A dialog with a row of standard buttons below its central widget. They only signal: closing is the owner's.
@@ -42,6 +60,10 @@ public:
 signals:
     void SignalOkButtonClicked();
     void SignalCancelButtonClicked();
+
+private:
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace KvGUI

@@ -2,6 +2,10 @@
 
 #include "KvDialog.h"
 
+#include <QMap>
+
+class QLabel;
+
 namespace KvGUI {
 
 class KvMessageBox : public KvDialog
@@ -19,6 +23,14 @@ public:
     QString GetText() const;
     /// Null for a button that the box was not given.
     QPushButton* GetButton(Button button) const;
+
+private:
+    KvMessageBox(QWidget* parent, const QString& text, Buttons buttons);
+
+    void AddAnswer(Button answer, const QString& text, ButtonRole role);
+
+    QLabel* m_text;
+    QMap<Button, QPushButton*> m_buttons;
 };
 
 } // namespace KvGUI

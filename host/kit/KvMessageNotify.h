@@ -2,7 +2,11 @@
 
 #include "KvSingleton.h"
 
+#include <QWidget>
+
 namespace KvGUI {
+
+class Toast;
 
 /// The notification area: toasts that stack, fade, and stay visible above a modal dialog. Reached through KvSingleton.
 class KvMessageNotify : public QObject
@@ -23,6 +27,13 @@ public:
 signals:
     /// The path is empty for a text notification.
     void SignalShown(const QString& text, const QString& path);
+
+private:
+    void Add(const QString& text, const QString& path);
+    void Arrange();
+
+    QPointer<QWidget> m_anchor;
+    QList<Toast*> m_toasts; ///< The newest first.
 };
 
 } // namespace KvGUI

@@ -2,6 +2,9 @@
 
 #include "KvDialog.h"
 
+class QLabel;
+class QProgressBar;
+
 namespace KvGUI {
 
 /// Keeps the operator waiting, with a busy bar until a progress value arrives. Only OnStopWaitImmediately() closes it.
@@ -12,9 +15,18 @@ class KvWaitDialog : public KvDialog
 public:
     explicit KvWaitDialog(QWidget* parent);
 
+    /// Returns at once when the wait is already over.
+    int exec() override;
+    void done(int result) override;
+
 public slots:
     void OnStopWaitImmediately();
     void OnWaitRateValue(int percent);
+
+private:
+    QProgressBar* m_bar;
+    QLabel* m_percent;
+    bool m_stopped = false;
 };
 
 } // namespace KvGUI

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+
 /// A pager: the count, the page size and buttons to turn pages, which count from 1. No setter emits a signal.
 ///
 /// Its controls are named "btnFirst", "btnPrevious", "btnNext", "btnLast" and "cmbPageSize".
@@ -29,4 +33,22 @@ signals:
     void SignalOnPage(int nPage);
     /// The operator chose another page size, which has made page 1 the current page.
     void SignalOnPerPage(int nCount);
+
+private:
+    QPushButton* MakeButton(const QString& name, const QString& image, const QString& toolTip);
+    void TurnTo(int page);
+    void OnSizeChosen();
+    void Refresh();
+
+    QLabel* m_countLabel;
+    QComboBox* m_sizes;
+    QPushButton* m_first;
+    QPushButton* m_previous;
+    QLabel* m_pageLabel;
+    QPushButton* m_next;
+    QPushButton* m_last;
+    int m_pageSize = 1;
+    int m_count = 0;
+    int m_pages = 0;
+    int m_page = 1;
 };

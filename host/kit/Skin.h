@@ -16,6 +16,12 @@ QString GetSkinVersion();
 /// Changes only the name that GetSkinVersion() reports: files still come from the installed skin.
 void SetSkinVersion(const QString& name);
 
+/// A colour of the skin's palette.txt, which style sheets write as "@name".
+QColor GetSkinColor(const QString& name);
+
+/// An image of the kit's own folder of the skin.
+QPixmap GetKitPixmap(const QString& file);
+
 } // namespace KvGUI
 
 namespace Plumwick::CommonFun {
@@ -27,7 +33,7 @@ QString GetSkinPath(const QString& folder, const QString& file = {});
 /// An image of the skin, read from disk only once; null when there is none.
 QPixmap GetSkinPixmap(const QString& folder, const QString& file);
 
-/// Each file is read from disk only once.
+/// Each file is read from disk only once. Colour names are replaced by their values.
 bool loadStyleSheet(const QString& path, QString& styleSheet);
 
 /// Styles the widget with the text followed by the skin's file, which need not exist.

@@ -8,6 +8,8 @@
 
 namespace VornComponent {
 
+class GroupTreeFilter;
+
 /// Shows a device tree, filtered and sorted. The indexes in its signals are those of the view; GetItem() leads from
 /// them to the model's items.
 class GroupTreeCtrl : public QWidget
@@ -67,6 +69,14 @@ signals:
     void SignalDblClicked(QModelIndex iIndex);
     /// Only for the operator's click on a box.
     void SignalChecked(QModelIndex iIndex, bool bCheck);
+
+private:
+    void SetBranchState(const QModelIndex& index, Qt::CheckState state);
+    void FollowChildren(const QModelIndex& index);
+    void CollectItems(const QModelIndex& index, std::vector<QStandardItem*>& items) const;
+
+    KvGUI::KvTreeView* m_view;
+    GroupTreeFilter* m_filter;
 };
 
 } // namespace VornComponent

@@ -28,6 +28,10 @@ public:
 signals:
     void SignalOnPage(int nPage);
     void SignalOnPerPage(int nCount);
+
+private:
+    KvGUI::KvTableView* m_view;
+    QPageComponent* m_pager;
 };
 
 } // namespace VornComponent

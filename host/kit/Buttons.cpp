@@ -1,0 +1,45 @@
+#include "Buttons.h"
+
+#include <QStylePainter>
+
+PixmapButtonEx::PixmapButtonEx(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setAutoDefault(false);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hovered, const QPixmap& pressed,
+                          const QPixmap& disabled, const QPixmap& checked)
+{
+    m_normal = normal;
+    m_hovered = hovered.isNull() ? normal : hovered;
+    m_pressed = pressed.isNull() ? normal : pressed;
+    m_disabled = disabled.isNull() ? normal : disabled;
+    m_checked = checked.isNull() ? normal : checked;
+    updateGeometry();
+    update();
+}
+
+QSize PixmapButtonEx::sizeHint() const
+{
+    return m_normal.size();
+}
+
+void PixmapButtonEx::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter(this).drawItemPixmap(rect(), Qt::AlignCenter, CurrentPicture());
+}
+
+const QPixmap& PixmapButtonEx::CurrentPicture() const
+{
+    if (!isEnabled())
+        return m_disabled;
+    if (isDown())
+        return m_pressed;
+    if (isChecked())
+        return m_checked;
+    return underMouse() ? m_hovered : m_normal;
+}

@@ -1,0 +1,202 @@
+#include "ItemViews.h"
+
+#include "CheckableHeader.h"
+#include "Skin.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+
+namespace KvGUI {
+
+namespace {
+
+using Role = struTreeViewData::KvItemDataRole;
+
+constexpr int Indentation = 20;
+constexpr int PixmapMargin = 4;
+
+QPixmap PixmapOf(const QModelIndex& index, PixmapState state)
+{
+    const QVariant value = index.data(Role::PixmapRole);
+    if (!value.isValid())
+        return {};
+    const auto pixmaps = value.value<ItemPixmapValue>();
+    return pixmaps.value(state, pixmaps.value(PixmapNormal)).value<QPixmap>();
+}
+
+QRect PlacePixmap(const QModelIndex& index, const QRect& cell)
+{
+    const QVariant value = index.data(Role::PixmapAlignmentRole);
+    const auto alignment = value.isValid() ? Qt::Alignment(value.toInt()) : Qt::AlignCenter;
+    return QStyle::alignedRect(Qt::LeftToRight, alignment, PixmapOf(index, PixmapNormal).size(),
+                               cell.adjusted(PixmapMargin, 0, -PixmapMargin, 0));
+}
+
+/// A small picture is easier to hit with a margin around it.
+bool HitsPixmap(const QRect& pixmap, QPoint position)
+{
+    return !pixmap.isEmpty() && (pixmap + (QMargins() + PixmapMargin)).contains(position);
+}
+
+} // namespace
+
+void KvBaseViewItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+
+    const auto* view = qobject_cast<const KvBaseView*>(option.widget);
+    const QPixmap pixmap = PixmapOf(index, view ? view->PixmapStateOf(index) : PixmapNormal);
+    if (!pixmap.isNull())
+        painter->drawPixmap(PlacePixmap(index, option.rect).topLeft(), pixmap);
+}
+
+bool KvBaseViewItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !HitsPixmap(PlacePixmap(index, option.rect), event->pos()))
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), index.data(Role::PixmapToolTipRole).toString(), view);
+    return true;
+}
+
+void KvBaseViewItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+    option->text.replace(QChar::LineSeparator, ' '); // Rows are one line high.
+}
+
+KvBaseView::KvBaseView(QWidget* parent)
+    : QTreeView(parent)
+{
+    auto* header = new CheckableHeader(this);
+    setHeader(header);
+    connect(header, &CheckableHeader::SignalCheckBoxClicked, this, &KvBaseView::SignalHeaderCheckBoxClicked);
+
+    setItemDelegate(new KvBaseViewItemDelegate(this));
+    setUniformRowHeights(true);
+    setMouseTracking(true);
+}
+
+void KvBaseView::SetColumnResizeToContents(int column)
+{
+    const auto apply = [this, column] {
+        if (column < header()->count())
+            header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    };
+    apply();
+    connect(header(), &QHeaderView::sectionCountChanged, this, apply);
+}
+
+void KvBaseView::SetVerizontalGridVisible(bool visible)
+{
+    m_verticalGrid = visible;
+    viewport()->update();
+}
+
+QRect KvBaseView::PixmapRect(const QModelIndex& index) const
+{
+    return PlacePixmap(index, visualRect(index));
+}
+
+PixmapState KvBaseView::PixmapStateOf(const QModelIndex& index) const
+{
+    if (!isEnabled() || !index.flags().testFlag(Qt::ItemIsEnabled))
+        return PixmapDisabled;
+    if (m_hoveredPixmap != index)
+        return PixmapNormal;
+    return m_press.onPixmap ? PixmapPressed : PixmapHovered;
+}
+
+bool KvBaseView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        SetHoveredPixmap(PixmapAt(static_cast<QMouseEvent*>(event)->pos()));
+    else if (event->type() == QEvent::Leave)
+        SetHoveredPixmap({});
+    return QTreeView::viewportEvent(event);
+}
+
+void KvBaseView::mousePressEvent(QMouseEvent* event)
+{
+    // QTreeView passes a double click on a row that has just moved here, which must not remove a second row.
+    m_press = {};
+    if (event->type() == QEvent::MouseButtonPress && !IsOnExpandArrow(event->pos())) {
+        const QModelIndex index = indexAt(event->pos());
+        const bool onPixmap = event->button() == Qt::LeftButton && PixmapAt(event->pos()).isValid();
+        m_press = {event->button(), index, index.isValid(), onPixmap};
+        update(index);
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void KvBaseView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Press press = std::exchange(m_press, {});
+    const bool isClick = press.button == event->button() && press.index == indexAt(event->pos());
+    const bool onPixmap = press.onPixmap && PixmapAt(event->pos()).isValid();
+    update(press.index);
+
+    // Each receiver may remove the row, or the whole view.
+    const QPointer<KvBaseView> alive = this;
+    QTreeView::mouseReleaseEvent(event);
+    if (!alive || !isClick || press.onItem != press.index.isValid())
+        return;
+    emit SignalClicked(QModelIndex(press.index), press.button);
+    if (alive && onPixmap && press.index.isValid())
+        emit SignalPixmapClicked(QModelIndex(press.index), Role::PixmapRole);
+}
+
+void KvBaseView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    for (int column = 1; m_verticalGrid && column < header()->count(); ++column) {
+        if (!isColumnHidden(column)) {
+            const QRect line(columnViewportPosition(column) - 1, option.rect.top(), 1, option.rect.height());
+            painter->fillRect(line, GetSkinColor("divider"));
+        }
+    }
+}
+
+QModelIndex KvBaseView::PixmapAt(QPoint position) const
+{
+    const QModelIndex index = indexAt(position);
+    return index.flags().testFlag(Qt::ItemIsEnabled) && HitsPixmap(PixmapRect(index), position) ? index : QModelIndex();
+}
+
+bool KvBaseView::IsOnExpandArrow(QPoint position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid() || !model()->hasChildren(index))
+        return false;
+    const int distance = visualRect(index).left() - position.x();
+    return distance > 0 && distance <= indentation();
+}
+
+void KvBaseView::SetHoveredPixmap(const QModelIndex& index)
+{
+    if (m_hoveredPixmap == index)
+        return;
+    update(m_hoveredPixmap);
+    m_hoveredPixmap = index;
+    update(index);
+}
+
+KvTableView::KvTableView(QWidget* parent)
+    : KvBaseView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+}
+
+KvTreeView::KvTreeView(QWidget* parent)
+    : KvBaseView(parent)
+{
+    setIndentation(Indentation);
+}
+
+} // namespace KvGUI

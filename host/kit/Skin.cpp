@@ -1,0 +1,157 @@
+#include "Skin.h"
+
+#include "SkinPalette.h"
+#include "SkinStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QToolTip>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+constexpr auto DefaultSkin = "DustyBlue";
+constexpr auto KitFolder = "Kit";
+/// The forms have fixed sizes in pixels, so the font has one too.
+constexpr int FontPixels = 12;
+
+/// Follows the path from the folder, taking an entry in another letter case where there is none as spelled.
+QString FindIgnoringCase(QString folder, const QString& path)
+{
+    for (const QString& name : path.split('/', Qt::SkipEmptyParts)) {
+        QString entry = name;
+        if (!QFileInfo::exists(folder + '/' + name))
+            entry = QDir(folder).entryList({name}).value(0, name);
+        folder += '/' + entry;
+    }
+    return folder;
+}
+
+struct Skin
+{
+    explicit Skin(const QString& name)
+        : version(name)
+        , root(FindIgnoringCase(QCoreApplication::applicationDirPath(), "Skin/" + name))
+        , palette(root + "/palette.txt")
+    {
+        QDir::setSearchPaths("skin", {root});
+    }
+
+    QString version;
+    QString root;
+    SkinPalette palette;
+    QHash<QString, QString> paths;
+    QHash<QString, QPixmap> pixmaps;
+    QHash<QString, std::optional<QString>> sheets;
+};
+
+std::optional<Skin> g_skin;
+
+Skin& LoadSkin(const QString& name)
+{
+    if (!g_skin)
+        qAddPostRoutine([] { g_skin.reset(); }); // Pixmaps must not outlive the application.
+    return g_skin.emplace(name);
+}
+
+Skin& CurrentSkin()
+{
+    return g_skin ? *g_skin : LoadSkin(DefaultSkin);
+}
+
+template<class Value, class Load>
+Value Cached(QHash<QString, Value>& cache, const QString& key, const Load& load)
+{
+    const auto found = cache.constFind(key);
+    return found != cache.cend() ? *found : *cache.insert(key, load());
+}
+
+} // namespace
+
+namespace KvGUI {
+
+void InstallSkin(const QString& name)
+{
+    LoadSkin(name);
+
+    auto* style = new SkinStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(FontPixels);
+    QApplication::setFont(font);
+    QToolTip::setFont(font);
+
+    QString sheet;
+    Plumwick::CommonFun::loadStyleSheet(Plumwick::CommonFun::GetSkinPath(KitFolder, "Base.css"), sheet);
+    qApp->setStyleSheet(sheet);
+}
+
+QString GetSkinVersion()
+{
+    return CurrentSkin().version;
+}
+
+void SetSkinVersion(const QString& name)
+{
+    CurrentSkin().version = name;
+}
+
+QColor GetSkinColor(const QString& name)
+{
+    return CurrentSkin().palette.Color(name);
+}
+
+QPixmap GetKitPixmap(const QString& file)
+{
+    return Plumwick::CommonFun::GetSkinPixmap(KitFolder, file);
+}
+
+} // namespace KvGUI
+
+namespace Plumwick::CommonFun {
+
+QString GetSkinPath(const QString& folder, const QString& file)
+{
+    Skin& skin = CurrentSkin();
+    const QString path = folder + '/' + file;
+    return Cached(skin.paths, path, [&] { return FindIgnoringCase(skin.root, path) + (file.isEmpty() ? "/" : ""); });
+}
+
+QPixmap GetSkinPixmap(const QString& folder, const QString& file)
+{
+    const QString path = GetSkinPath(folder, file);
+    return Cached(CurrentSkin().pixmaps, path, [&] { return QPixmap(path); });
+}
+
+bool loadStyleSheet(const QString& path, QString& styleSheet)
+{
+    Skin& skin = CurrentSkin();
+    const auto sheet = Cached(skin.sheets, path, [&]() -> std::optional<QString> {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return skin.palette.Expand(QString::fromUtf8(file.readAll()));
+    });
+    if (sheet)
+        styleSheet = *sheet;
+    return sheet.has_value();
+}
+
+void SetStyleSheet(QWidget* widget, const QString& text, const QString& file, const QString& folder)
+{
+    QString sheet;
+    loadStyleSheet(GetSkinPath(folder, file), sheet);
+    sheet.prepend(text);
+    if (sheet == widget->styleSheet())
+        return;
+
+    // Without it Qt draws no background or border for a class that is derived from QWidget itself.
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(sheet);
+}
+
+} // namespace Plumwick::CommonFun

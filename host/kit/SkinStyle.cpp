@@ -1,0 +1,85 @@
+#include "SkinStyle.h"
+
+#include "Skin.h"
+
+#include <QLabel>
+
+namespace KvGUI {
+
+namespace {
+
+struct RoleColor
+{
+    QPalette::ColorRole role;
+    const char* name;
+};
+
+constexpr RoleColor RoleColors[] = {
+    {QPalette::Window, "window"},
+    {QPalette::WindowText, "text"},
+    {QPalette::Base, "panel"},
+    {QPalette::AlternateBase, "stripe"},
+    {QPalette::Text, "text"},
+    {QPalette::PlaceholderText, "muted"},
+    {QPalette::Button, "raised"},
+    {QPalette::ButtonText, "text"},
+    {QPalette::BrightText, "bright"},
+    {QPalette::Highlight, "selection"},
+    {QPalette::HighlightedText, "bright"},
+    {QPalette::Link, "accentText"},
+    {QPalette::ToolTipBase, "raised"},
+    {QPalette::ToolTipText, "text"},
+    {QPalette::Light, "border"},
+    {QPalette::Midlight, "divider"},
+    {QPalette::Mid, "divider"},
+    {QPalette::Dark, "divider"},
+    {QPalette::Shadow, "deep"},
+};
+
+} // namespace
+
+SkinStyle::SkinStyle()
+    : QProxyStyle(QStringLiteral("Fusion"))
+{
+}
+
+void SkinStyle::polish(QWidget* widget)
+{
+    // Names come from operators and from controllers. A tooltip is a label too.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->textFormat() == Qt::AutoText)
+        label->setTextFormat(Qt::PlainText);
+    QProxyStyle::polish(widget);
+}
+
+QPalette SkinStyle::standardPalette() const
+{
+    QPalette palette;
+    for (const auto& [role, name] : RoleColors)
+        palette.setColor(role, GetSkinColor(name));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, GetSkinColor("disabled"));
+    return palette;
+}
+
+int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* result) const
+{
+    switch (hint) {
+    case SH_ComboBox_Popup:
+    case SH_EtchDisabledText:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+        return false;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+}
+
+void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    // The sheets show the focus by a border's colour.
+    if (element != PE_FrameFocusRect)
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+} // namespace KvGUI

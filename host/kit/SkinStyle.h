@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace KvGUI {
+
+/// What lies below the skin's style sheets, for what a sheet cannot say.
+class SkinStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    SkinStyle();
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
+    QPalette standardPalette() const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+} // namespace KvGUI
