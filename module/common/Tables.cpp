@@ -5,13 +5,18 @@
 
 #include <QHeaderView>
 
-void SetCheckableHeaders(QStandardItemModel* model, const QStringList& titles)
+void SetHeaders(QStandardItemModel* model, const QStringList& titles)
 {
     model->setHorizontalHeaderLabels(titles);
     for (int section = 0; section < titles.size(); ++section) {
         model->setHeaderData(section, Qt::Horizontal, Qt::AlignCenter, Qt::TextAlignmentRole);
         model->setHeaderData(section, Qt::Horizontal, true, KvGUI::struTreeViewData::HeaderCheckBoxRole);
     }
+}
+
+void SetCheckableHeaders(QStandardItemModel* model, const QStringList& titles)
+{
+    SetHeaders(model, titles);
     model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
 }
 
@@ -25,6 +30,15 @@ void SetUpListView(QTreeView* view)
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->header()->setStretchLastSection(true);
+}
+
+void SetUpListView(QTreeView* view, QStandardItemModel* model, std::initializer_list<int> widths)
+{
+    auto* proxy = new QListSortFilterProxyModel(view);
+    proxy->setSourceModel(model);
+    view->setModel(proxy);
+    SetUpListView(view);
+    SetColumnWidths(view, widths);
 }
 
 void SetColumnWidths(QTreeView* view, std::initializer_list<int> widths)

@@ -11,11 +11,15 @@ class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
-/// Titles the columns, centred, and gives the first one the header's check box.
+/// Titles the columns, centred.
+void SetHeaders(QStandardItemModel* model, const QStringList& titles);
+/// The same, and gives the first column the header's check box.
 void SetCheckableHeaders(QStandardItemModel* model, const QStringList& titles);
 
 /// Makes the view a list to pick from: whole rows, one at a time, in alternating colours, without editing or focus.
 void SetUpListView(QTreeView* view);
+/// The same for a view that has no model yet. It sees this one through a proxy of its own.
+void SetUpListView(QTreeView* view, QStandardItemModel* model, std::initializer_list<int> widths);
 void SetColumnWidths(QTreeView* view, std::initializer_list<int> widths);
 
 /// The first item of a row: an unchecked box, with the key of the row's record under Qt::UserRole.
