@@ -1,11 +1,53 @@
 #pragma once
 
-#include <QWidget>
+#include "AdvanceFunction/DoorRulePage.h"
+#include "MultiCardUnlockCards.h"
+#include "MultiCardUnlockListView.h"
 
-class MultiCardUnlockListWidget : public QWidget
+/// The "Multi Card Unlock" tab. Every change goes to the controller first, and is stored only when that has taken it.
+class MultiCardUnlockListWidget final
+    : public DoorRulePage<MultiCardUnlockListWidget, MultiCardUnlockListView, MultiCardUnlockCardView>
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit MultiCardUnlockListWidget(QWidget* parent = nullptr);
+    ~MultiCardUnlockListWidget() override;
+
+    /// Downloads and stores the rule behind the wait dialog, and shows a failure itself: the answer is always 0.
+    int SaveMultiCard(const AcsMultiCard_t& rule, int mode);
+    /// False when there is no such rule, or when it stays and the operator has been told. The page is not reloaded.
+    bool DeleteMultiCardByID(const QString& key, bool download);
+
+    /// The OperatorRight_e of the change that was begun last; OperatorView once it is stored.
+    int GetEditMode() const { return m_editMode; }
+    /// For an edit that the operator gives up.
+    void ResetEditMode();
+
+public slots:
+    /// Fills the rule's names. Answers 0 when it has no controller, otherwise 1.
+    int GeMultiCardExtraInfo(Tolvane::AcsMultiCard_t* stuInfo);
+
+private slots:
+    void OnBnClickedBtnAdd() override;
+    void OnBnClickedBtnDel() override;
+    void OnBnClickedBtnHelp() override;
+    void OnBnClickedBtnUserGroup();
+    void OnDeleteMultiCardUnlock(const Tolvane::AcsMultiCard_t& personInfo);
+    void OnModifyMultiCardUnlock(const Tolvane::AcsMultiCard_t& info);
+    void OnEnableMultiCardUnlock(const Tolvane::AcsMultiCard_t& info);
+    void OnDelDevice(int64_t iUniqueID) override;
+    void OnDeviceNameChange() { RefreshCurrentPage(); }
+    void OnDeletePersonInfoInDB(const std::vector<ulong>& vecPersonID);
+
+private:
+    void AddUserGroupButton();
+    void RunEditor(const AcsMultiCard_t& rule, int mode);
+
+    // These three touch no widget.
+    bool Download(const AcsMultiCard_t& rule) override;
+    bool AddMultiCardTask(AcsMultiCard_t rule);
+    bool EditMultiCardTask(const AcsMultiCard_t& rule);
+
+    int m_editMode = Tolvane::OperatorNone;
 };

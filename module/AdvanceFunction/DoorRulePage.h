@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RuleListPage.h"
+
+/// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
+template<class Derived, class TablePage, class CardPage>
+class DoorRulePage : public RuleListPage<Derived, TablePage, CardPage>
+{
+protected:
+    using Rule = typename TablePage::Rule;
+    using StoreCall = Tolvane::RightManagerAnalyseResult_e (Tolvane::RightManagerAnalyse::*)(const Rule&);
+
+    explicit DoorRulePage(QWidget* parent)
+        : RuleListPage<Derived, TablePage, CardPage>(parent)
+    {
+        this->HideSearch();
+        QObject::connect(this, &RuleListPageBase::SignalModifyChannel, this, &DoorRulePage::OnDoorNameChange);
+    }
+
+    /// True when the controller has taken the rule.
+    virtual bool Download(const Rule& rule) = 0;
+
+    /// Stores the new state only when the controller has taken it. Either way the page then shows the stored state.
+    void SwitchRule(const Rule& wanted, StoreCall store, const QString& storeFailure)
+    {
+        if (IsGroupDownloadRunning())
+            return;
+        if (Download(wanted) && std::invoke(store, Services::Rules(), wanted) != Tolvane::ResultOk)
+            ShowNotice(this, storeFailure);
+        this->RefreshCurrentPage();
+    }
+
+private:
+    void OnDoorNameChange() { this->RefreshCurrentPage(); }
+};

@@ -1,0 +1,112 @@
+#include "FirstCardRules.h"
+
+#include "common/Lookups.h"
+#include "common/Services.h"
+#include "common/TemplatePlaces.h"
+
+using Services::Rules;
+using Tolvane::ResultOk;
+
+namespace {
+
+bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download)
+{
+    TemplatePlaceChange places;
+    if (!places.Take(rule.templateId, rule.deviceId) || Rules().AddFirstEnter(rule) != ResultOk)
+        return false;
+
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk && download()) {
+        places.Commit();
+        return true;
+    }
+    Rules().RemoveFirstEnter(rule.id);
+    Rules().DeleteUsersFromFirstEnter(rule.id);
+    return false;
+}
+
+bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download)
+{
+    AcsFirstEnterCard_t previous;
+    if (!Rules().GetFirstEnterByID(previous, rule.id))
+        return false;
+    const FirstCardUsers previousUsers = StoredFirstCardUsers(rule.id);
+
+    TemplatePlaceChange places;
+    if (!places.GiveBack(previous.templateId, previous.deviceId) || !places.Take(rule.templateId, rule.deviceId)
+        || Rules().EditFirstEnter(rule) != ResultOk)
+        return false;
+
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk) {
+        if (download()) {
+            places.Commit();
+            return true;
+        }
+        Rules().AddOrDeleteFirstEnterUser(rule.id, previousUsers, users);
+        Rules().UpdateFirstEnterCardPersonInfo();
+    }
+    Rules().EditFirstEnter(previous);
+    return false;
+}
+
+bool RemoveFromStore(const AcsFirstEnterCard_t& rule)
+{
+    const FirstCardUsers users = StoredFirstCardUsers(rule.id);
+    TemplatePlaceChange places;
+    if (!places.GiveBack(rule.templateId, rule.deviceId) || Rules().DeleteUsersFromFirstEnter(rule.id) != ResultOk)
+        return false;
+
+    if (Rules().RemoveFirstEnter(rule.id) == ResultOk) {
+        places.Commit();
+        return true;
+    }
+    Rules().AddOrDeleteFirstEnterUser(rule.id, users, {});
+    return false;
+}
+
+} // namespace
+
+QString StatusText(uint32_t status, const QString& keepOpen, const QString& normal, const QString& other)
+{
+    if (status == AcsFirstEnterCard_t::KeepOpen)
+        return keepOpen;
+    return status == AcsFirstEnterCard_t::Normal ? normal : other;
+}
+
+FirstCardUsers StoredFirstCardUsers(uint32_t ruleId)
+{
+    FirstCardUsers users;
+    Rules().QueryUsersFromFirstEnter(ruleId, users);
+    return users;
+}
+
+FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::_PERSON>& persons)
+{
+    FirstCardUsers users;
+    for (const VornModel::_PERSON& person : persons) {
+        Tolvane::AcsFirstEnterCardUser& user = users.emplace_back();
+        user.ruleId = ruleId;
+        user.personNumber = person.number;
+        user.personId = person.id;
+        user.name = person.name;
+        user.department = DepartmentName(person.departmentId);
+    }
+    return users;
+}
+
+bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
+                       const std::function<bool()>& download)
+{
+    return adding ? AddRule(rule, users, download) : EditRule(rule, users, download);
+}
+
+bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent)
+{
+    AcsFirstEnterCard_t rule;
+    if (!Rules().GetFirstEnterByID(rule, ruleId))
+        return true;
+
+    rule.operation = Tolvane::RuleOperation::Delete;
+    if (download && !Rules().RightDataDownFirstEnterCard(parent, rule))
+        return false;
+    return RemoveFromStore(rule);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "records/Persons.h"
+#include "records/Rules.h"
+
+#include <functional>
+
+class QWidget;
+
+// A first-card rule is three things in the store: the rule, its persons and a place for its template. A change that
+// fails leaves all three as they were.
+
+using FirstCardUsers = std::vector<Tolvane::AcsFirstEnterCardUser>;
+
+/// Picks the text for a rule's status from those of the view that shows it.
+QString StatusText(uint32_t status, const QString& keepOpen, const QString& normal, const QString& other);
+
+FirstCardUsers StoredFirstCardUsers(uint32_t ruleId);
+FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::_PERSON>& persons);
+
+/// Stores first, because a download takes the persons and the template's place from the store.
+[[nodiscard]] bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
+                                     const std::function<bool()>& download);
+
+/// With `download` the controller must drop the rule first. True also when the rule is gone already.
+[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent);

@@ -1,0 +1,16 @@
+#include "FirstCardUnlockCards.h"
+
+#include "FirstCardRules.h"
+#include "common/Lookups.h"
+
+FirstCardUnlockGraphicsCard::FirstCardUnlockGraphicsCard(const AcsFirstEnterCard_t& rule, QGraphicsItem* parent)
+    : RuleCard(rule, parent)
+{
+    SetTitle(DeviceName(rule.deviceId), ChannelName(rule.doorId));
+    SetLines({TemplateName(rule.templateId), StatusText(rule.status, tr("KeepOpen"), tr("Normal"), "N/A")});
+
+    QStringList names;
+    for (const Tolvane::AcsFirstEnterCardUser& user : StoredFirstCardUsers(rule.id))
+        names << user.name;
+    SetBodyNames(names);
+}

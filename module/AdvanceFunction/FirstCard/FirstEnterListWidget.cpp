@@ -1,0 +1,104 @@
+#include "FirstEnterListWidget.h"
+
+#include "FirstCardRules.h"
+#include "FirstEnterEditWidget.h"
+
+using Services::Rules;
+using Tolvane::RightManagerAnalyse;
+
+FirstEnterListWidget::FirstEnterListWidget(QWidget* parent)
+    : DoorRulePage(parent)
+{
+    GetTablePage()->setObjectName("m_pFirstCardListView");
+    GetCardPage()->setObjectName("m_pFirstCardCardView");
+
+    using Page = FirstEnterListWidget;
+    ConnectViews(&Page::OnDeleteFirstEnter, &Page::OnModifyAntiPassBack, &Page::OnEnableAntiPassBack);
+    connect(&Rules(), &RightManagerAnalyse::SignalTimeZoneChange, this, &Page::OnTimeZoneChange);
+    connect(&Rules(), &RightManagerAnalyse::SignalDeviceNameChange, this, &Page::OnDeviceNameChange);
+
+    OnBtnListClicked();
+    Services::Devices().AddObserver(this);
+}
+
+FirstEnterListWidget::~FirstEnterListWidget()
+{
+    Rules().UnInitFirstEnter();
+    Services::Devices().RemoveObserver(this);
+}
+
+void FirstEnterListWidget::OnBnClickedBtnHelp()
+{
+    ShowHelp(tr("First Card Unlock"), tr("First Card Unlock Explanation"));
+}
+
+void FirstEnterListWidget::OnBnClickedBtnAdd()
+{
+    AcsFirstEnterCard_t rule;
+    rule.id = Rules().GetTableKeyValue(Tolvane::FirstEnterTable);
+    RunEditor(rule, Tolvane::OperatorAdd);
+}
+
+void FirstEnterListWidget::OnModifyAntiPassBack(const AcsFirstEnterCard_t& info)
+{
+    if (const auto rule = FindStoredRule<Rule>(info.id))
+        RunEditor(*rule, Tolvane::OperatorEdit);
+}
+
+void FirstEnterListWidget::RunEditor(const AcsFirstEnterCard_t& rule, int mode)
+{
+    FirstEnterEditWidget editor(this);
+    editor.SetFirstEnter(&rule, mode);
+    editor.exec();
+    RefreshCurrentPage();
+}
+
+void FirstEnterListWidget::OnEnableAntiPassBack(const AcsFirstEnterCard_t& info)
+{
+    SwitchRule(info, &RightManagerAnalyse::EditFirstEnter, FirstEnterEditWidget::tr("FirstEnter save failure!"));
+}
+
+bool FirstEnterListWidget::Download(const AcsFirstEnterCard_t& rule)
+{
+    return Rules().RightDataDownData(this, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
+                                     RightManagerAnalyse::AllPersons);
+}
+
+void FirstEnterListWidget::OnDeleteFirstEnter(const AcsFirstEnterCard_t& personInfo)
+{
+    const uint32_t ruleId = personInfo.id;
+    if (!ConfirmChange(tr("Are you sure to delete this FirstEnter?")))
+        return;
+    DeleteItemByIndex(ruleId, true);
+    RefreshCurrentPage();
+}
+
+void FirstEnterListWidget::OnBnClickedBtnDel()
+{
+    const std::vector<uint32_t> ruleIds = ConfirmCheckedRules(
+        tr("Be true select one FirstEnter"), QObject::tr("Are you sure to delete the selected FirstEnter?"));
+    for (const uint32_t ruleId : ruleIds) {
+        if (!DeleteItemByIndex(ruleId, true))
+            break;
+    }
+    if (!ruleIds.empty())
+        RefreshCurrentPage();
+}
+
+void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
+{
+    std::vector<uint32_t> ruleIds;
+    Rules().GetFirstEnterByDeviceID(iUniqueID, ruleIds);
+    for (const uint32_t ruleId : ruleIds)
+        DeleteItemByIndex(ruleId, false);
+    if (!ruleIds.empty())
+        RefreshCurrentPage();
+}
+
+bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDown)
+{
+    const bool deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this);
+    if (!deleted)
+        ShowNotice(this, tr("Failed to Delete"));
+    return deleted;
+}

@@ -1,0 +1,179 @@
+#include "MultiCardUnlockListWidget.h"
+
+#include "AdvanceFunction/DoorRuleNames.h"
+#include "MultiCardUnlockEditWidget.h"
+#include "MultiCardUnlockUserGroupManager.h"
+#include "common/RunWithWaitDialog.h"
+
+#include <QPushButton>
+
+using Services::Rules;
+using Tolvane::ResultOk;
+using Tolvane::RightManagerAnalyse;
+
+MultiCardUnlockListWidget::MultiCardUnlockListWidget(QWidget* parent)
+    : DoorRulePage(parent)
+{
+    AddUserGroupButton();
+
+    using Page = MultiCardUnlockListWidget;
+    ConnectViews(&Page::OnDeleteMultiCardUnlock, &Page::OnModifyMultiCardUnlock, &Page::OnEnableMultiCardUnlock);
+    connect(&Rules(), &RightManagerAnalyse::SignalDeviceNameChange, this, &Page::OnDeviceNameChange);
+    connect(&Services::Users(), &VornModel::ACSUserDataManager::SignalDeletePersonInfoInDB, this,
+            &Page::OnDeletePersonInfoInDB);
+
+    OnBtnListClicked();
+    Services::Devices().AddObserver(this);
+}
+
+MultiCardUnlockListWidget::~MultiCardUnlockListWidget()
+{
+    Rules().UnInitMultiCard();
+    Services::Devices().RemoveObserver(this);
+}
+
+void MultiCardUnlockListWidget::AddUserGroupButton()
+{
+    auto* button = new QPushButton(tr("UserGroup"), this);
+    button->setObjectName("btnUserGroup");
+    button->setFixedSize(160, 26);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, &MultiCardUnlockListWidget::OnBnClickedBtnUserGroup);
+    AddTitleButton(button);
+}
+
+void MultiCardUnlockListWidget::OnBnClickedBtnHelp()
+{
+    ShowHelp(tr("Multi Card Unlock"), tr("Multi Card Unlock Explanation"));
+}
+
+void MultiCardUnlockListWidget::OnBnClickedBtnUserGroup()
+{
+    MultiCardUnlockUserGroupManager(this).exec();
+}
+
+void MultiCardUnlockListWidget::OnBnClickedBtnAdd()
+{
+    RunEditor({}, Tolvane::OperatorAdd);
+}
+
+void MultiCardUnlockListWidget::OnModifyMultiCardUnlock(const AcsMultiCard_t& info)
+{
+    if (auto rule = FindStoredRule<Rule>(info.key)) {
+        GeMultiCardExtraInfo(&*rule);
+        RunEditor(*rule, Tolvane::OperatorEdit);
+    }
+}
+
+int MultiCardUnlockListWidget::GeMultiCardExtraInfo(AcsMultiCard_t* stuInfo)
+{
+    FillDoorNames(*stuInfo);
+    return stuInfo->deviceId != 0;
+}
+
+void MultiCardUnlockListWidget::RunEditor(const AcsMultiCard_t& rule, int mode)
+{
+    m_editMode = mode;
+    MultiCardUnlockEditWidget editor(this);
+    if (editor.SetMultiCard(&rule, mode))
+        editor.exec();
+    RefreshCurrentPage();
+}
+
+void MultiCardUnlockListWidget::ResetEditMode()
+{
+    if (m_editMode == Tolvane::OperatorEdit)
+        m_editMode = Tolvane::OperatorView;
+}
+
+int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mode)
+{
+    if (mode != Tolvane::OperatorAdd && mode != Tolvane::OperatorEdit)
+        return 0;
+
+    bool saved = false;
+    RunWithWaitDialog(this, [this, &saved, rule, mode] {
+        saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
+    });
+    if (saved)
+        m_editMode = Tolvane::OperatorView;
+    else
+        ShowNotice(this, tr("MultiCard save failure!"));
+    return 0;
+}
+
+bool MultiCardUnlockListWidget::AddMultiCardTask(AcsMultiCard_t rule)
+{
+    rule.key = QStringLiteral("%1|%2").arg(rule.deviceId).arg(rule.doorIndex);
+    rule.operation = Tolvane::RuleOperation::Save;
+    return Download(rule) && Rules().AddMultiCard(rule) == ResultOk;
+}
+
+bool MultiCardUnlockListWidget::EditMultiCardTask(const AcsMultiCard_t& rule)
+{
+    return Download(rule) && Rules().EditMultiCard(rule) == ResultOk;
+}
+
+bool MultiCardUnlockListWidget::Download(const AcsMultiCard_t& rule)
+{
+    // Read for every download: a group may have been edited since the rule was listed.
+    AcsMultiCard_t withMembers = rule;
+    Rules().QueryUsersFromMultiCard(withMembers, true);
+    return Rules().RightDataDownData(this, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
+                                     RightManagerAnalyse::AllPersons);
+}
+
+void MultiCardUnlockListWidget::OnEnableMultiCardUnlock(const AcsMultiCard_t& info)
+{
+    SwitchRule(info, &RightManagerAnalyse::EditMultiCard, tr("MultiCard save failure!"));
+}
+
+void MultiCardUnlockListWidget::OnDeleteMultiCardUnlock(const AcsMultiCard_t& personInfo)
+{
+    const QString key = personInfo.key;
+    if (!ConfirmChange(tr("Are you sure to delete this MultiCardUnlock?")))
+        return;
+    DeleteMultiCardByID(key, true);
+    RefreshCurrentPage();
+}
+
+void MultiCardUnlockListWidget::OnBnClickedBtnDel()
+{
+    const std::vector<QString> keys = ConfirmCheckedRules(
+        tr("Be true select one multicard"), QObject::tr("Are you sure to delete the selected multicard?"));
+    for (const QString& key : keys) {
+        if (!DeleteMultiCardByID(key, true))
+            break;
+    }
+    if (!keys.empty())
+        RefreshCurrentPage();
+}
+
+void MultiCardUnlockListWidget::OnDelDevice(int64_t iUniqueID)
+{
+    std::vector<AcsMultiCard_t> rules;
+    Rules().GetMultiCardByDeviceID(iUniqueID, rules);
+    for (const AcsMultiCard_t& rule : rules)
+        DeleteMultiCardByID(rule.key, false);
+    if (!rules.empty())
+        RefreshCurrentPage();
+}
+
+bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool download)
+{
+    auto rule = FindStoredRule<Rule>(key);
+    if (!rule)
+        return false;
+
+    rule->operation = Tolvane::RuleOperation::Delete;
+    const bool deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
+    if (!deleted)
+        ShowNotice(this, tr("Delete MultiCard Failed."));
+    return deleted;
+}
+
+void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>& vecPersonID)
+{
+    Rules().DeleteMultiCardUserGroupToUser(vecPersonID, nullptr);
+    RefreshCurrentPage();
+}
