@@ -1,0 +1,22 @@
+#include "EventCaptureWidget.h"
+#include "ui_EventCaptureWidget.h"
+
+#include "common/Styling.h"
+
+EventCaptureWidget::EventCaptureWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::EventCaptureWidget>())
+{
+    m_ui->setupUi(this);
+    ApplyStyleSheet(this, "EventCaptureWidget.css", SkinFolder::EventCenter);
+}
+
+EventCaptureWidget::~EventCaptureWidget() = default;
+
+void EventCaptureWidget::SetInfo(const EventDetailInfo_t& detail)
+{
+    QPixmap picture = QPixmap::fromImage(QImage(detail.picturePath));
+    if (picture.isNull())
+        picture = Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, "default_device320.png");
+    m_ui->picCaptureIcon->setPixmap(picture.scaled(m_ui->picCaptureIcon->size(), Qt::KeepAspectRatio));
+}

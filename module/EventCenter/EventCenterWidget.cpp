@@ -1,0 +1,357 @@
+#include "EventCenterWidget.h"
+#include "ui_EventCenterWidget.h"
+
+#include "DrawRecordDlg.h"
+#include "EventDetailsDlg.h"
+#include "EventExport.h"
+#include "EventFilters.h"
+#include "EventLog.h"
+#include "EventPictures.h"
+#include "EventRows.h"
+#include "QueryCondition.h"
+#include "common/ACSTableOperateItemWidget.h"
+#include "common/Prompts.h"
+#include "common/RunWithWaitDialog.h"
+#include "common/Services.h"
+#include "common/Styling.h"
+#include "common/Tables.h"
+#include "kit/KvMessageNotify.h"
+#include "models/GroupTreeModel.h"
+#include "util/CFerrow.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QRegExpValidator>
+
+using VornComponent::QorTableView;
+
+namespace {
+
+constexpr int LongestCardText = 20;
+constexpr int NarrowestColumn = 50;
+constexpr int PictureKeepDays = 30;
+constexpr int PictureAlarmType = 0;
+constexpr auto SpreadsheetSuffix = ".xlsx";
+
+void RegisterPicture(const QString& path)
+{
+    constexpr auto Function = "EventCenterWidget::AddLogInfoToList";
+    if (Ferrow::CFerrow::InsertResource(path.toStdString(), true, PictureKeepDays, PictureAlarmType) != 0)
+        LOG_EVENT_CENTER(Function, Notable, "%s InsertResource() failed, disk is full!", Function);
+}
+
+} // namespace
+
+EventCenterWidget::EventCenterWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::EventCenterWidget>())
+    , m_pTreeModel(new VornModel::GroupTreeModel(&Services::Devices(), VornModel::GroupTreeModel::ByGroup, this))
+    , m_pModel(new QStandardItemModel(0, EventColumn::Count, this))
+    , m_pProxyModel(new QListSortFilterProxyModel(this))
+{
+    m_ui->setupUi(this);
+    InitTable();
+    InitFilters();
+    InitSignals();
+    ApplyStyleSheet(this, "EventCenterWidget.css", SkinFolder::EventCenter);
+
+    Services::Data().AddObserver(this);
+    Services::Devices().AddObserver(this);
+}
+
+EventCenterWidget::~EventCenterWidget()
+{
+    m_extraction.Abandon();
+    Services::Data().RemoveObserver(this);
+    Services::Devices().RemoveObserver(this);
+
+    if (m_pDetailsDlg)
+        m_pDetailsDlg->ClosePanel();
+    delete m_pDetailsDlg;
+}
+
+void EventCenterWidget::InitSignals()
+{
+    using Page = EventCenterWidget;
+    connect(m_ui->cmbAlarm, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::OnSelAlarmCboItem);
+    connect(m_ui->m_cmbDeptSelect, qOverload<ulong>(&DeptComboBox::SignalDepartChange), this,
+            &Page::OnClickDepTreeItem);
+    connect(m_ui->m_btnQuery, &QPushButton::clicked, this, &Page::OnClickQuery);
+    connect(m_ui->btnDraw, &QPushButton::clicked, this, &Page::OnClickDrawRerord);
+    connect(m_ui->btnExport, &QPushButton::clicked, this, &Page::OnClickExport);
+
+    connect(m_ui->pEventTablelist, &QorTableView::SignalOnPage, this, &Page::OnPage);
+    connect(m_ui->pEventTablelist, &QorTableView::SignalOnPerPage, this, &Page::OnPerPage);
+    // Queued, so that the panel's event loop does not run inside the view's mouse handling.
+    connect(m_ui->pEventTablelist->GetView(), &QTreeView::clicked, this, &Page::OnTableViewSelect,
+            Qt::QueuedConnection);
+
+    connect(&m_extraction, &RecordExtraction::SignalMessage, this, &Page::OnNotification);
+    connect(&m_extraction, &RecordExtraction::SignalProgress, this, &Page::SignalWaitRateValue);
+    connect(this, &Page::sgnTextNotify, this, &Page::OnTextNotify);
+    connect(this, &Page::sgnFileNotify, this, &Page::OnFileNotify);
+}
+
+void EventCenterWidget::InitTable()
+{
+    m_pModel->setHorizontalHeaderLabels({tr("Time"), tr("Num"), tr("Name"), tr("Card No."), tr("Controller"),
+                                         tr("Door"), tr("Event"), tr("Vertify Style"), tr("Out State"), tr("Remarks"),
+                                         tr("Operation")});
+    for (int column = 0; column < EventColumn::Count; ++column)
+        m_pModel->setHeaderData(column, Qt::Horizontal, Qt::AlignCenter, Qt::TextAlignmentRole);
+    m_pProxyModel->setSourceModel(m_pModel);
+    m_ui->pEventTablelist->SetModel(m_pProxyModel);
+
+    QTreeView* view = m_ui->pEventTablelist->GetView();
+    SetUpListView(view);
+    view->header()->setMinimumSectionSize(NarrowestColumn);
+    view->setItemDelegate(new clsLogListItemDelegate(view));
+    SetColumnWidths(view, {150, 110, 110, 110, 130, 90, 200, 160, 140, 110, 80});
+}
+
+void EventCenterWidget::InitFilters()
+{
+    SetUpControllerTree(m_ui->wgtDevice, m_pTreeModel);
+    for (const CategoryChoice& category : CategoryChoices())
+        m_ui->cmbAlarm->addItem(category.title);
+    InitDateRange();
+    m_ui->lineEditCardNo->setValidator(new QRegExpValidator(QRegExp("^[0-9a-zA-Z]*$"), this));
+    m_ui->lineEditCardNo->setMaxLength(LongestCardText);
+}
+
+void EventCenterWidget::InitDateRange()
+{
+    PresetRange(m_ui->dateTime, QDate::currentDate().addMonths(-1));
+}
+
+void EventCenterWidget::ResetDepartmentFilter()
+{
+    setEnabled(true);
+    m_ui->m_cmbDeptSelect->Reset();
+    m_ui->m_cmbDeptSelect->SetUserManager(&Services::Users(), false);
+    m_ui->m_cmbDeptSelect->ShowPopup(false);
+    m_uDepID = 0;
+}
+
+void EventCenterWidget::OnSelAlarmCboItem(int index)
+{
+    const CategoryChoice category = CategoryChoices().at(index);
+    m_ui->cmbEvent->clear();
+    for (const int code : category.codes)
+        m_ui->cmbEvent->addItem(category.nameOf(code), code);
+}
+
+void EventCenterWidget::OnClickDepTreeItem(ulong uDepID)
+{
+    m_uDepID = uDepID;
+}
+
+void EventCenterWidget::BuildQueryCondition(EventLogQueryCond_t& condition) const
+{
+    QDateTime start;
+    QDateTime end;
+    m_ui->dateTime->DateTimeRange(start, end);
+    condition.strStartTime = start.toString(EventTimeFormat).toStdString();
+    condition.strEndTime = end.toString(EventTimeFormat).toStdString();
+
+    condition.strCardNo = m_ui->lineEditCardNo->text().trimmed().toStdString();
+    condition.strPersonID = condition.strCardNo;
+    condition.strPersonName = m_ui->lineEditPersonName->text().toStdString();
+
+    for (const QStandardItem* node : m_ui->wgtDevice->GetAllCheckedItem())
+        AdmitNode(condition, node->data(TreeRole::NodeType).toInt(), node->data(TreeRole::NodeId).toLongLong());
+    AdmitEvents(condition, CategoryChoices().at(m_ui->cmbAlarm->currentIndex()), m_ui->cmbEvent->currentData().toInt());
+}
+
+bool EventCenterWidget::CheckDateRange()
+{
+    QDateTime start;
+    QDateTime end;
+    m_ui->dateTime->DateTimeRange(start, end);
+    if (start > end)
+        ShowNotice(this, tr("Query Over time is larger than startting time."));
+    else if (start.daysTo(end) > LongestRangeDays)
+        ShowNotice(this, tr("Query time is max ten years"));
+    else
+        return true;
+    return false;
+}
+
+void EventCenterWidget::OnClickQuery()
+{
+    if (!CheckDateRange())
+        return;
+
+    EventLogQueryCond_t condition;
+    BuildQueryCondition(condition);
+    // The window gets to repaint on both sides of a query, which may take seconds.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool wasRead = m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ShowPage(1, wasRead);
+}
+
+void EventCenterWidget::OnPage(int nPage)
+{
+    if (nPage >= 1)
+        ShowPage(nPage, m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage()));
+}
+
+void EventCenterWidget::OnPerPage()
+{
+    OnPage(1);
+}
+
+void EventCenterWidget::ShowPage(int page, bool wasRead)
+{
+    ClearTable();
+    for (const EventLogInfo_t& event : m_search.Page())
+        AddLogInfoToList(event);
+
+    QorTableView* table = m_ui->pEventTablelist;
+    const int rowsPerPage = table->GetNumOfOnePage();
+    table->SetCurPage(page);
+    table->SetCount(m_search.Total());
+    table->SetTotalPage((m_search.Total() + rowsPerPage - 1) / rowsPerPage);
+    if (!wasRead)
+        ShowToast(tr("The events could not be read."));
+}
+
+void EventCenterWidget::ClearTable()
+{
+    // The view deletes the operation cells of the rows that go.
+    m_pModel->removeRows(0, m_pModel->rowCount());
+}
+
+void EventCenterWidget::AddLogInfoToList(const EventLogInfo_t& event)
+{
+    const QString picturePath = FindEventPicture(event);
+    RegisterPicture(picturePath);
+    m_pModel->appendRow(MakeEventRow(event, picturePath));
+
+    QTreeView* view = m_ui->pEventTablelist->GetView();
+    auto* cell = new ACSTableOperateItemWidget(view->viewport());
+    cell->AddOperate(ACSTableOperateItemWidget::Detail);
+    connect(cell->GetButton(ACSTableOperateItemWidget::Detail), &QPushButton::clicked, this,
+            &EventCenterWidget::OnTableItemBtnClicked);
+    view->setIndexWidget(m_pProxyModel->index(m_pModel->rowCount() - 1, EventColumn::Operation), cell);
+}
+
+void EventCenterWidget::OnTableItemBtnClicked()
+{
+    OnTableViewSelect(m_pProxyModel->index(RowOfCellControl(m_ui->pEventTablelist->GetView(), sender()), 0));
+}
+
+void EventCenterWidget::OnTableViewSelect(const QModelIndex& index)
+{
+    if (m_bDetailsBusy || !m_pModel->hasIndex(index.row(), 0) || !isVisible())
+        return;
+
+    m_bDetailsBusy = true;
+    if (!m_pDetailsDlg)
+        m_pDetailsDlg = new EventDetailsDlg(this);
+    m_pDetailsDlg->SetInfo(DetailOfRow(*m_pModel, index.row()));
+
+    const QPointer<EventCenterWidget> stillThere(this);
+    m_pDetailsDlg->exec();
+    if (stillThere)
+        m_bDetailsBusy = false;
+}
+
+void EventCenterWidget::OnClickDrawRerord()
+{
+    DrawRecordDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    QDateTime start;
+    QDateTime end;
+    QVector<int64_t> deviceIds;
+    dialog.GetSelection(start, end, deviceIds);
+    if (deviceIds.isEmpty())
+        return;
+
+    m_extraction.Start(start, end, deviceIds);
+    WaitDrawFinished();
+}
+
+void EventCenterWidget::WaitDrawFinished()
+{
+    RunWithWaitDialog(&m_extraction, &RecordExtraction::WaitDrawLoop, this);
+}
+
+int EventCenterWidget::Notify(const LogicNotifyInfo* info)
+{
+    m_extraction.Hear(*info);
+    return 0;
+}
+
+int EventCenterWidget::NotifyEvent(const LogicNotifyInfo* info)
+{
+    m_extraction.Hear(*info);
+    return 0;
+}
+
+void EventCenterWidget::OnNotification(const QString& strContext)
+{
+    g_HostServiceTable.AddNotification(QObject::tr("Prompt"), strContext, HostServiceTable::Text);
+}
+
+void EventCenterWidget::OnClickExport()
+{
+    if (m_search.Total() <= 0)
+        return;
+    const QString path = AskForExportPath();
+    if (path.isEmpty())
+        return;
+
+    QStringList headers;
+    for (int column = 0; column < EventColumn::Remarks; ++column)
+        headers << m_pModel->headerData(column, Qt::Horizontal).toString();
+    headers << QObject::tr("Remarks");
+
+    const ExportJob job{path, m_search.Selection(), m_search.Total(), headers};
+    RunWithWaitDialog(this, [this, job] { ExportEvents(job); });
+}
+
+QString EventCenterWidget::AskForExportPath()
+{
+    const QString typed =
+        QFileDialog::getSaveFileName(nullptr, QObject::tr("Save as..."), tr("ACS_Event"), tr("EXCEL files (*.xlsx)"));
+    if (typed.isEmpty() || typed.endsWith(SpreadsheetSuffix, Qt::CaseInsensitive))
+        return typed;
+
+    // The dialog has only asked about the name as it was typed.
+    const QFileInfo file(typed + SpreadsheetSuffix);
+    if (file.exists() && !Confirm(this, tr("%1 already exists. Do you want to replace it?").arg(file.fileName())))
+        return {};
+    return file.filePath();
+}
+
+void EventCenterWidget::ExportEvents(const ExportJob& job)
+{
+    switch (WriteEventFiles(job, [this](int percent) { emit SignalWaitRateValue(percent); })) {
+    case ExportResult::Done:
+        emit sgnFileNotify(QObject::tr("Export successfully!"), job.path);
+        break;
+    case ExportResult::OpenFailed:
+        emit sgnTextNotify(QObject::tr("Failure to open,be sure to close file."));
+        break;
+    case ExportResult::SaveFailed:
+        emit sgnTextNotify(QObject::tr("Open excel file failed."));
+        break;
+    case ExportResult::ReadFailed:
+        emit sgnTextNotify(tr("The events could not be read."));
+        break;
+    }
+}
+
+void EventCenterWidget::OnTextNotify(const QString& info)
+{
+    ShowToast(info);
+}
+
+void EventCenterWidget::OnFileNotify(const QString& info, const QString& strFilePath)
+{
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance()->AddFileNotification(info, strFilePath);
+}

@@ -1,0 +1,77 @@
+#include "EventInfoWidget.h"
+#include "ui_EventInfoWidget.h"
+
+#include "EventPictures.h"
+#include "common/Lookups.h"
+#include "common/Services.h"
+#include "common/Styling.h"
+
+namespace {
+
+void SetElided(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    EventInfoWidget::ElideLabel(label);
+}
+
+} // namespace
+
+EventInfoWidget::EventInfoWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::EventInfoWidget>())
+{
+    m_ui->setupUi(this);
+    m_ui->lblPriority->hide();
+    m_ui->lblPriorityText->hide();
+    ApplyStyleSheet(this, "EventInfoWidget.css", SkinFolder::EventCenter);
+}
+
+EventInfoWidget::~EventInfoWidget() = default;
+
+void EventInfoWidget::SetInfo(const EventDetailInfo_t& detail)
+{
+    ClearInfo();
+    SetElided(m_ui->lblTimeText, detail.time);
+    SetElided(m_ui->lblSourceText, detail.source);
+    SetElided(m_ui->lblTypeText, detail.event);
+    SetElided(m_ui->lblPriorityText, detail.priority);
+    SetElided(m_ui->lblRemarkText, detail.remark);
+    m_ui->lblCardNumText->setText(Services::Users().GetShowCardNumber(detail.cardNumber));
+
+    VornModel::_PERSON person;
+    if (!detail.personId.isEmpty()) {
+        Services::Users().GetPersonByID(detail.personId, person);
+        m_ui->lblIDText->setText(person.id);
+        m_ui->lblNameText->setText(person.name);
+        SetElided(m_ui->lblDepartmentText, DepartmentName(person.departmentId));
+        m_ui->lblTelText->setText(person.telephone);
+    }
+    ShowPhoto(FindPersonPhoto(person.photos));
+}
+
+void EventInfoWidget::ClearInfo()
+{
+    for (QLabel* label :
+         {m_ui->lblTimeText, m_ui->lblSourceText, m_ui->lblTypeText, m_ui->lblPriorityText, m_ui->lblRemarkText,
+          m_ui->lblCardNumText, m_ui->lblIDText, m_ui->lblNameText, m_ui->lblDepartmentText, m_ui->lblTelText}) {
+        label->clear();
+        label->setToolTip({});
+    }
+}
+
+void EventInfoWidget::ElideLabel(QLabel* label)
+{
+    // By its greatest width: the first event is set before the panel has ever been laid out.
+    label->ensurePolished();
+    label->setToolTip(label->text());
+    label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, label->maximumWidth()));
+}
+
+void EventInfoWidget::ShowPhoto(const QString& path)
+{
+    QPixmap photo = QPixmap::fromImage(QImage(path));
+    if (photo.isNull())
+        photo = Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, "photo_acs.png");
+    QLabel* label = m_ui->picDeviceEventIcon;
+    label->setPixmap(photo.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "records/Events.h"
+
+#include <QString>
+
+// Each answers the path of a file that exists, or an empty text. The names come from controllers and from the store,
+// so one that would lead out of its folder finds nothing.
+
+/// The picture that was taken with the event.
+QString FindEventPicture(const EventLogInfo_t& event);
+/// The first of a person's photos, whose names are separated by "|".
+QString FindPersonPhoto(const QString& photos);

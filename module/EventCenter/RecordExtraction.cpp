@@ -1,0 +1,285 @@
+#include "RecordExtraction.h"
+
+#include "EventLog.h"
+#include "RecordConversion.h"
+#include "common/Lookups.h"
+#include "common/Services.h"
+#include "common/Timeouts.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+using VornModel::ACSTreeModelExpand;
+
+namespace {
+
+constexpr int NoStageStarted = 0;
+constexpr unsigned long PollIntervalMs = 10;
+
+QString FailureText(DrawKind kind)
+{
+    if (kind == DrawKind::Cards)
+        return QCoreApplication::translate("EventCenterWidget", "%1 Draw card rec failed %2.");
+    if (kind == DrawKind::Logs)
+        return QCoreApplication::translate("EventCenterWidget", "%1 Draw log failed %2.");
+    return QCoreApplication::translate("EventCenterWidget", "%1 Draw alarm log failed %2.");
+}
+
+QString CompletionText(DrawKind kind)
+{
+    if (kind == DrawKind::Cards)
+        return QCoreApplication::translate("EventCenterWidget", "%1 Draw card rec are no more cards rec %2");
+    if (kind == DrawKind::Logs)
+        return QCoreApplication::translate("EventCenterWidget", "%1 Draw log are no more log %2");
+    return QCoreApplication::translate("EventCenterWidget", "%1 Draw alarm log are no more log %2");
+}
+
+void LogCompletion(DrawKind kind, const QString& device, int count)
+{
+    constexpr auto Function = "EventCenterWidget::NotifyEvent";
+    if (kind == DrawKind::Cards)
+        LOG_EVENT_CENTER(Function, Notable, "%s Draw card rec are no more cards rec %d", qPrintable(device), count);
+    else if (kind == DrawKind::Alarms)
+        LOG_EVENT_CENTER(Function, Notable, "%s Draw alarm log are no more log %d", qPrintable(device), count);
+}
+
+} // namespace
+
+RecordExtraction::RecordExtraction()
+{
+    qRegisterMetaType<QVector<AccessCardRec_t>>();
+    qRegisterMetaType<QVector<AccessLogRec_t>>();
+    qRegisterMetaType<QVector<AccessAlarmRec_t>>();
+
+    constexpr auto Blocking = Qt::BlockingQueuedConnection;
+    connect(&m_listener, &DrawListener::SignalDrawCardRec, this, &RecordExtraction::OnDrawCardRec, Blocking);
+    connect(&m_listener, &DrawListener::SignalDrawCardLog, this, &RecordExtraction::OnDrawCardLog, Blocking);
+    connect(&m_listener, &DrawListener::SignalDrawAlarmRec, this, &RecordExtraction::OnDrawAlarmRec, Blocking);
+    connect(&m_listener, &DrawListener::SignalDrawStarted, this, &RecordExtraction::OnDrawStarted);
+    connect(&m_listener, &DrawListener::SignalDrawFailed, this, &RecordExtraction::OnDrawFailed);
+    connect(&m_listener, &DrawListener::SignalDeviceDeleted, this, &RecordExtraction::OnDeviceDeleted);
+
+    m_stageEnd.setSingleShot(true);
+    connect(&m_stageEnd, &QTimer::timeout, this, &RecordExtraction::OnStopDrawCardRec);
+}
+
+void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds)
+{
+    m_nDrawStartMs = start.toMSecsSinceEpoch();
+    m_nDrawEndMs = end.toMSecsSinceEpoch();
+    m_vecDrawDevices = deviceIds;
+    m_progress = DrawProgress(deviceIds.size());
+    m_bDrawFinished = false;
+
+    connect(&Services::Expander(), &ACSTreeModelExpand::SignalStopSyncSubOfflineLog, this,
+            &RecordExtraction::OnStopSyncSubOfflineLog, Qt::QueuedConnection);
+    connect(&Services::Expander(), &ACSTreeModelExpand::SignalSyncSubOfflineLogFinshed, this,
+            &RecordExtraction::OnSyncSubOfflineLogFinshed, Qt::QueuedConnection);
+
+    // Queued, so that it reaches a wait dialog that does not exist yet, and still comes before any batch.
+    QMetaObject::invokeMethod(
+        this, [this] { emit SignalProgress(0); }, Qt::QueuedConnection);
+    StartDrawDevice(m_vecDrawDevices.takeFirst());
+}
+
+void RecordExtraction::WaitDrawLoop()
+{
+    while (!m_bDrawFinished)
+        QThread::msleep(PollIntervalMs);
+}
+
+void RecordExtraction::Abandon()
+{
+    m_stageEnd.stop();
+    m_stage = Stage::None;
+    m_bDrawFinished = true;
+    if (m_nDrawDeviceID > 0) {
+        Services::Data().StopDrawCardRec(m_nDrawDeviceID);
+        Services::Data().StopDrawLogWyv(m_nDrawDeviceID);
+        Services::Data().StopDrawLog(m_nDrawDeviceID);
+    }
+}
+
+void RecordExtraction::StartDrawDevice(int64_t deviceId)
+{
+    m_nDrawDeviceID = deviceId;
+    m_bFirstChipWyv = Services::Expander().IsFirstChipWyv(deviceId);
+    EnterStage(Stage::Cards, Services::Data().StartDrawCardRec(deviceId, m_nDrawStartMs, m_nDrawEndMs));
+}
+
+void RecordExtraction::StartLogStage()
+{
+    EnterStage(Stage::Logs, m_bFirstChipWyv
+                                ? Services::Data().StartDrawLogWyv(m_nDrawDeviceID)
+                                : Services::Data().StartDrawLog(m_nDrawDeviceID, m_nDrawStartMs, m_nDrawEndMs));
+}
+
+void RecordExtraction::EnterStage(Stage stage, int handle)
+{
+    m_stage = stage;
+    m_nDrawRecvCount = 0;
+    m_outcome = Outcome::Pending;
+    Expect(handle == NoStageStarted ? Outcome::Failed : Outcome::Pending, FirstKindOfStage());
+}
+
+void RecordExtraction::StopStage()
+{
+    if (m_stage == Stage::Cards)
+        Services::Data().StopDrawCardRec(m_nDrawDeviceID);
+    else if (m_bFirstChipWyv)
+        Services::Data().StopDrawLogWyv(m_nDrawDeviceID);
+    else
+        Services::Data().StopDrawLog(m_nDrawDeviceID);
+}
+
+void RecordExtraction::GoOnToNextDevice()
+{
+    if (m_vecDrawDevices.isEmpty()) {
+        m_stage = Stage::None;
+        Services::Expander().disconnect(this);
+        emit SignalProgress(100);
+        m_bDrawFinished = true;
+        return;
+    }
+
+    m_progress.NextDevice();
+    emit SignalProgress(m_progress.Percent());
+    StartDrawDevice(m_vecDrawDevices.takeFirst());
+}
+
+bool RecordExtraction::IsCurrent(int64_t deviceId, DrawKind kind) const
+{
+    return deviceId == m_nDrawDeviceID && m_stage == (kind == DrawKind::Cards ? Stage::Cards : Stage::Logs);
+}
+
+void RecordExtraction::OnDrawStarted(int64_t deviceId)
+{
+    if (m_stage == Stage::None)
+        return;
+    const QString name =
+        FindDevice(deviceId) ? DeviceName(deviceId) : QCoreApplication::translate("EventCenterWidget", "Device");
+    emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "Start to extract %1 records.").arg(name));
+}
+
+void RecordExtraction::OnDrawCardRec(const QVector<AccessCardRec_t>& vecAccessCardRec, const DrawBatch& batch)
+{
+    Store(ConvertRecords(vecAccessCardRec), batch);
+}
+
+void RecordExtraction::OnDrawCardLog(const QVector<AccessLogRec_t>& vecAccessLogRec, const DrawBatch& batch)
+{
+    Store(ConvertRecords(vecAccessLogRec), batch);
+}
+
+void RecordExtraction::OnDrawAlarmRec(const QVector<AccessAlarmRec_t>& vecAccessLogRec, const DrawBatch& batch)
+{
+    Store(ConvertRecords(vecAccessLogRec), batch);
+}
+
+void RecordExtraction::Store(const std::vector<DrawRecordInfo_t>& records, const DrawBatch& batch)
+{
+    if (m_stage == Stage::None)
+        return;
+
+    // A straggler from an earlier stage or controller is worth keeping, but says nothing about this stage.
+    const bool stored = Services::Data().AddAccessRecords(&records) == 0;
+    if (!IsCurrent(batch.deviceId, batch.kind))
+        return;
+    if (!stored)
+        return Expect(Outcome::Failed, batch.kind);
+
+    m_nDrawRecvCount += int(records.size());
+    CountProgress(batch);
+    if (batch.final)
+        Expect(Outcome::Complete, batch.kind);
+    else if (m_bFirstChipWyv && batch.lastTimeMs < m_nDrawStartMs)
+        Expect(Outcome::PastRange, batch.kind);
+    else
+        Expect(Outcome::Pending, batch.kind);
+}
+
+void RecordExtraction::CountProgress(const DrawBatch& batch)
+{
+    if (batch.kind == DrawKind::Cards)
+        m_progress.CountCards(m_nDrawRecvCount, batch.total);
+    else if (batch.kind == DrawKind::Logs)
+        m_progress.CountLogBatch();
+    else
+        m_progress.CountAlarmBatch();
+    emit SignalProgress(m_progress.Percent());
+}
+
+void RecordExtraction::OnDrawFailed(int64_t deviceId, DrawKind kind)
+{
+    if (IsCurrent(deviceId, kind))
+        Expect(Outcome::Failed, kind);
+}
+
+void RecordExtraction::OnDeviceDeleted(int64_t deviceId)
+{
+    if (m_outcome == Outcome::Pending)
+        OnDrawFailed(deviceId, FirstKindOfStage());
+}
+
+void RecordExtraction::Expect(Outcome outcome, DrawKind kind)
+{
+    if (outcome < m_outcome)
+        return;
+
+    m_outcome = outcome;
+    m_outcomeKind = kind;
+    if (outcome == Outcome::Pending)
+        m_stageEnd.start(g_timeouts.extractionSilence);
+    else if (outcome == Outcome::Complete)
+        m_stageEnd.start(g_timeouts.extractionPause);
+    else
+        m_stageEnd.start(0);
+}
+
+void RecordExtraction::OnStopDrawCardRec()
+{
+    AnnounceOutcome();
+    StopStage();
+    if (m_stage == Stage::Cards)
+        StartLogStage();
+    else
+        GoOnToNextDevice();
+}
+
+void RecordExtraction::AnnounceOutcome()
+{
+    if (m_outcome == Outcome::PastRange)
+        return;
+
+    // An outcome that is still pending means that the controller has fallen silent.
+    const bool complete = m_outcome == Outcome::Complete;
+    const QString device = DeviceName(m_nDrawDeviceID);
+    const QString text = complete ? CompletionText(m_outcomeKind) : FailureText(m_outcomeKind);
+    emit SignalMessage(text.arg(device, QString::number(m_nDrawRecvCount)));
+    if (complete)
+        LogCompletion(m_outcomeKind, device, m_nDrawRecvCount);
+}
+
+/// The controller has fetched records from its sub-controllers, so it has to be drawn once more.
+void RecordExtraction::OnSyncSubOfflineLogFinshed(int64_t deviceId)
+{
+    if (m_stage == Stage::None || m_vecDrawDevices.contains(deviceId))
+        return;
+
+    if (deviceId == m_nDrawDeviceID) {
+        StopStage();
+        StartDrawDevice(deviceId);
+    } else {
+        m_vecDrawDevices.prepend(deviceId);
+        m_progress.AddDevice();
+    }
+}
+
+void RecordExtraction::OnStopSyncSubOfflineLog(int64_t deviceId, int subController, bool bOk)
+{
+    ACSTreeModelExpand::tagACSSubControlInfo info;
+    if (!bOk && Services::Expander().GetSubControlInfo(deviceId, subController, info)) {
+        emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "%1-%2 sync offline log failed.")
+                               .arg(DeviceName(deviceId), info.name));
+    }
+}
