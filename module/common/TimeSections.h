@@ -13,8 +13,9 @@ using TimeScheme = QVector<TimeSection>;
 
 namespace TimeSections {
 
+inline constexpr int HoursPerDay = 24;
 /// 23:59:59. No section ends at 24:00:00.
-inline constexpr int LastSecond = 24 * 3600 - 1;
+inline constexpr int LastSecond = HoursPerDay * 3600 - 1;
 
 /// 0 for an invalid time.
 int ToSeconds(QTime time);
