@@ -68,8 +68,7 @@ void HolidayPlanWidget::SetUpTables()
     setUp(m_ui->m_listAllHolidayPlan, m_pAllModel);
     SetColumnWidths(m_ui->m_listAllHolidayPlan, {40, 160, 80});
 
-    m_pSelectModel->setHorizontalHeaderLabels({tr("HolidayName")});
-    m_pSelectModel->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    SetHeaders(m_pSelectModel, {tr("HolidayName")});
     setUp(m_ui->m_listSelectHolidayPlan, m_pSelectModel);
 }
 
