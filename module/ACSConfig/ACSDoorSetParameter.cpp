@@ -1,0 +1,320 @@
+#include "ACSDoorSetParameter.h"
+#include "ui_ACSDoorSetParameter.h"
+
+#include "AcsDoorSectionMethodSet.h"
+#include "COpenModeDetail.h"
+#include "DoorFields.h"
+#include "common/Lookups.h"
+#include "common/Prompts.h"
+#include "common/Services.h"
+#include "common/Styling.h"
+#include "common/Timeouts.h"
+#include "kit/WaitingWidget.h"
+
+namespace OstrelUI {
+
+namespace {
+
+IHostMessageBus* Bus()
+{
+    return g_HostServiceTable.m_pMessageBus;
+}
+
+const AcsDoorCfgData* AsDoorRecord(const RbSdk::IDevConfigEx* config)
+{
+    return config && config->kind == RbSdk::DoorConfigKind ? static_cast<const AcsDoorCfgData*>(config) : nullptr;
+}
+
+} // namespace
+
+ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::ACSDoorSetParameter>())
+{
+    m_ui->setupUi(this);
+    m_ui->m_cmbReader->Init();
+    m_fields = std::make_unique<DoorFields>(*m_ui);
+    m_periodDialog = new AcsDoorSectionMethodSet(this);
+    new COpenModeDetail(this);
+
+    m_overlay = new WaitingWidget(this);
+    m_overlay->SetPressESCToCancel(false);
+    m_readDeadline.setSingleShot(true);
+
+    SetBodyVisible(false);
+    ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
+    ConnectSignals();
+
+    if (Bus())
+        Bus()->Subscribe(OnBusMessage, this);
+    Services::Devices().AddObserver(this);
+}
+
+ACSDoorSetParameter::~ACSDoorSetParameter()
+{
+    try {
+        Services::Rules().NullDoorParameterSet();
+    } catch (...) {
+        // Whatever the service makes of it, the callbacks below must go.
+    }
+    if (Bus())
+        Bus()->Unsubscribe(OnBusMessage, this);
+    Services::Devices().RemoveObserver(this);
+
+    // Replies that are still queued own their records, and may confirm a write that the client has yet to record.
+    m_dismissed = true;
+    m_writer.disconnect(this);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void ACSDoorSetParameter::ConnectSignals()
+{
+    connect(m_ui->btnSave, &QPushButton::clicked, this, &ACSDoorSetParameter::OnClickOKBtn);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &ACSDoorSetParameter::OnClickCancelBtn);
+    connect(m_ui->btnOpenModeCheck, &QPushButton::clicked, this, &ACSDoorSetParameter::OnbtnOpenModeCheckClicked);
+    connect(m_ui->clearPassBtn, &QPushButton::clicked, this, &ACSDoorSetParameter::OnClearPassClicked);
+
+    connect(this, &ACSDoorSetParameter::sgnGetInfo, this, &ACSDoorSetParameter::OnGetCfg);
+    connect(this, &ACSDoorSetParameter::sgnSetInfo, this, &ACSDoorSetParameter::OnSetCfg);
+    connect(this, &ACSDoorSetParameter::SignalDeleteDev, this, &ACSDoorSetParameter::OnDeleteDev);
+    connect(this, &ACSDoorSetParameter::SignalAddDev, this, &ACSDoorSetParameter::OnAddDev);
+
+    connect(&m_readDeadline, &QTimer::timeout, this, &ACSDoorSetParameter::OnReadUnanswered);
+    connect(&m_writer, &DoorWriter::SignalWritingChanged, this, &ACSDoorSetParameter::UpdateOverlay);
+    connect(&m_writer, &DoorWriter::SignalEnded, this, &ACSDoorSetParameter::OnWriteEnded);
+}
+
+int ACSDoorSetParameter::OnBusMessage(void* /*source*/, const HostBusMessage* message, void* userData)
+{
+    auto* form = static_cast<ACSDoorSetParameter*>(userData);
+    const bool isRead = message->type == HostBusMessage::ConfigReply;
+    if (!form || !(isRead || message->type == HostBusMessage::WriteReply) || !message->config)
+        return 0;
+
+    if (RbSdk::IDevConfigEx* clone = message->config->Clone()) {
+        const HostBusMessage::Subject& subject = message->subject;
+        if (isRead)
+            emit form->sgnGetInfo(subject.configKind, message->deviceId, subject.channel, clone, message->result);
+        else
+            emit form->sgnSetInfo(message->deviceId, subject.channel, clone, message->result);
+    }
+    return 0;
+}
+
+int ACSDoorSetParameter::Notify(const LogicNotifyInfo* info)
+{
+    if (info->code == Notification::DeviceDeleted && info->result == 0)
+        emit SignalDeleteDev(info->id);
+    return 0;
+}
+
+int ACSDoorSetParameter::NotifyEvent(const LogicNotifyInfo* info)
+{
+    if (info->code == Notification::DeviceAdded)
+        emit SignalAddDev(info->id);
+    return 0;
+}
+
+void ACSDoorSetParameter::OnAddDev(int64_t iDeviceId)
+{
+    m_readerUpkeep.AddDevice(iDeviceId);
+}
+
+void ACSDoorSetParameter::OnDeleteDev(int64_t iDeviceId)
+{
+    m_readerUpkeep.RemoveDevice(iDeviceId);
+    if (iDeviceId == m_door.deviceId)
+        ShowDoorForm(false);
+}
+
+void ACSDoorSetParameter::LoadDoor(int64_t doorId)
+{
+    const std::optional<ChannelInfo> door = FindChannel(doorId);
+    if (!door)
+        return;
+
+    m_periodDialog->close();
+    m_records.reset();
+    m_door = *door;
+    m_fields->PrepareDoorForm(m_door);
+    m_ui->m_cmbReader->SetBoundDevice(Services::Users().GetDoorBindIPCID(doorId));
+    ShowDoorForm(true);
+    RequestDoorConfig();
+}
+
+void ACSDoorSetParameter::RequestDoorConfig()
+{
+    if (!Bus() || !BorrowDevice(m_door.deviceId))
+        return OnReadUnanswered();
+
+    m_readDeadline.start(g_timeouts.doorRead);
+    UpdateOverlay();
+    Bus()->RequestDeviceConfig(int(m_door.deviceId), m_door.number, RbSdk::DoorConfigKind);
+}
+
+void ACSDoorSetParameter::OnGetCfg(int iCfgType, int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal)
+{
+    const std::unique_ptr<RbSdk::IDevConfigEx> received(pCfgData);
+    if (m_dismissed || iCfgType != RbSdk::DoorConfigKind || iUniqueID != m_door.deviceId || iChannel != m_door.number)
+        return;
+
+    const bool wasAwaited = m_readDeadline.isActive();
+    m_readDeadline.stop();
+    UpdateOverlay();
+
+    if (const AcsDoorCfgData* record = AsDoorRecord(pCfgData); record && retVal == 0) {
+        m_records = Records{*record, *record};
+        m_fields->ShowDoorConfig(*record);
+        SetBodyVisible(true);
+    } else if (wasAwaited) {
+        SetBodyVisible(false);
+        ShowNotice(this, tr("Get door Cfg data failed!"));
+    }
+}
+
+// The fields still hold another door's values. Should the answer come after all, it brings the form back.
+void ACSDoorSetParameter::OnReadUnanswered()
+{
+    m_readDeadline.stop();
+    UpdateOverlay();
+    SetBodyVisible(false);
+    ShowToast(tr("Get door Cfg data failed!"));
+}
+
+void ACSDoorSetParameter::ShowDoorForm(bool show)
+{
+    m_dismissed = !show;
+    SetBodyVisible(show);
+    if (!show) {
+        m_periodDialog->close();
+        m_readDeadline.stop();
+        UpdateOverlay();
+    }
+}
+
+void ACSDoorSetParameter::SetBodyVisible(bool visible)
+{
+    m_ui->wgtContent->setVisible(visible);
+    m_ui->btnSave->setVisible(visible);
+    m_ui->btnCancel->setVisible(visible);
+}
+
+void ACSDoorSetParameter::UpdateOverlay()
+{
+    if (!m_dismissed && (m_readDeadline.isActive() || m_writer.IsWriting(m_door.id))) {
+        m_overlay->SetTimeOut(WaitingWidget::NoTimeOut);
+        m_overlay->StartWaiting();
+    } else {
+        m_overlay->StopWaiting(true);
+    }
+}
+
+void ACSDoorSetParameter::OnClickCancelBtn()
+{
+    LoadDoor(m_door.id);
+}
+
+bool ACSDoorSetParameter::SupportsFaceUnlock() const
+{
+    return m_fields->Unlocking().Support().factors.testFlag(FaceFactor);
+}
+
+void ACSDoorSetParameter::OnbtnOpenModeCheckClicked()
+{
+    if (!m_records)
+        return;
+    m_periodDialog->Init(&m_records->held, this);
+    m_periodDialog->show();
+}
+
+void ACSDoorSetParameter::ApplyDoorSections()
+{
+    if (m_records)
+        m_periodDialog->WriteSections(&m_records->held);
+}
+
+void ACSDoorSetParameter::OnClearPassClicked()
+{
+    if (!m_records)
+        return;
+    m_writer.ClearPassCount(m_door, m_records->asRead);
+    emit Services::Users().SignalClearQRVPassNum(m_door.deviceId);
+}
+
+void ACSDoorSetParameter::OnClickOKBtn()
+{
+    if (!m_records || !CheckInput())
+        return;
+
+    const DoorTemplateChoices templates = m_fields->TemplateChoices();
+    const std::optional<TemplatePlaceMap> places = ChoosePlaces(m_door.deviceId, IdsOf(templates));
+    if (!places)
+        return ShowNotice(this, tr("The max timezone count of one device is 128!"));
+
+    m_periodDialog->close();
+    WriteDoorConfig(templates, *places);
+}
+
+bool ACSDoorSetParameter::CheckInput()
+{
+    if (EnteredName().isEmpty()) {
+        m_ui->scrollArea->ensureWidgetVisible(m_ui->lineDoorName);
+        ShowFieldTip(m_ui->lineDoorName, tr("Please input door name!"));
+        return false;
+    }
+    if (Services::Rules().IsRuningGroupRightDown())
+        return false;
+    if (!m_fields->Unlocking().IsValid()) {
+        ShowToast(tr("Invalid Unlock Method."));
+        return false;
+    }
+    return true;
+}
+
+QString ACSDoorSetParameter::EnteredName() const
+{
+    return m_ui->lineDoorName->text().trimmed();
+}
+
+bool ACSDoorSetParameter::SavePasswordAndBinding()
+{
+    return SaveVideoBinding(m_door, m_ui->m_cmbReader->GetDeviceId(), m_ui->m_cmbReader->GetChannel())
+           && (!m_ui->btnSuperPassword->isChecked() || SaveSuperPassword(m_door, m_ui->editSuperPassword->text()));
+}
+
+void ACSDoorSetParameter::WriteDoorConfig(const DoorTemplateChoices& templates, const TemplatePlaceMap& places)
+{
+    AcsDoorCfgData record = m_records->held;
+    m_fields->ReadFormIntoConfig(record);
+    SetTemplateIndexes(record, templates, places, IsTimeZoneModeOne(m_door.deviceId));
+
+    auto change = std::make_unique<DoorChange>(m_door, IdsOf(templates), places, m_fields->Readers());
+    if (!change->ReservePlaces() || !SavePasswordAndBinding() || !Rename())
+        return OnWriteEnded(m_door.id, false);
+    m_writer.Save(m_door, record, m_records->asRead, std::move(change));
+}
+
+bool ACSDoorSetParameter::Rename()
+{
+    const std::string name = EnteredName().toStdString();
+    if (name != m_door.name && Services::Devices().SetChannelName(m_door.id, name) != 0)
+        return false;
+    m_door.name = name;
+    return true;
+}
+
+void ACSDoorSetParameter::OnSetCfg(int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal)
+{
+    const std::unique_ptr<RbSdk::IDevConfigEx> received(pCfgData);
+    m_writer.HandleReply(iUniqueID, iChannel, AsDoorRecord(pCfgData), retVal == 0);
+}
+
+void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, bool succeeded)
+{
+    g_HostServiceTable.AddNotification(
+        QObject::tr("Prompt"), succeeded ? tr("Set door success!") : tr("Set door failed!"), HostServiceTable::Text);
+    if (succeeded && doorId == m_door.id && !m_dismissed)
+        LoadDoor(doorId);
+}
+
+} // namespace OstrelUI

@@ -1,0 +1,11 @@
+#include "COpenModeDetail.h"
+#include "ui_COpenModeDetail.h"
+
+#include "common/Styling.h"
+
+COpenModeDetail::COpenModeDetail(QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+{
+    Ui::COpenModeDetail().setupUi(this);
+    ApplyStyleSheet(this, "COpenModeDetail.css", SkinFolder::DoorConfig);
+}

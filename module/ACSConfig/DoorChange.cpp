@@ -1,0 +1,76 @@
+#include "DoorChange.h"
+
+#include "common/Services.h"
+
+#include <algorithm>
+
+using Tolvane::ResultOk;
+
+DoorChange::DoorChange(ChannelInfo door, const DoorTemplateIds& templates, TemplatePlaceMap places,
+                       VornModel::_AcsReaderInfo readers)
+    : m_door(std::move(door))
+    , m_templates(templates)
+    , m_places(std::move(places))
+    , m_readers(std::move(readers))
+{
+}
+
+// Places are counted per user, so each field takes its template's place anew and later gives back the old one, also
+// when the two are the same. A template that only moves to another field is thus never without its place.
+bool DoorChange::ReservePlaces()
+{
+    const auto take = [this](uint32_t id) {
+        return id == NoTemplateId || m_placeChange.Take(id, m_door.deviceId, m_places.at(id));
+    };
+    m_reserved = m_reserved || std::all_of(m_templates.begin(), m_templates.end(), take);
+    return m_reserved;
+}
+
+void DoorChange::ReleasePlaces()
+{
+    m_placeChange.Undo();
+    m_reserved = false;
+}
+
+bool DoorChange::Record()
+{
+    const bool recorded = ReservePlaces() && DownloadTemplates() && GiveBackOldPlaces() && StoreReadersAndTemplates();
+    if (recorded)
+        m_placeChange.Commit();
+    else
+        ReleasePlaces();
+    return recorded;
+}
+
+bool DoorChange::GiveBackOldPlaces()
+{
+    const DoorTemplateIds stored = StoredDoorTemplates(m_door.id);
+    return std::all_of(stored.begin(), stored.end(), [this](uint32_t id) {
+        return id == NoTemplateId || m_placeChange.GiveBack(id, m_door.deviceId);
+    });
+}
+
+bool DoorChange::DownloadTemplates() const
+{
+    const QString text = DownloadText(m_templates, m_places);
+    return text.isEmpty()
+           || Services::Rules().RightDataDownDeviceDoorSet(uint32_t(m_door.deviceId), m_door.number, text) != 0;
+}
+
+bool DoorChange::StoreReadersAndTemplates() const
+{
+    const auto doorId = uint32_t(m_door.id);
+    VornModel::_AcsReaderInfo oldReaders;
+    const bool hadReaders = Services::Rules().GetDoorReaderByDoorID(doorId, oldReaders);
+
+    if (Services::Rules().AddDoorReader(doorId, m_readers) != ResultOk)
+        return false;
+    if (StoreDoorTemplates(doorId, m_templates))
+        return true;
+
+    if (hadReaders)
+        Services::Rules().AddDoorReader(doorId, oldReaders);
+    else
+        Services::Users().RemoveDoorReader(doorId);
+    return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DoorTemplates.h"
+#include "common/TemplatePlaces.h"
+#include "records/Devices.h"
+#include "records/Doors.h"
+
+/// The client's side of one save of a door, from the moment that the record is sent until the controller has answered.
+///
+/// The record names template places, so they are reserved meanwhile: nothing else can be given one of them. Unless
+/// the change is recorded, they are free again when it goes.
+class DoorChange
+{
+public:
+    DoorChange(ChannelInfo door, const DoorTemplateIds& templates, TemplatePlaceMap places,
+               VornModel::_AcsReaderInfo readers);
+
+    [[nodiscard]] bool ReservePlaces();
+    void ReleasePlaces();
+    /// Sends the templates to their places, and stores what the door now uses. After a failure the store is as
+    /// it was.
+    [[nodiscard]] bool Record();
+
+private:
+    bool GiveBackOldPlaces();
+    bool DownloadTemplates() const;
+    bool StoreReadersAndTemplates() const;
+
+    ChannelInfo m_door;
+    DoorTemplateIds m_templates;
+    TemplatePlaceMap m_places;
+    VornModel::_AcsReaderInfo m_readers;
+    TemplatePlaceChange m_placeChange;
+    bool m_reserved = false;
+};

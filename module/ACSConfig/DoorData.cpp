@@ -1,0 +1,98 @@
+#include "DoorData.h"
+
+#include "common/Lookups.h"
+#include "common/Services.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int InterlockCount = 3;
+/// Followed by the door number, it is the person under whom a super password is filed.
+constexpr auto SuperPasswordPerson = "9999999";
+
+QString BindingKey(int64_t deviceId, int channel)
+{
+    return QString("%1$1$0$%2").arg(deviceId).arg(channel);
+}
+
+bool HasDoor(const AcsMultiDoorLock_t& lock, int doorNumber)
+{
+    return std::any_of(lock.groups.begin(), lock.groups.end(), [doorNumber](const AcsDoorGroup_t& group) {
+        return std::find(group.numbers.begin(), group.numbers.end(), doorNumber) != group.numbers.end();
+    });
+}
+
+} // namespace
+
+QString StoredSuperPassword(const ChannelInfo& door)
+{
+    AcsDoorPassword_t record;
+    Services::Data().GetDoorSuperPassword(door.deviceId, door.number, record);
+    return QString::fromStdString(record.password);
+}
+
+bool SaveSuperPassword(const ChannelInfo& door, const QString& password)
+{
+    AcsDoorPassword_t record;
+    record.deviceId = door.deviceId;
+    record.doorNumbers = {door.number};
+    record.enabled = true;
+    record.password = password.toStdString();
+    record.personId = SuperPasswordPerson + std::to_string(door.number);
+    return Services::Data().SaveDoorSuperPassword(record) == 0;
+}
+
+bool SaveVideoBinding(const ChannelInfo& door, int64_t cameraId, int cameraChannel)
+{
+    VornModel::_BingIPCInfo binding;
+    binding.doorKey = BindingKey(door.deviceId, door.number);
+    if (cameraId != VornModel::_BingIPCInfo::NoCamera)
+        binding.cameraKey = BindingKey(cameraId, cameraChannel);
+    return Services::Users().AddDoorBindIPC(uint32_t(door.id), binding) == 0;
+}
+
+std::map<int, QString> InterlocksOf(const ChannelInfo& door)
+{
+    std::map<int, QString> names;
+    for (int lockIndex = 0; lockIndex < InterlockCount; ++lockIndex) {
+        AcsMultiDoorLock_t lock;
+        Services::Rules().GetMultiDoorLockByDeviceID(door.deviceId, lockIndex, lock);
+        if (lock.enabled && lock.abLock && HasDoor(lock, door.number))
+            names[lockIndex] = lock.name;
+    }
+    return names;
+}
+
+DoorReaderUpkeep::DoorReaderUpkeep()
+{
+    std::vector<DeviceInfo> devices;
+    Services::Devices().GetAllDeviceInfo(devices);
+    for (const DeviceInfo& device : devices)
+        AddDevice(device.id);
+
+    std::set<int64_t> allDoors;
+    for (const auto& [deviceId, doors] : m_doorsOfDevice)
+        allDoors.insert(doors.begin(), doors.end());
+    Services::Users().RemoveNoUseDoorReader(allDoors);
+}
+
+void DoorReaderUpkeep::AddDevice(int64_t deviceId)
+{
+    const int type = Services::Devices().GetDeviceType(deviceId);
+    if (type != DeviceType::AccessController && type != DeviceType::SingleReader)
+        return;
+
+    std::set<int64_t> doors;
+    for (const ChannelInfo& door : DoorsOf(deviceId))
+        doors.insert(door.id);
+    m_doorsOfDevice[deviceId] = std::move(doors);
+}
+
+void DoorReaderUpkeep::RemoveDevice(int64_t deviceId)
+{
+    if (const auto device = m_doorsOfDevice.extract(deviceId)) {
+        for (const int64_t doorId : device.mapped())
+            Services::Users().RemoveDoorReader(uint32_t(doorId));
+    }
+}
