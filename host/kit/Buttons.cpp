@@ -2,6 +2,13 @@
 
 #include <QStylePainter>
 
+QSize KvGUI::KvFormButton::sizeHint() const
+{
+    constexpr QSize Padding(12, 0);
+    constexpr QSize Smallest(76, 0);
+    return (QPushButton::sizeHint() + Padding).expandedTo(Smallest);
+}
+
 PixmapButtonEx::PixmapButtonEx(QWidget* parent)
     : QPushButton(parent)
 {

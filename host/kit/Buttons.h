@@ -8,22 +8,33 @@
 
 namespace KvGUI {
 
-/// The main action of a form.
-class KvPushButton : public QPushButton
+/// Wide enough that the buttons at the foot of a form match, whatever their texts.
+class KvFormButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     using QPushButton::QPushButton;
+
+    QSize sizeHint() const override;
+};
+
+/// The main action of a form.
+class KvPushButton : public KvFormButton
+{
+    Q_OBJECT
+
+public:
+    using KvFormButton::KvFormButton;
 };
 
 /// A lesser action beside the main one.
-class KvSubPushButton : public QPushButton
+class KvSubPushButton : public KvFormButton
 {
     Q_OBJECT
 
 public:
-    using QPushButton::QPushButton;
+    using KvFormButton::KvFormButton;
 };
 
 class KvCheckBox : public QCheckBox

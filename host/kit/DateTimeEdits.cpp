@@ -42,7 +42,7 @@ KvCalendar::KvCalendar(QWidget* parent)
     : QCalendarWidget(parent)
 {
     setVerticalHeaderFormat(NoVerticalHeader);
-    setMinimumSize(250, 210);
+    setMinimumHeight(210);
 
     QTextCharFormat weekend;
     weekend.setForeground(GetSkinColor("accentText"));
