@@ -24,13 +24,13 @@ class RuleCardPageBase : public QWidget
 public:
     ~RuleCardPageBase() override;
 
-    void SetColors(const CardColors& colors) { m_colors = colors; }
+    /// Those of the next cards.
+    CardColors& Colors() { return m_colors; }
 
 protected:
     /// Takes the grid over. The box speaks in the translation context of `kind`.
     RuleCardPageBase(const QMetaObject& kind, RuleGridBase* grid, QWidget* parent);
 
-    const Ui::RuleCardPage& Form() const { return *m_ui; }
     RuleGridBase* BaseGrid() const { return m_grid; }
     void PrepareForNewCards();
 

@@ -8,7 +8,11 @@ QString KindText(const QMetaObject& shownBy, const char* source)
     return own != QLatin1String(source) ? own : QCoreApplication::translate("RulePages", source);
 }
 
-void ApplyClassStyleSheet(QWidget* widget, const QMetaObject& type, const char* folder)
+void ApplyClassStyleSheet(QWidget* widget, const QMetaObject& type, const char* folder, const QString& sharedFile)
 {
-    ApplyStyleSheet(widget, QLatin1String(type.className()) + QLatin1String(".css"), folder);
+    using namespace Plumwick::CommonFun;
+    QString shared;
+    if (!sharedFile.isEmpty())
+        loadStyleSheet(GetSkinPath(SkinFolder::Rules, sharedFile), shared);
+    SetStyleSheet(widget, shared, QLatin1String(type.className()) + QLatin1String(".css"), folder);
 }

@@ -98,5 +98,5 @@ inline bool IsGroupDownloadRunning()
 /// class that shows it comes first.
 QString KindText(const QMetaObject& shownBy, const char* source);
 
-/// Applies the style sheet that is named after the class.
-void ApplyClassStyleSheet(QWidget* widget, const QMetaObject& type, const char* folder);
+/// Applies the style sheet that is named after the class, on top of one that the kinds share.
+void ApplyClassStyleSheet(QWidget* widget, const QMetaObject& type, const char* folder, const QString& sharedFile = {});

@@ -7,15 +7,6 @@ namespace {
 
 constexpr int CardsPerPage = 20;
 
-/// What the four tabs have in common, followed by the sheet of the kind.
-void ApplyPageStyle(QWidget* page, const QMetaObject& kind, const char* skinFolder)
-{
-    using namespace Plumwick::CommonFun;
-    QString common;
-    loadStyleSheet(GetSkinPath(SkinFolder::Rules, "RuleListPage.css"), common);
-    SetStyleSheet(page, common, QLatin1String(kind.className()) + QLatin1String(".css"), skinFolder);
-}
-
 } // namespace
 
 RuleListPageBase::RuleListPageBase(const QMetaObject& kind, const char* skinFolder, QWidget* parent)
@@ -26,7 +17,7 @@ RuleListPageBase::RuleListPageBase(const QMetaObject& kind, const char* skinFold
     m_ui->setupUi(this);
     m_ui->m_btnAdd->setText(QObject::tr("Add"));
     m_ui->m_btnDel->setText(QObject::tr("Delete"));
-    ApplyPageStyle(this, kind, skinFolder);
+    ApplyClassStyleSheet(this, kind, skinFolder, "RuleListPage.css");
 
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnAdd);
     connect(m_ui->m_btnDel, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnDel);

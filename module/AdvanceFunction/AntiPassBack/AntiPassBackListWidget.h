@@ -1,11 +1,71 @@
 #pragma once
 
-#include <QWidget>
+#include "AdvanceFunction/ControllerReplies.h"
+#include "AdvanceFunction/RuleListPage.h"
+#include "AntiPassBackWriter.h"
+#include "AntiPassbackCards.h"
+#include "AntiPassbackListView.h"
 
-class AntiPassBackListWidget : public QWidget
+class AntiPassBackEditWidget;
+
+/// The "AntiPassBack" tab. Every change goes to the controller first, and is stored only when that has taken it.
+class AntiPassBackListWidget final
+    : public RuleListPage<AntiPassBackListWidget, AntiPassbackListView, AntiPassbackCardView>
 {
     Q_OBJECT
+    Q_PROPERTY(QColor clrDivide MEMBER(Colors().divide))
+    Q_PROPERTY(QColor clrBorderSelect MEMBER(Colors().borderSelect))
+    Q_PROPERTY(QColor clrBorderHover MEMBER(Colors().borderHover))
+    Q_PROPERTY(QColor clrText MEMBER(Colors().text))
+    Q_PROPERTY(QColor clrBorderNormal MEMBER(Colors().borderNormal))
+    Q_PROPERTY(QColor clrTitleText MEMBER(Colors().titleText))
+    Q_PROPERTY(QColor clrBackgroundTop MEMBER(Colors().backgroundTop))
+    Q_PROPERTY(QColor clrBackgroundBtm MEMBER(Colors().backgroundBottom))
 
 public:
-    using QWidget::QWidget;
+    using Outcome = AntiPassBackWriter::Outcome;
+
+    explicit AntiPassBackListWidget(QWidget* parent = nullptr);
+    ~AntiPassBackListWidget() override;
+
+    /// For the editor's task on a pool thread. The operation is a Tolvane::OperatorRight_e.
+    Outcome SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation);
+    /// On the UI thread once that task has ended: reloads the page and tells of a failure.
+    void FinishSave(int64_t deviceId, Outcome outcome);
+
+    int Notify(const LogicNotifyInfo* info) override;
+
+signals:
+    void signalsGetOpenDoorRoute(const Tolvane::AcsAntiPassBack_t& rule);
+    void signalsGetEnable(int64_t iUniqueID, int iDoorIndex, bool bEnable);
+    void signalsSetAntiPass(bool bOK, int64_t iUniqueID);
+
+private slots:
+    void OnBnClickedBtnAdd() override;
+    void OnBnClickedBtnDel() override;
+    void OnBnClickedBtnHelp() override;
+    /// Stays on the current page.
+    void OnClickSeartchBtn(QString& strKeyword) override;
+    void OnDelDevice(int64_t iUniqueID) override;
+    void OnDeviceNameChange(int64_t iUniqueID, const QString& strName);
+    void OnSlotSetAntiPass(bool bOK, int64_t iUniqueID);
+
+    void OnModifyAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
+    void OnEnableAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
+    /// A row's Delete asks first; a card's does not.
+    void OnClickListDeleteBtn(const Tolvane::AcsAntiPassBack_t& info);
+    void OnDeleteAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
+
+private:
+    QPageComponent* Pager() const override;
+    void UpdatePageSizes() override;
+    CardColors& Colors() { return GetCardPage()->Colors(); }
+
+    void RunEditor(const AcsAntiPassBack_t* rule, int operation);
+    bool EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on);
+    bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);
+
+    ControllerReplies m_replies{this};
+    AntiPassBackWriter m_writer{m_replies};
+    AntiPassBackEditWidget* m_editor = nullptr; ///< Made when it is first needed, and kept.
 };

@@ -1,5 +1,6 @@
 #include "InterDoorLockListWidget.h"
 
+#include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
 #include "common/Lookups.h"
 
@@ -53,8 +54,11 @@ void InterDoorLockListWidget::OnModifyAntiPassBack(const AcsMultiDoorLock_t& inf
         RunEditor(*rule, Tolvane::OperatorEdit);
 }
 
-void InterDoorLockListWidget::RunEditor(const AcsMultiDoorLock_t& /*rule*/, int /*mode*/)
+void InterDoorLockListWidget::RunEditor(const AcsMultiDoorLock_t& rule, int mode)
 {
+    InterDoorLockEditWidget editor(this);
+    editor.SetData(rule, mode);
+    editor.exec();
     RefreshCurrentPage();
 }
 

@@ -1,7 +1,7 @@
 #include "InterDoorLockRules.h"
 
+#include "common/Lookups.h"
 #include "common/Services.h"
-#include "common/TemplatePlaces.h"
 
 void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
 {
@@ -16,12 +16,46 @@ void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
 
 bool RemoveStoredLock(const AcsMultiDoorLock_t& rule)
 {
-    // The place goes first because that step can be undone, so either both go or neither.
-    TemplatePlaceChange places;
-    if (rule.abLock && !places.GiveBack(rule.periodId, rule.deviceId))
-        return false;
     if (Services::Rules().RemoveMultiDoorLock(rule.id) != Tolvane::ResultOk)
         return false;
-    places.Commit();
-    return true;
+    if (!rule.abLock || Services::Data().RemoveTemplateFromDevice(rule.periodId, rule.deviceId) == 0)
+        return true;
+
+    // Without its rule, nothing would ever give the place back.
+    Services::Rules().AddMultiDoorLock(rule);
+    return false;
+}
+
+std::set<int64_t> DevicesUnfitForNewLock()
+{
+    QList<int64_t> withRule;
+    Services::Rules().GetUniqueIDs(Tolvane::MultiDoorLockTable, withRule);
+    std::set<int64_t> unfit(withRule.begin(), withRule.end());
+
+    std::vector<int64_t> deviceIds;
+    Services::Devices().GetAllDeviceIds(deviceIds);
+    for (const int64_t id : deviceIds) {
+        const BorrowedDevice device = BorrowDevice(id);
+        const bool tooFewDoors = device && device->GetChannelCount(ChannelType::Door) < MinLockedDoors;
+        if (tooFewDoors || IsQrvDevice(id) || Services::Expander().DeviceIsInExpandList(id))
+            unfit.insert(id);
+    }
+    return unfit;
+}
+
+bool IsQrvDevice(int64_t deviceId)
+{
+    return Services::Devices().GetDeviceTypeName(deviceId).find("QRV") != std::string::npos;
+}
+
+QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups)
+{
+    QString remark;
+    for (const QVector<DoorGroupItem_t>& doors : groups) {
+        QStringList names;
+        for (const DoorGroupItem_t& door : doors)
+            names << door.name;
+        remark += names.join(' ' + QObject::tr("and") + ' ') + QObject::tr("Lock;") + ' ';
+    }
+    return remark;
 }

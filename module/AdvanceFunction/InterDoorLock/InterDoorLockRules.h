@@ -1,7 +1,14 @@
 #pragma once
 
+#include "AdvanceFunction/DoorGroupItem.h"
 #include "records/DeviceWrites.h"
 #include "records/Rules.h"
+
+#include <QVector>
+
+#include <set>
+
+inline constexpr int MinLockedDoors = 2;
 
 /// The device-level configuration of a rule with the AB-lock flag; switched off for a rule that is being deleted.
 void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config);
@@ -9,3 +16,10 @@ void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config);
 /// Removes the rule from the store, with the template place of an AB-lock rule, and tells no controller.
 /// False when the store refuses.
 bool RemoveStoredLock(const AcsMultiDoorLock_t& rule);
+
+/// Those that have a rule already, have sub-controllers or too few doors, or are of the QRV family.
+std::set<int64_t> DevicesUnfitForNewLock();
+bool IsQrvDevice(int64_t deviceId);
+
+/// The remark of a rule for which the operator wrote none.
+QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups);

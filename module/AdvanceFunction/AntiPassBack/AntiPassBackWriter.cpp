@@ -1,0 +1,134 @@
+#include "AntiPassBackWriter.h"
+
+#include "AdvanceFunction/ControllerReplies.h"
+#include "AdvanceFunction/RuleKind.h"
+#include "common/Lookups.h"
+#include "common/TemplatePlaces.h"
+
+namespace {
+
+int DoorCount(const BorrowedDevice& device)
+{
+    return device->GetChannelCount(ChannelType::Door);
+}
+
+bool MoveTemplatePlace(TemplatePlaceChange& places, AcsAntiPassBack_t& rule, bool adding)
+{
+    if (!adding) {
+        const auto stored = FindStoredRule<AcsAntiPassBack_t>(rule.nID);
+        if (!stored || !places.GiveBack(stored->nTimeTemplateID, stored->nDeviceID))
+            return false;
+    }
+
+    const int place = Services::Data().GetTemplateIndexOnDevice(rule.nTimeTemplateID, rule.nDeviceID);
+    rule.nTimeTemplateIndex = DeviceIndexOfPlace(place, IsTimeZoneModeOne(rule.nDeviceID));
+    return places.Take(rule.nTimeTemplateID, rule.nDeviceID, place);
+}
+
+bool Store(AcsAntiPassBack_t& rule, bool adding)
+{
+    if (!adding)
+        return Services::Rules().EditAntiPassBack(rule) == Tolvane::ResultOk;
+    rule.nID = Services::Rules().GetTableKeyValue(Tolvane::AntiPassBackTable);
+    return Services::Rules().AddAntiPassBack(rule) == Tolvane::ResultOk;
+}
+
+bool RemoveStored(const AcsAntiPassBack_t& rule)
+{
+    if (Services::Rules().RemoveAntiPassBack(rule.nID) != Tolvane::ResultOk)
+        return false;
+    if (rule.nDeviceLevel != 0 || Services::Data().RemoveTemplateFromDevice(rule.nTimeTemplateID, rule.nDeviceID) == 0)
+        return true;
+
+    // Without its rule, nothing would ever give the place back.
+    Services::Rules().AddAntiPassBack(rule);
+    return false;
+}
+
+} // namespace
+
+AntiPassBackWriter::AntiPassBackWriter(ControllerReplies& replies)
+    : m_replies(replies)
+{
+}
+
+AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bool adding)
+{
+    const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
+    if (!device || !device->IsOnline())
+        return device ? Offline : Failed;
+
+    if (adding)
+        BuildRuleDescription(rule);
+    TemplatePlaceChange places;
+    if (!MoveTemplatePlace(places, rule, adding)
+        || !Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+        return Failed;
+
+    SendRoutes(rule, DoorCount(device));
+    SendDoorSwitches(rule, DoorCount(device));
+    if (!m_replies.Wait() || !FindDevice(rule.nDeviceID) || !Store(rule, adding))
+        return Failed;
+    places.Commit();
+    return Done;
+}
+
+AntiPassBackWriter::Outcome AntiPassBackWriter::Switch(int64_t deviceId, uint32_t ruleId, bool on)
+{
+    const BorrowedDevice device = BorrowDevice(deviceId);
+    if (!device || !device->IsOnline())
+        return device ? Offline : Failed;
+
+    const auto stored = FindStoredRule<AcsAntiPassBack_t>(ruleId);
+    if (!stored || device->GetType() != DeviceType::AccessController || DoorCount(device) == 0)
+        return Failed;
+
+    AcsAntiPassBack_t rule = Switched(*stored, on);
+    return SendState(rule, DoorCount(device)) && Store(rule, false) ? Done : Failed;
+}
+
+AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_t ruleId)
+{
+    const BorrowedDevice device = BorrowDevice(deviceId);
+    if (!device || !device->IsOnline())
+        return device ? Offline : Failed;
+
+    const auto rule = FindStoredRule<AcsAntiPassBack_t>(ruleId);
+    if (!rule)
+        return Failed;
+    if (device->GetType() == DeviceType::AccessController && !SendState(Switched(*rule, false), DoorCount(device)))
+        return Failed;
+    return RemoveStored(*rule) ? Done : Failed;
+}
+
+void AntiPassBackWriter::SendRoutes(const AcsAntiPassBack_t& rule, int doorCount)
+{
+    int index = 0;
+    for (const OpenDoorRoute& route : BuildRoutes(rule, doorCount)) {
+        m_replies.Expect(rule.nDeviceID);
+        Services::Data().SetOpenDoorRoute(rule.nDeviceID, index++, route);
+    }
+}
+
+void AntiPassBackWriter::SendDoorSwitches(const AcsAntiPassBack_t& rule, int doorCount)
+{
+    const DoorTable doors = MarkRuleDoors(rule, Services::Expander().IsBidirectionDevice(rule.nDeviceID));
+    for (int door = 0; door < doorCount; ++door) {
+        const bool marked = door < static_cast<int>(doors.size()) && doors[door];
+        m_replies.Expect(rule.nDeviceID);
+        Services::Data().SetDoorAntiPassBackEnable(rule.nDeviceID, door, rule.bEnable && marked);
+    }
+}
+
+bool AntiPassBackWriter::SendState(const AcsAntiPassBack_t& rule, int doorCount)
+{
+    if (rule.nDeviceLevel != 0) {
+        AntiPassBackDeviceCfg config = BuildDeviceConfig(rule);
+        config.enable = rule.bEnable;
+        m_replies.Expect(rule.nDeviceID);
+        Services::Data().SetDeviceAntiPassBack(rule.nDeviceID, config);
+    } else {
+        SendDoorSwitches(rule, doorCount);
+    }
+    return m_replies.Wait();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AntiPassBackRules.h"
+
+class ControllerReplies;
+
+/// Carries a change of an anti-passback rule to its controller, waits for the answers, and only then stores it.
+/// After a failure the stored rules and the template places are as they were. It touches no widget.
+class AntiPassBackWriter
+{
+public:
+    enum Outcome { Done, Offline, Failed };
+
+    /// Whoever hears the controllers' answers counts them into `replies`.
+    explicit AntiPassBackWriter(ControllerReplies& replies);
+
+    /// Gives the rule its template index, and a new rule its id and its description.
+    Outcome Save(AcsAntiPassBack_t& rule, bool adding);
+    Outcome Switch(int64_t deviceId, uint32_t ruleId, bool on);
+    Outcome Delete(int64_t deviceId, uint32_t ruleId);
+
+private:
+    void SendRoutes(const AcsAntiPassBack_t& rule, int doorCount);
+    void SendDoorSwitches(const AcsAntiPassBack_t& rule, int doorCount);
+    /// Sends whether the rule is in force, and waits.
+    bool SendState(const AcsAntiPassBack_t& rule, int doorCount);
+
+    ControllerReplies& m_replies;
+};

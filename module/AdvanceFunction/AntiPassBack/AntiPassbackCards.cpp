@@ -1,0 +1,25 @@
+#include "AntiPassbackCards.h"
+
+#include "AntiPassBackListWidget.h"
+#include "common/Lookups.h"
+
+AntiPassbackGraphicsWidget::AntiPassbackGraphicsWidget(const AcsAntiPassBack_t& rule, QGraphicsItem* parent)
+    : RuleCard(rule, parent)
+{
+    QStringList lines{TemplateName(rule.nTimeTemplateID)};
+    if (rule.nResetTime != 0)
+        lines << tr("%1 min reset").arg(rule.nResetTime);
+
+    SetTitle(DeviceName(rule.nDeviceID), rule.strName);
+    SetLines(lines);
+    SetBodyText(rule.strRemark);
+}
+
+AntiPassbackCardView::AntiPassbackCardView(QWidget* parent)
+    : RuleCardPage(parent, AntiPassBackListWidget::staticMetaObject)
+{
+    // The names by which a skin addresses them on this page.
+    findChild<QWidget*>("widget")->setObjectName("wdgSelectAll");
+    findChild<QWidget*>("m_chAll")->setObjectName("m_selectAll");
+    GetGrid()->setObjectName("m_pAntiPassbackTableCard");
+}

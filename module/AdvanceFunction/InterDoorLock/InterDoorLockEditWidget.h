@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AdvanceFunction/DoorGroupItem.h"
+#include "kit/KvDialog.h"
+#include "records/Rules.h"
+
+#include <memory>
+
+class InterDoorLockListWidget;
+
+namespace Ui {
+class InterDoorLockEditWidget;
+}
+
+namespace VornLogic {
+class IDevice;
+}
+
+/// Adds or edits one inter-door lock rule, and saves it through its page. It serves a single SetData() and exec().
+class InterDoorLockEditWidget final : public KvGUI::KvDialog
+{
+    Q_OBJECT
+
+public:
+    explicit InterDoorLockEditWidget(InterDoorLockListWidget* page);
+    ~InterDoorLockEditWidget() override;
+
+    /// The mode is a Tolvane::OperatorRight_e.
+    void SetData(const AcsMultiDoorLock_t& rule, int mode);
+
+private slots:
+    void OnOKBtnClicked();
+    void OnBtnCancelClicked() { close(); }
+    void OnLoadCurDevice(int64_t iCurSelUniqueID);
+    void OnCheckReaderItem(const DoorGroupItem_t& stuReaderItem, bool bCheck);
+    void OnRemoveReaderItem(const QString& strReaderCode);
+    void OnRemoveGroupCard(const QVector<QString>& vecCode);
+
+private:
+    void InitTimeZone();
+    void PrepareEdit();
+    void LoadGroups();
+    void LoadTree(const QSet<int>& checkedDoors);
+    bool IsCentralizeDevice(const VornLogic::IDevice* pDevice);
+
+    // Each of these tells the operator what is wrong when it answers false.
+    bool ReadController();
+    bool ReadName();
+    bool ReadGroups();
+
+    void Save();
+    void SaveTask();
+
+    std::unique_ptr<Ui::InterDoorLockEditWidget> m_ui;
+    InterDoorLockListWidget* m_page;
+    int m_mode = Tolvane::OperatorView;
+    AcsMultiDoorLock_t m_rule;
+    QString m_storedName; ///< The rule's own name is no repeat, whatever a failed OK has left in m_rule.
+    int64_t m_controller = 0;
+    bool m_success = false;
+    bool m_storeRefused = false;
+};
