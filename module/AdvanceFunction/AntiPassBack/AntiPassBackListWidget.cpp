@@ -138,7 +138,8 @@ bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleI
     if (outcome == Outcome::Done)
         return true;
 
-    ShowNotice(this, outcome == Outcome::Offline ? tr("Device offline,failed to change") : tr("Antipass save failure!"));
+    ShowNotice(this,
+               outcome == Outcome::Offline ? tr("Device offline,failed to change") : tr("Antipass save failure!"));
     return false;
 }
 
