@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ControllerState.h"
-#include "records/DeviceState.h"
+#include "Factory.h"
+#include "WorkQueue.h"
 
-#include <chrono>
-#include <functional>
+#include <atomic>
+#include <optional>
 
 namespace StandIn {
 
@@ -13,6 +13,14 @@ namespace StandIn {
 class Controller
 {
 public:
+    /// Answers false to refuse, and then nothing of it is kept.
+    using Change = std::function<bool(ControllerState&)>;
+    using Answer = std::function<void(bool succeeded)>;
+
+    /// Its files are named by the path with a suffix. Answers are delivered on the courier's thread, so that a
+    /// receiver who keeps one waiting cannot hold up the controller.
+    Controller(QString path, const ControllerModel& model, bool online, WorkQueue& courier);
+
     ControllerState State() const;
     /// Changes the state behind the client's back, as a technician at the device would.
     void Alter(const std::function<void(ControllerState&)>& change);
@@ -35,6 +43,55 @@ public:
     int WriteCount() const;
     /// True when every request has been worked off and its answer delivered.
     bool IsIdle() const;
+
+    // The client's side of the connection. A request fails while the controller is offline.
+
+    bool IsOnline() const { return m_online; }
+    void SetOnline(bool online) { m_online = online; }
+
+    /// An empty change stands for a command that leaves the settings as they are.
+    void Write(Change change, Answer answer);
+    /// A write that is not carried out in time is withdrawn.
+    bool WriteAndWait(Change change, std::chrono::milliseconds timeout);
+    void ReadDoor(int doorIndex, std::function<void(const std::optional<AcsDoorCfgData>&)> answer);
+    /// Asks whether the controller is still there.
+    void Poll(Answer answer);
+
+    /// Nothing while it is offline or silent.
+    std::optional<NetSdk::UnlockCapabilities> Capabilities() const;
+    /// Nothing when its memory is damaged.
+    std::optional<StoredRecords> Records() const;
+    int BatchSize() const { return m_batchSize; }
+
+    /// Drops what is left to do. Its thread has ended when this returns.
+    void Stop() { m_queue.Stop(); }
+
+private:
+    using Work = std::function<bool()>;
+    static constexpr int DefaultBatchSize = 100;
+
+    Work ArrivingWrite(Change change);
+    void Submit(Work work, Answer answer);
+    bool Apply(const Change& change);
+    std::optional<ControllerState> LoadState() const;
+
+    const QString m_path;
+    const ControllerModel m_model;
+    WorkQueue& m_courier;
+
+    std::atomic<bool> m_online;
+    std::atomic<bool> m_silent{false};
+    std::atomic<std::chrono::milliseconds> m_delay{{}};
+    std::atomic<int> m_batchSize{DefaultBatchSize};
+    std::atomic<int> m_unanswered{0};
+
+    mutable std::mutex m_mutex; ///< Guards the three members below.
+    NetSdk::UnlockCapabilities m_capabilities;
+    int m_writeCount = 0;
+    int m_refusedWrite = 0;
+
+    std::mutex m_filesMutex; ///< Held from reading a file to replacing it: the files are all the memory it has.
+    WorkQueue m_queue;
 };
 
 } // namespace StandIn

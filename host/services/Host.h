@@ -50,7 +50,10 @@ public:
     bool RenameDevice(int64_t deviceId, const QString& name);
     bool RenameDoor(int64_t doorId, const QString& name);
     bool DeletePerson(const QString& personId);
+    /// Like pulled records, events that agree in device, time, door, code, card and person are kept once. Their device
+    /// and door names count only where the site does not know the device or the door.
     bool AddEvents(const std::vector<EventLogInfo_t>& events);
+    /// This and the two below last until the host goes.
     void SetOnline(int64_t deviceId, bool online);
     void SetGroupDownloadRunning(bool running);
     void SetCardShowType(int cardShowType);

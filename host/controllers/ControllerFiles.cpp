@@ -1,0 +1,221 @@
+#include "ControllerFiles.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QSaveFile>
+
+namespace StandIn {
+
+namespace {
+
+// Each record names its fields once, for writing and for reading. A record of numbers only needs no entry.
+// clang-format off
+auto Fields(AcsHolidayInfo_t& v) { return std::tie(v.id, v.name, v.startDate, v.endDate); }
+auto Fields(AcsHolidayPlan_t& v) { return std::tie(v.planId, v.name, v.description, v.holidays, v.holidayDay); }
+auto Fields(VornLogic::AcsPlanTempletInfo_t& v) { return std::tie(v.id, v.name, v.description, v.week, v.holidayPlan); }
+auto Fields(RbSdk::DevSetACSHolidayPlan& v)
+{
+    return std::tie(v.templateId, v.templateName, v.enable, v.planIndex, v.count, v.sections, v.doorCount,
+                    v.doorNumbers);
+}
+auto Fields(OpenDoorRouteGroup& v) { return std::tie(v.readers, v.resetTime); }
+auto Fields(OpenDoorRoute& v) { return std::tie(v.groups, v.templateIndex, v.resetTime); }
+auto Fields(AntiPassBackDeviceCfg::Group& v) { return std::tie(v.readerCount, v.readers); }
+auto Fields(AntiPassBackDeviceCfg& v) { return std::tie(v.index, v.groups, v.templatePlace, v.enable, v.name); }
+auto Fields(AcsAbLockCfg_t::Group& v) { return std::tie(v.doorCount, v.doors); }
+auto Fields(AcsAbLockCfg_t& v) { return std::tie(v.lockIndex, v.groups, v.templateIndex, v.enable, v.name); }
+auto Fields(AcsDoorGroup_t& v) { return std::tie(v.key, v.ruleId, v.count, v.numbers); }
+auto Fields(AcsMultiDoorLock_t& v)
+{
+    return std::tie(v.id, v.deviceId, v.name, v.remark, v.lockIndex, v.periodId, v.groupCount, v.groups, v.enabled,
+                    v.abLock);
+}
+auto Fields(AcsFirstEnterCard_t& v)
+{
+    return std::tie(v.id, v.deviceId, v.doorIndex, v.doorId, v.templateId, v.enabled, v.status, v.reserved);
+}
+auto Fields(ControllerState::FirstCardRule& v) { return std::tie(v.rule, v.personIds); }
+auto Fields(Tolvane::AcsMultiCardOpenDoorUser& v)
+{
+    return std::tie(v.groupId, v.personNumber, v.personId, v.name, v.cardText);
+}
+auto Fields(AcsMultiCardOpenDoorUserGroup_t& v) { return std::tie(v.id, v.memberCount, v.name, v.groupValue, v.members); }
+auto Fields(AcsMultiCard_t& v)
+{
+    return std::tie(v.key, v.deviceId, v.doorIndex, v.doorId, v.enabled, v.validCounts, v.openMethods, v.groupIds,
+                    v.groups);
+}
+auto Fields(ControllerState& v)
+{
+    return std::tie(v.doors, v.templates, v.holidayPlans, v.doorAntiPassBack, v.routes, v.deviceAntiPassBack, v.abLocks,
+                    v.interDoorLocks, v.firstCardRules, v.multiCardRules, v.passCounterClears);
+}
+auto Fields(DevCardRecItem_t& v)
+{
+    return std::tie(v.cardNumber, v.userId, v.cardType, v.doorNumber, v.timeMs, v.success, v.errorCode, v.openMethod,
+                    v.readerNumber, v.picturePath, v.temperature, v.temperatureUnit);
+}
+auto Fields(DevLogItem_t& v) { return std::tie(v.timeMs, v.text); }
+auto Fields(DevAlarmItem_t& v) { return std::tie(v.userId, v.channelNumber, v.timeMs, v.alarmType); }
+auto Fields(StoredRecords& v) { return std::tie(v.cards, v.logs, v.alarms); }
+// clang-format on
+
+/// Moves values to or from a stream, whichever its device was opened for.
+class Archive
+{
+public:
+    explicit Archive(QDataStream& stream)
+        : m_stream(stream)
+        , m_reading(stream.device()->isReadable())
+    {
+        stream.setVersion(QDataStream::Qt_5_14);
+    }
+
+    template<class T>
+    void Pass(T& value)
+    {
+        if constexpr (std::is_trivially_copyable_v<T>)
+            PassBytes(&value, sizeof value);
+        else
+            std::apply([this](auto&... field) { (Pass(field), ...); }, Fields(value));
+    }
+
+    void Pass(QString& text) { PassStreamable(text); }
+    void Pass(QStringList& texts) { PassStreamable(texts); }
+
+    void Pass(std::string& text)
+    {
+        text.resize(PassSize(text));
+        PassBytes(text.data(), text.size());
+    }
+
+    void Pass(AcsDoorCfgData& door)
+    {
+        QByteArray bytes = door.ToBytes();
+        PassStreamable(bytes);
+        if (!door.LoadBytes(bytes))
+            m_stream.setStatus(QDataStream::ReadCorruptData);
+    }
+
+    template<class T>
+    void Pass(std::vector<T>& values)
+    {
+        PassSequence(values);
+    }
+
+    template<class T>
+    void Pass(std::list<T>& values)
+    {
+        PassSequence(values);
+    }
+
+    template<class Key, class T>
+    void Pass(std::map<Key, T>& values)
+    {
+        std::vector<Key> keys;
+        keys.reserve(values.size());
+        for (const auto& entry : values)
+            keys.push_back(entry.first);
+        Pass(keys);
+        for (const Key key : keys)
+            Pass(values[key]);
+    }
+
+private:
+    template<class Sequence>
+    void PassSequence(Sequence& values)
+    {
+        values.resize(PassSize(values));
+        for (auto& value : values)
+            Pass(value);
+    }
+
+    template<class Sequence>
+    quint32 PassSize(const Sequence& values)
+    {
+        auto size = static_cast<quint32>(values.size());
+        PassStreamable(size);
+        return size;
+    }
+
+    template<class T>
+    void PassStreamable(T& value)
+    {
+        m_reading ? m_stream >> value : m_stream << value;
+    }
+
+    void PassBytes(void* data, size_t size)
+    {
+        if (m_reading)
+            m_stream.readRawData(static_cast<char*>(data), static_cast<int>(size));
+        else
+            m_stream.writeRawData(static_cast<const char*>(data), static_cast<int>(size));
+    }
+
+    QDataStream& m_stream;
+    bool m_reading;
+};
+
+/// What a file begins with. It vouches for the sizes in the body, and changes with the format.
+QByteArray HeaderOf(const QByteArray& body)
+{
+    return "Ostrel controller 1\n" + QCryptographicHash::hash(body, QCryptographicHash::Md5);
+}
+
+template<class T>
+bool Load(const QString& path, T& value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return !file.exists();
+
+    const QByteArray header = file.read(HeaderOf({}).size());
+    const QByteArray body = file.readAll();
+    if (header != HeaderOf(body))
+        return false;
+
+    T loaded;
+    QDataStream stream(body);
+    Archive(stream).Pass(loaded);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    value = std::move(loaded);
+    return true;
+}
+
+template<class T>
+bool Save(const QString& path, T value)
+{
+    QByteArray body;
+    QDataStream stream(&body, QIODevice::WriteOnly);
+    Archive(stream).Pass(value);
+
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(HeaderOf(body) + body) > 0 && file.commit();
+}
+
+} // namespace
+
+bool LoadFile(const QString& path, ControllerState& state)
+{
+    return Load(path, state);
+}
+
+bool SaveFile(const QString& path, const ControllerState& state)
+{
+    return Save(path, state);
+}
+
+bool LoadFile(const QString& path, StoredRecords& records)
+{
+    return Load(path, records);
+}
+
+bool SaveFile(const QString& path, const StoredRecords& records)
+{
+    return Save(path, records);
+}
+
+} // namespace StandIn

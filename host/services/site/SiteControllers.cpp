@@ -1,0 +1,104 @@
+#include "SiteSections.h"
+
+namespace StandIn {
+
+namespace {
+
+// A channel's id is made of its device's id and its own number, and must stay below 2^31.
+constexpr int MaxDeviceId = 1000000;
+constexpr int IdsPerDevice = 100;
+constexpr int FirstDoorId = 1;
+constexpr int FirstInputId = 50;
+constexpr int MaxChannels = 32;
+
+constexpr int MaxCopies = 1000;
+constexpr int MaxWaitingRecords = 1000000;
+constexpr int SecondsPerDay = 86400;
+
+/// Answers the numbers of the new channels.
+std::vector<int> AddChannels(DeviceRecord& device, const JsonNode& names, int type)
+{
+    const int64_t firstId = device.id * IdsPerDevice + (type == ChannelType::Door ? FirstDoorId : FirstInputId);
+    std::vector<int> numbers;
+    for (const JsonNode& name : names.Elements()) {
+        const int number = device.ChannelCount(type);
+        if (number == MaxChannels)
+            name.Fail(QString("a controller has at most %1 of these").arg(MaxChannels));
+        device.channels.push_back({firstId + number, device.id, name.Text().toStdString(), number, type});
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+void AddSubController(DeviceRecord& device, const JsonNode& node)
+{
+    node.AllowOnly({"name", "twoWay", "doors"});
+    const int number = static_cast<int>(device.subControllers.size()) + 1;
+    const bool twoWay = node["twoWay"].Flag(device.twoWay);
+    if (twoWay && !device.twoWay)
+        node["twoWay"].Fail("the controller itself is one-way");
+    device.subControllers.push_back(
+        {number, node["name"].Text(), twoWay, AddChannels(device, node["doors"], ChannelType::Door)});
+}
+
+DeviceRecord ReadDevice(const JsonNode& node, int copy)
+{
+    DeviceRecord device;
+    device.id = node["id"].Number(1, MaxDeviceId) + copy;
+    device.name = node["name"].Text().replace("%1", QString::number(copy + 1)).toStdString();
+    device.groupName = node["group"].Text("Default Group").toStdString();
+    device.kind = static_cast<DeviceRecord::Kind>(node["kind"].Choice({"standard", "qrv", "wyv", "singleReader"}));
+    device.twoWay = node["twoWay"].Flag(device.kind != DeviceRecord::SingleReader);
+    device.face = node["face"].Flag(false);
+    device.startsOnline = node["online"].Flag(true);
+    device.timeZoneMode = node["timeZoneMode"].Number(0, 1, 1);
+    device.clockOffset = node["clockOffset"].Number(-SecondsPerDay, SecondsPerDay, 0);
+
+    if (node["doors"].IsPresent() && node["subControllers"].IsPresent())
+        node["doors"].Fail("the doors of a controller with sub-controllers belong to those");
+    AddChannels(device, node["doors"], ChannelType::Door);
+    for (const JsonNode& sub : node["subControllers"].Elements())
+        AddSubController(device, sub);
+    if (device.channels.empty())
+        node["doors"].Fail("a controller needs a door");
+    AddChannels(device, node["alarmInputs"], ChannelType::AlarmInput);
+    return device;
+}
+
+Site::Waiting ReadWaiting(const JsonNode& node)
+{
+    node.AllowOnly({"cards", "logs", "alarms"});
+    const auto count = [&](const char* key) { return node[key].Number(0, MaxWaitingRecords, 0); };
+    return {count("cards"), count("logs"), count("alarms")};
+}
+
+} // namespace
+
+void ReadControllers(const JsonNode& list, Site& site)
+{
+    std::set<int64_t> ids;
+    for (const JsonNode& node : list.Elements()) {
+        node.AllowOnly({"id", "count", "name", "group", "kind", "twoWay", "face", "online", "timeZoneMode",
+                        "clockOffset", "doors", "subControllers", "alarmInputs", "records"});
+        const int count = node["count"].Number(1, MaxCopies, 1);
+        for (int copy = 0; copy < count; ++copy) {
+            const int64_t id = site.devices.emplace_back(ReadDevice(node, copy)).id;
+            if (!ids.insert(id).second)
+                node["id"].Fail(QString("another controller has the id %1").arg(id));
+            if (node["records"].IsPresent())
+                site.waiting[id] = ReadWaiting(node["records"]);
+        }
+    }
+}
+
+const DeviceRecord& NamedDevice(const JsonNode& id, const Site& site)
+{
+    const int deviceId = id.Number(1, MaxDeviceId + MaxCopies);
+    for (const DeviceRecord& device : site.devices) {
+        if (device.id == deviceId)
+            return device;
+    }
+    id.Fail("there is no such controller");
+}
+
+} // namespace StandIn

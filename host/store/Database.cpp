@@ -1,0 +1,137 @@
+#include "Database.h"
+
+#include "Schema.h"
+#include "Texts.h"
+
+#include <QFile>
+#include <QScopedValueRollback>
+
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+namespace StandIn {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 2000;
+
+std::string_view TextOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, sqlite3_value_bytes(value)) : std::string_view();
+}
+
+void SqlContains(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+{
+    sqlite3_result_int(context, ContainsKeyword(TextOf(arguments[0]), TextOf(arguments[1])));
+}
+
+void SqlDecimalCard(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+{
+    const std::string shown = DecimalCardNumber(TextOf(arguments[0]));
+    sqlite3_result_text(context, shown.data(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
+}
+
+std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
+{
+    // Closing a connection folds a log that was left behind into the file, which a refused store must be spared.
+    const int hasLog = QFile::exists(path + "-wal");
+    auto connection = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hasLog, nullptr);
+    CheckSchema(*connection);
+    sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return connection;
+}
+
+std::unique_ptr<SQLite::Database> CreateNew(const QString& path)
+{
+    auto connection =
+        std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    connection->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+    CreateSchema(*connection);
+    return connection;
+}
+
+} // namespace
+
+Database::Database(const QString& path, Mode mode, ErrorHandler onError)
+    : m_onError(std::move(onError))
+{
+    try {
+        m_connection = mode == Create ? CreateNew(path) : OpenChecked(path);
+        m_connection->exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
+        m_connection->createFunction("contains", 2, true, nullptr, SqlContains);
+        m_connection->createFunction("decimal_card", 1, true, nullptr, SqlDecimalCard);
+        if (mode == Open)
+            MakeDurable();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("Cannot use the store " + path.toStdString() + ": " + error.what());
+    }
+}
+
+void Database::MakeDurable()
+{
+    const Lock lock = Hold();
+    m_connection->exec("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+}
+
+bool Database::Write(const std::function<bool()>& change)
+{
+    bool written = false;
+    Guarded([&] { written = Commit(change); });
+    return written;
+}
+
+bool Database::Commit(const std::function<bool()>& change)
+{
+    const QScopedValueRollback writing(m_writing, true);
+    SQLite::Transaction transaction(*m_connection, SQLite::TransactionBehavior::IMMEDIATE);
+    const int changesBefore = m_connection->getTotalChanges();
+    if (!change())
+        return false;
+
+    const bool changed = m_connection->getTotalChanges() != changesBefore;
+    if (changed && m_writesUntilRefusal > 0 && --m_writesUntilRefusal == 0)
+        return false;
+    transaction.commit();
+    return true;
+}
+
+bool Database::Guarded(const std::function<void()>& work)
+{
+    const Lock lock = Hold();
+    try {
+        work();
+        return true;
+    } catch (const SQLite::Exception& error) {
+        if (m_writing)
+            throw;
+        m_onError(error.what());
+        return false;
+    }
+}
+
+SQLite::Statement& Database::Prepared(std::string_view sql)
+{
+    auto known = m_statements.find(sql);
+    if (known == m_statements.end()) {
+        const std::string text(sql);
+        known = m_statements.try_emplace(text, *m_connection, text).first;
+    }
+    known->second.tryReset();
+    return known->second;
+}
+
+void Database::RefuseWrite(int n)
+{
+    const Lock lock = Hold();
+    m_writesUntilRefusal = n;
+}
+
+bool Database::IsRefusalPending()
+{
+    const Lock lock = Hold();
+    return m_writesUntilRefusal > 0;
+}
+
+} // namespace StandIn

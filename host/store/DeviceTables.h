@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Cached.h"
+#include "records/Devices.h"
+
+namespace StandIn {
+
+struct SubControllerRecord
+{
+    int number = 0; ///< From 1.
+    QString name;
+    bool twoWay = false;
+    std::vector<int> doorIndexes;
+};
+
+struct DeviceRecord
+{
+    enum Kind { Standard = 0, Qrv = 1, Wyv = 2, SingleReader = 3 };
+
+    int Type() const { return kind == SingleReader ? DeviceType::SingleReader : DeviceType::AccessController; }
+    int ChannelCount(int channelType) const;
+    const ChannelInfo* Channel(int channelType, int number) const;
+
+    int64_t id = 0;
+    std::string name;
+    std::string groupName;
+    Kind kind = Standard;
+    bool twoWay = false;
+    bool face = false;
+    bool startsOnline = true;
+    int timeZoneMode = 1;
+    int clockOffset = 0;
+    std::vector<ChannelInfo> channels; ///< By ascending id.
+    std::vector<SubControllerRecord> subControllers;
+};
+
+struct DeviceList
+{
+    const DeviceRecord* Device(int64_t deviceId) const { return Lookup(devices, deviceId); }
+    const ChannelInfo* Channel(int64_t channelId) const { return Lookup(channels, channelId); }
+    const ChannelInfo* Door(int64_t deviceId, int doorIndex) const;
+    /// Empty for an unknown device.
+    QString DeviceName(int64_t deviceId) const;
+
+    std::map<int64_t, DeviceRecord> devices;
+    std::map<int64_t, ChannelInfo> channels;
+};
+
+/// Devices with their channels and sub-controllers.
+class DeviceTables
+{
+public:
+    explicit DeviceTables(Database& db);
+
+    std::shared_ptr<const DeviceList> List() { return m_list.Get(); }
+
+    bool Add(const std::vector<DeviceRecord>& devices);
+    bool Rename(int64_t deviceId, const std::string& name);
+    bool RenameChannel(int64_t channelId, const std::string& name);
+    /// Takes along its channels, its template places and its doors' templates, cameras and passwords.
+    bool Remove(int64_t deviceId);
+
+private:
+    void Insert(const DeviceRecord& device);
+
+    Database& m_db;
+    Cached<DeviceList> m_list;
+};
+
+} // namespace StandIn

@@ -1,0 +1,92 @@
+#include "PasswordSeal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sodium.h>
+#include <unistd.h>
+
+namespace StandIn {
+
+namespace {
+
+constexpr int KeySize = crypto_secretbox_KEYBYTES;
+constexpr int NonceSize = crypto_secretbox_NONCEBYTES;
+constexpr int MacSize = crypto_secretbox_MACBYTES;
+
+template<class Bytes>
+const unsigned char* In(const Bytes& bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+template<class Bytes>
+unsigned char* Out(Bytes& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+QByteArray RandomBytes(int count)
+{
+    QByteArray bytes(count, '\0');
+    randombytes_buf(bytes.data(), count);
+    return bytes;
+}
+
+} // namespace
+
+PasswordSeal::PasswordSeal(const QString& configDir)
+    : m_keyPath(QDir(configDir).filePath("door-passwords.key"))
+{
+}
+
+std::optional<std::string> PasswordSeal::Seal(const std::string& password) const
+{
+    if (sodium_init() < 0)
+        return std::nullopt;
+    if (!QFile::exists(m_keyPath))
+        MakeKey();
+    const auto key = ReadKey();
+    if (!key)
+        return std::nullopt;
+
+    const QByteArray nonce = RandomBytes(NonceSize);
+    QByteArray box(static_cast<int>(password.size()) + MacSize, '\0');
+    crypto_secretbox_easy(Out(box), In(password), password.size(), In(nonce), In(*key));
+    return QByteArray(nonce + box).toBase64().toStdString();
+}
+
+std::optional<std::string> PasswordSeal::Unseal(const std::string& sealed) const
+{
+    const QByteArray nonceAndBox = QByteArray::fromBase64(QByteArray::fromStdString(sealed));
+    const QByteArray box = nonceAndBox.mid(NonceSize);
+    const auto key = ReadKey();
+    if (sodium_init() < 0 || !key || box.size() < MacSize)
+        return std::nullopt;
+
+    std::string password(box.size() - MacSize, '\0');
+    if (crypto_secretbox_open_easy(Out(password), In(box), box.size(), In(nonceAndBox), In(*key)) != 0)
+        return std::nullopt;
+    return password;
+}
+
+std::optional<QByteArray> PasswordSeal::ReadKey() const
+{
+    QFile file(m_keyPath);
+    const QByteArray key = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return key.size() == KeySize ? std::optional(key) : std::nullopt;
+}
+
+void PasswordSeal::MakeKey() const
+{
+    // A temporary file is its owner's alone from the start, and its rename never replaces another program's key.
+    QDir().mkpath(QFileInfo(m_keyPath).path());
+    QTemporaryFile file(m_keyPath);
+    if (file.open() && file.write(RandomBytes(KeySize)) == KeySize && file.flush() && ::fsync(file.handle()) == 0
+        && file.rename(m_keyPath)) {
+        file.setAutoRemove(false);
+    }
+}
+
+} // namespace StandIn
