@@ -31,6 +31,7 @@ CTimeEdit::CTimeEdit(QWidget* parent, bool bEdit)
     , m_ui(std::make_unique<Ui::CTimeEdit>())
 {
     m_ui->setupUi(this);
+    ApplyStyleSheet(this, "CTimeEdit.css", SkinFolder::TimeTemplate);
     m_ruler = new CDayItem(this);
     m_ui->editor1->installEventFilter(this);
     UpdateDayItemPos();
@@ -38,9 +39,7 @@ CTimeEdit::CTimeEdit(QWidget* parent, bool bEdit)
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
         m_rows[weekday - 1] = SetUpRow(weekday);
     connect(m_ui->btnAll, &QPushButton::clicked, this, &CTimeEdit::OnBtnLinkAll);
-
     SetEditEnable(bEdit);
-    ApplyStyleSheet(this, "CTimeEdit.css", SkinFolder::TimeTemplate);
 }
 
 CTimeEdit::~CTimeEdit() = default;

@@ -26,6 +26,9 @@ CTimeTemplateConfigDlg::CTimeTemplateConfigDlg(int nDay, QWidget* parent, int nM
     , m_ui(std::make_unique<Ui::CTimeTemplateConfigDlg>())
 {
     m_ui->setupUi(GetCentralWidget());
+    setObjectName("CTimeTemplateConfigDlg");
+    // Before any child is made visible, which would polish it without the sheet.
+    ApplyStyleSheet(this, "CTimeTemplateConfigDlg.css", SkinFolder::TimeTemplate);
     SetTitle(tr("Period Setup"));
     resize(InitialSize);
     connect(this, &KvCustomDialog::SignalOkButtonClicked, this, &CTimeTemplateConfigDlg::OnBtnOkClicked);
@@ -35,9 +38,6 @@ CTimeTemplateConfigDlg::CTimeTemplateConfigDlg(int nDay, QWidget* parent, int nM
     if (nMode != SingleDay)
         SetUpDayBoxes(nDay);
     SetUpRows();
-
-    setObjectName("CTimeTemplateConfigDlg");
-    ApplyStyleSheet(this, "CTimeTemplateConfigDlg.css", SkinFolder::TimeTemplate);
 }
 
 CTimeTemplateConfigDlg::~CTimeTemplateConfigDlg() = default;

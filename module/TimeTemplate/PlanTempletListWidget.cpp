@@ -11,6 +11,8 @@
 #include "common/Tables.h"
 #include "common/TextLimits.h"
 
+#include <QScrollBar>
+
 using namespace NamedRecords;
 
 namespace {
@@ -19,7 +21,6 @@ enum Column { CheckColumn, NameColumn, OperationColumn, ColumnCount };
 
 constexpr size_t MaxTemplates = 256;
 constexpr int MinColumnWidth = 40;
-constexpr int CheckColumnWidth = 35;
 constexpr int OperationColumnWidth = 75;
 
 bool IsChecked(const QStandardItem* box)
@@ -100,8 +101,10 @@ void PlanTempletListWidget::ConnectControls()
 
 void PlanTempletListWidget::resizeEvent(QResizeEvent* /*event*/)
 {
-    const int nameWidth = m_ui->m_listTimeZone->width() - CheckColumnWidth - OperationColumnWidth;
-    SetColumnWidths(m_ui->m_listTimeZone, {CheckColumnWidth, nameWidth, OperationColumnWidth});
+    // With room for the scroll bar, or a long list would scroll sideways and hide its check boxes.
+    QTreeView* view = m_ui->m_listTimeZone;
+    const int available = view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width();
+    SetColumnWidths(view, {MinColumnWidth, available - MinColumnWidth - OperationColumnWidth, OperationColumnWidth});
 }
 
 // The list

@@ -1,0 +1,259 @@
+#include "TemplatePageFixture.h"
+
+#include <QTextEdit>
+#include <QToolTip>
+
+namespace {
+
+const QStringList Defaults{"AllDayTimeTemplate", "WorkDayTimeTemplate", "WenkendTimeTemplate", "NoValidTimeTemplate"};
+const QString SaveFailure = "Time template save failure!";
+const QString DeleteOne = "Are you sure to delete this time template?";
+const QString DeleteChecked = "Are you sure to delete the selected time template?";
+
+constexpr int Place = 7;
+
+void UseOnDoor(HostFixture& host, uint32_t templateId, int64_t deviceId)
+{
+    QCOMPARE(host->Data().AddTemplateToDevice(templateId, deviceId, Place), 0);
+    QCOMPARE(host->Data().SetDoorTimeTemplates(TestSite::Door(deviceId, 0), 0, templateId, 0, 0, 0), 0);
+}
+
+} // namespace
+
+class TemplatePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newTemplateSurvivesRestart()
+    {
+        HostFixture host;
+        const TimeScheme office{Hours(8, 12), {46815, 64800}};
+        const TimeScheme weekend{Hours(0, 6), Hours(22, 24)};
+        {
+            ShownPage page;
+            QCOMPARE(page.Names(), Defaults);
+            page.StartAdding();
+            QCOMPARE(page.NameField()->text(), "TimeTemplate 1");
+            Type(page.NameField(), " Büro/Shift ");
+            QTest::keyClicks(Child<QTextEdit>(page.get()), "Ground floor ");
+            page.SetPeriods("m_pBtnSet1", office, {2, 4});
+            Drag(page.Bar(6), {At(page.Bar(6), 6.2), At(page.Bar(7), 21.8)});
+
+            page.ShowTab(page.HolidayTab);
+            DragHours(Child<CDayEdit>(page.HolidayPlan()), 12, 24);
+            page.AddHoliday(" Leap ", {2028, 2, 28}, "2");
+            page.AddHoliday("May Day", {2028, 5, 1}, "");
+            page.ToggleHoliday("May Day");
+            page.ToggleHoliday("Leap");
+            page.Save();
+            QVERIFY(!page.IsEditing());
+            QCOMPARE(page.NameField()->text(), "BüroShift");
+        }
+        host.Restart();
+
+        const Template stored = StoredTemplate("BüroShift");
+        QCOMPARE(stored.description, std::string("Ground floor"));
+        QCOMPARE(TimeSections::SchemeOf(stored.week.at(AcsDayTimeSection_t::Sunday)), weekend);
+        QCOMPARE(stored.holidayPlan.holidayDay.dayIndex, AcsDayTimeSection_t::HolidayDay);
+        QCOMPARE(stored.holidayPlan.holidays.front().endDate, std::string("2028-05-01"));
+        QCOMPARE(stored.holidayPlan.holidays.back().endDate, std::string("2028-02-29"));
+
+        ShownPage page;
+        page.View("BüroShift");
+        const QVector<TimeScheme> week{office, office, {Hours(0, 24)}, office, {Hours(0, 24)}, weekend, weekend};
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+            QCOMPARE(SchemeOf(page.Bar(day)), week[day - 1]);
+        QCOMPARE(SchemeOf(Child<CDayEdit>(page.HolidayPlan())), TimeScheme{Hours(0, 12)});
+        QCOMPARE(page.ChosenHolidays(), (QStringList{"May Day", "Leap"}));
+    }
+
+    void editReachesTheControllersThatUseIt()
+    {
+        HostFixture host;
+        const uint32_t id = StoreTemplate(host, "Shift").id;
+        UseOnDoor(host, id, TestSite::MainGate);
+        UseOnDoor(host, id, TestSite::Warehouse);
+        ShownPage page;
+        const auto held = [&](int64_t deviceId) { return host->ControllerOf(deviceId).State().templates[Place]; };
+        const auto erase = [&](int day) {
+            page.StartEditing("Shift");
+            DragHours(page.Bar(day), 0, 8);
+            page.Save();
+        };
+
+        erase(Qt::Monday);
+        QCOMPARE(TimeSections::SchemeOf(StoredTemplate("Shift").week.at(1)), TimeScheme{Hours(8, 24)});
+        QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
+        QCOMPARE(held(TestSite::Warehouse), StoredTemplate("Shift"));
+        QCOMPARE(host->ControllerOf(TestSite::Tower).WriteCount(), 0);
+        QCOMPARE(host.TakeToasts(), QStringList());
+
+        host->ControllerOf(TestSite::MainGate).RefuseWrite(1);
+        erase(Qt::Tuesday);
+        QCOMPARE(held(TestSite::Warehouse), StoredTemplate("Shift"));
+        QCOMPARE(host.TakeToasts(),
+                 QStringList{"The time template was saved, but not every controller has received it."});
+    }
+
+    void refusedSavesLeaveTheStoreAlone()
+    {
+        HostFixture host;
+        StoreTemplate(host, "TimeTemplate 1");
+        StoreTemplate(host, "TimeTemplate 3");
+        StoreTemplate(host, "Night");
+        const auto before = AllTemplates();
+        ShownPage page;
+        const auto refuse = [&](const QString& name, const QString& prompt) {
+            if (!prompt.isEmpty())
+                host.ExpectPrompt(prompt);
+            Type(page.NameField(), name);
+            page.Save();
+            QVERIFY(page.IsEditing());
+            QCOMPARE(AllTemplates(), before);
+        };
+
+        page.Find("Night");
+        page.StartAdding();
+        QCOMPARE(page.NameField()->text(), "TimeTemplate 2");
+        refuse("  ", {});
+        QCOMPARE(QToolTip::text(), "Time template name can't be null");
+        refuse("TimeTemplate 1", "Time template name can't be repeat");
+        refuse(Defaults[2], "Time template name can't be repeat");
+        host->RefuseStoreWrite(1);
+        refuse("Day", SaveFailure);
+        page.Cancel();
+        QCOMPARE(page.NameField()->text(), "Night");
+
+        page.StartEditing("Night");
+        host->RefuseStoreWrite(1);
+        refuse("timetemplate 1", SaveFailure);
+        page.Save();
+        QCOMPARE(page.Names(), Defaults + QStringList({"TimeTemplate 1", "TimeTemplate 3", "timetemplate 1"}));
+        QCOMPARE(page.NameField()->text(), "timetemplate 1");
+        QVERIFY(page.List()->selectionModel()->isRowSelected(6, {}));
+    }
+
+    void limitCountsWhatASearchHides()
+    {
+        HostFixture host;
+        for (int number = Defaults.size(); number < 255; ++number)
+            StoreTemplate(host, QString("T%1").arg(number));
+        ShownPage page;
+        page.Find("nothing");
+        QVERIFY(page.NameField()->text().isEmpty() && !page.NameField()->isEnabled());
+
+        page.Add("Last");
+        QCOMPARE(page.Names(), QStringList{"Last"});
+        host.ExpectPrompt("The max count of time template is 256!");
+        page.StartAdding();
+        QVERIFY(!page.IsEditing());
+    }
+
+    void fieldsAreCut()
+    {
+        HostFixture host;
+        ShownPage page;
+        page.StartAdding();
+        Type(page.NameField(), QString(14, u'门'));
+        QCOMPARE(page.NameField()->text(), QString(13, u'门'));
+        Child<QTextEdit>(page.get())->insertPlainText("ab'cd");
+        QTest::keyClicks(Child<QTextEdit>(page.get()), "e");
+        QCOMPARE(Child<QTextEdit>(page.get())->toPlainText(), "abe");
+    }
+
+    void doubleClickEditsAllButTheDefaults()
+    {
+        HostFixture host;
+        host.UseEnglish();
+        StoreTemplate(host, "Own");
+        ShownPage page;
+        for (int row = 0; row <= Defaults.size(); ++row) {
+            const QModelIndex name = page.List()->model()->index(row, 1);
+            Click(page.List(), name);
+            QTest::mouseDClick(page.List()->viewport(), Qt::LeftButton, {}, page.List()->visualRect(name).center());
+            const bool own = row == Defaults.size();
+            QCOMPARE(page.IsEditing(), own);
+            QCOMPARE(page.List()->indexWidget(name.siblingAtColumn(2)) != nullptr, own);
+        }
+    }
+
+    void rowButtonDeletes()
+    {
+        HostFixture host;
+        UseOnDoor(host, StoreTemplate(host, "Used").id, TestSite::Tower);
+        const uint32_t id = StoreTemplate(host, "Spare").id;
+        const auto before = AllTemplates();
+        ShownPage page;
+        page.View("Spare");
+
+        host.ExpectPrompt("time template is used, can't be delete!");
+        page.Delete("Used");
+        host.ExpectPrompt(DeleteOne, HostFixture::Decline);
+        page.Delete("Spare");
+        host.ExpectPrompt(DeleteOne, HostFixture::Accept, [&] { host->RefuseStoreWrite(1); });
+        host.ExpectPrompt(SaveFailure);
+        page.Delete("Spare");
+        host.Settle();
+        QCOMPARE(AllTemplates(), before);
+        QCOMPARE(host->ControllerOf(TestSite::MainGate).WriteCount(), 0);
+
+        host.ExpectPrompt(DeleteOne);
+        page.Delete("Spare");
+        host.Settle();
+        QCOMPARE(StoredTemplate("Spare").id, 0U);
+        QCOMPARE(page.NameField()->text(), "Used");
+        const auto plans = host->ControllerOf(TestSite::MainGate).State().holidayPlans;
+        QVERIFY(plans.count(id - 1) && !plans.at(id - 1).enable && !plans.at(id - 1).sections[0].enable);
+        QCOMPARE(host->ControllerOf(TestSite::Warehouse).WriteCount(), 0);
+    }
+
+    void checkedRowsAreDeleted()
+    {
+        HostFixture host;
+        for (const char* name : {"A", "B", "C", "D"})
+            StoreTemplate(host, name);
+        UseOnDoor(host, StoreTemplate(host, "Used").id, TestSite::Tower);
+        ShownPage page;
+
+        host.ExpectPrompt("Be true select one time template");
+        page.DeleteChecked();
+        page.Check("A");
+        page.Check("C");
+        page.View("D");
+        host.ExpectPrompt(DeleteChecked);
+        page.DeleteChecked();
+        QCOMPARE(page.Names(), Defaults + QStringList({"B", "D", "Used"}));
+        QCOMPARE(page.NameField()->text(), "D");
+
+        ClickHeaderCheckBox(page.List());
+        host.ExpectPrompt(DeleteChecked, HostFixture::Accept, [&] { host->RefuseStoreWrite(1); });
+        host.ExpectPrompt(SaveFailure);
+        page.DeleteChecked();
+        QCOMPARE(host.TakeToasts(), QStringList{"Used is used, can't be delete!"});
+        QCOMPARE(page.Names(), Defaults + QStringList({"D", "Used"}));
+        QCOMPARE(AllTemplates().size(), size_t(6));
+    }
+
+    void holidayPlanIsSentByName()
+    {
+        HostFixture host;
+        ShownPage page;
+        Template sent = StoreTemplate(host, "Shift");
+        sent.holidayPlan.holidayDay = TimeSections::ToDayRecord({Hours(1, 2), Hours(3, 4)});
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "DownSpecialTimeZoneDirect",
+                                          Q_ARG(VornLogic::AcsPlanTempletInfo_t&, sent)));
+        host.Settle();
+
+        for (const auto& [deviceId, doors] : {std::pair{TestSite::MainGate, 4U}, {TestSite::Warehouse, 3U}}) {
+            const auto plan = host->ControllerOf(deviceId).State().holidayPlans[sent.id - 1];
+            QVERIFY(plan.enable && plan.sections[1].enable && plan.templateName == "Shift");
+            QCOMPARE(plan.sections[1].time, sent.holidayPlan.holidayDay.sections[1]);
+            QCOMPARE(plan.doorCount, doors);
+            QCOMPARE(plan.doorNumbers[doors - 1], doors - 1);
+        }
+    }
+};
+
+QTEST_MAIN(TemplatePageTest)
+#include "TemplatePageTest.moc"
