@@ -1,0 +1,253 @@
+#include "EventCenter/EventRows.h"
+#include "EventFixture.h"
+#include "kit/DateTimeEdits.h"
+#include "util/CFerrow.h"
+#include "util/QSystem.h"
+
+#include <QLabel>
+
+using Plumwick::CFloatDialog;
+using namespace TestSite;
+
+namespace {
+
+QStringList PersonIds(int first, int last)
+{
+    QStringList ids;
+    for (int n = first; n <= last; ++n)
+        ids << PersonId(n);
+    return ids;
+}
+
+QImage PictureOn(const QWidget* panel, const char* label)
+{
+    return Child<QLabel>(panel, label)->property("pixmap").value<QPixmap>().toImage();
+}
+
+bool IsAllRed(const QImage& picture)
+{
+    return picture.pixelColor(0, 0) == Qt::red && picture.pixelColor(picture.rect().center()) == Qt::red;
+}
+
+} // namespace
+
+class EventPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesFollowTheLastSearch()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents(Swipes(130)));
+        page.SetPageSize(50);
+        QCOMPARE(page.Column(EventColumn::PersonId), {});
+
+        page.Search();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 50));
+        QCOMPARE(page.Pager()->GetTotalPage(), 3);
+
+        page.TypeName("Person 12");
+        page.ChooseDepartment(Sales);
+        page.LastPage();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(101, 130));
+        QCOMPARE(page.Pager()->GetCount(), 130);
+        page.SetPageSize(100);
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 100));
+        page.NextPage();
+
+        f.widget->ResetDepartmentFilter();
+        page.Search();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(12, 12) + PersonIds(120, 129));
+        QCOMPARE(page.Pager()->GetCurPage(), 1);
+        QTRY_COMPARE(f.widget->findChildren<ACSTableOperateItemWidget*>().size(), 11);
+    }
+
+    void eachFilterNarrowsTheSearch()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(6);
+        events[1].nDoorNo = 2;
+        events[1].strDoorName = "Lobby";
+        events[2].nDeviceID = Warehouse;
+        events[2].strDeviceName = "Warehouse";
+        events[2].strDoorName = "Dock A";
+        events[3].nEventCode = 101;
+        events[4].nEventCode = 103;
+        events[5] = Swipe(40 * 24 * 3600, 6);
+        QVERIFY(f.host->AddEvents(events));
+        const auto found = [&] {
+            page.Search();
+            return page.Column(EventColumn::PersonId).join(' ');
+        };
+
+        QCOMPARE(found(), "1001 1002 1003 1004 1005");
+        page.ChooseCategory("Alarm");
+        QCOMPARE(found(), "1004 1005");
+        page.ChooseEvent("Duress");
+        QCOMPARE(found(), "1005");
+        page.ChooseCategory("All");
+
+        page.TypeCard("10 0-4");
+        QCOMPARE(found(), "1004");
+        page.TypeCard(CardOf(2));
+        QCOMPARE(found(), "1002");
+        page.TypeCard("");
+
+        page.ClickSource("Lobby");
+        QCOMPARE(found(), "1002");
+        page.ClickSource("Warehouse");
+        QCOMPARE(found(), "1002 1003");
+    }
+
+    void aRangeThatIsRefusedKeepsTheRows()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents(Swipes(3)));
+        page.Search();
+        const auto searchUntil = [&](const QDateTime& end) {
+            Child<KvGUI::KvDateTimeCalendar>(f.widget.get())->SetSelDate(QDate(2000, 1, 2).startOfDay(), end);
+            page.Search();
+            return page.Pager()->GetCount();
+        };
+
+        f.host.ExpectPrompt("Query Over time is larger than startting time.");
+        QCOMPARE(searchUntil(QDate(2000, 1, 1).endOfDay()), 3);
+        f.host.ExpectPrompt("Query time is max ten years");
+        QCOMPARE(searchUntil(QDate(2010, 1, 2).startOfDay()), 3);
+        QCOMPARE(searchUntil(QDate(2010, 1, 1).endOfDay()), 0);
+    }
+
+    void aDepartmentTakesThoseBelowItAlong()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(PersonCount + 10);
+        events[0].strPersonID.clear();
+        events[1].strPersonID = "nobody";
+        QVERIFY(f.host->AddEvents(events));
+
+        page.ChooseDepartment(Engineering);
+        page.Search();
+        QCOMPARE(page.Pager()->GetCount(), 208);
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(3, 22));
+
+        f.widget->ResetDepartmentFilter();
+        page.LastPage();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(3, 10));
+    }
+
+    void decimalCardsAreFoundOnEveryPage()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        f.host->SetCardShowType(VornModel::CardShowType::Decimal);
+        QVERIFY(f.host->AddEvents(Swipes(PersonCount)));
+        page.Search();
+        QCOMPARE(page.Pager()->GetCount(), PersonCount);
+        QCOMPARE(page.Column(EventColumn::Card).first(), "2684354561");
+
+        page.TypeCard("26843546");
+        page.Search();
+        QCOMPARE(page.Pager()->GetCount(), 100);
+        page.LastPage();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(120, 139));
+    }
+
+    void aSelectedRowKeepsTheColourOfItsCategory()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(3);
+        events[0].nEventCode = 22;
+        events[2].nEventCode = 10001;
+        QVERIFY(f.host->AddEvents(events));
+        page.Search();
+
+        QTreeView* table = page.Table();
+        const auto colourOf = [&](int row) {
+            return table->model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>();
+        };
+        QCOMPARE(colourOf(0), QColor(255, 0, 0));
+        QCOMPARE(colourOf(1), QColor(255, 255, 255));
+        QCOMPARE(colourOf(2), QColor(202, 152, 2));
+
+        const QModelIndex alarm = table->model()->index(0, EventColumn::Time);
+        table->setCurrentIndex(alarm);
+        const QImage cell = table->viewport()->grab(table->visualRect(alarm)).toImage();
+        QCOMPARE(cell.pixelColor(cell.width() / 2, 2), QColor(35, 38, 42));
+        bool hasRed = false;
+        for (int x = 0; x < cell.width(); ++x)
+            hasRed |=
+                cell.pixelColor(x, cell.height() / 2).red() > 200 && cell.pixelColor(x, cell.height() / 2).green() < 50;
+        QVERIFY(hasRed);
+    }
+
+    void detailsNeverKeepAnythingOfThePreviousEvent()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(2);
+        events[0].strPicName = "good.jpg";
+        events[0].strRemark = std::string(200, 'r');
+        events[1].strPicName = "broken.jpg";
+        events[1].strPersonID.clear();
+        QVERIFY(f.host->AddEvents(events));
+
+        const QString folder = QGetPictureDirPath() + "ACSEventPic/";
+        SavePicture(folder + "good.jpg", Qt::red);
+        SavePicture(folder + "broken.jpg", Qt::red);
+        QVERIFY(QFile::resize(folder + "broken.jpg", 5));
+        VornModel::_PERSON person;
+        f.host->Users().GetPersonByID(PersonId(1), person);
+        SavePicture(QGetPictureDirPath() + "PersonPic/" + person.photos.section('|', 0, 0), Qt::red);
+
+        page.Search();
+        QVERIFY(Ferrow::CFerrow::FindResource((folder + "good.jpg").toStdString()));
+        page.WithDetails(0, [&](CFloatDialog* panel) {
+            const auto label = [&](const char* name) { return Child<QLabel>(panel, name); };
+            QCOMPARE(label("lblTimeText")->text(), TimeOf(0));
+            QCOMPARE(label("lblSourceText")->toolTip(), "Main Gate_Front Door");
+            QCOMPARE(label("lblTypeText")->text(), "Card Open");
+            QVERIFY(label("lblRemarkText")->text().endsWith("r…"));
+            QCOMPARE(label("lblNameText")->text(), "Person 1");
+            QVERIFY(label("lblDepartmentText")->toolTip().endsWith("Engineering"));
+            QCOMPARE(label("lblCardNumText")->text(), CardOf(1));
+            QVERIFY(IsAllRed(PictureOn(panel, "picCaptureIcon")));
+            QVERIFY(IsAllRed(PictureOn(panel, "picDeviceEventIcon")));
+        });
+        page.WithDetails(1, [&](CFloatDialog* panel) {
+            for (const char* name : {"lblNameText", "lblDepartmentText", "lblCardNumText"})
+                QCOMPARE(Child<QLabel>(panel, name)->text() + Child<QLabel>(panel, name)->toolTip(), "");
+            for (const char* name : {"picCaptureIcon", "picDeviceEventIcon"})
+                QVERIFY(!PictureOn(panel, name).isNull() && !IsAllRed(PictureOn(panel, name)));
+        });
+    }
+
+    void thePanelGoesWithThePage()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents(Swipes(1)));
+        page.Search();
+        const auto doubleClickRow = [&] {
+            Click(page.Table(), page.Table()->model()->index(0, EventColumn::Name));
+            Click(page.Table(), page.Table()->model()->index(0, EventColumn::Card));
+            QCoreApplication::processEvents();
+        };
+
+        WithDialog<CFloatDialog>(doubleClickRow, [&](CFloatDialog* panel) {
+            f.widget->hide();
+            QTRY_VERIFY(panel->isHidden());
+        });
+        Show(f.widget.get());
+        WithDialog<CFloatDialog>(doubleClickRow, [&](CFloatDialog*) { f.widget.reset(); });
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(EventPageTest)
+#include "EventPageTest.moc"
