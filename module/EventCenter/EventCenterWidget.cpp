@@ -94,11 +94,8 @@ void EventCenterWidget::InitSignals()
 
 void EventCenterWidget::InitTable()
 {
-    m_pModel->setHorizontalHeaderLabels({tr("Time"), tr("Num"), tr("Name"), tr("Card No."), tr("Controller"),
-                                         tr("Door"), tr("Event"), tr("Vertify Style"), tr("Out State"), tr("Remarks"),
-                                         tr("Operation")});
-    for (int column = 0; column < EventColumn::Count; ++column)
-        m_pModel->setHeaderData(column, Qt::Horizontal, Qt::AlignCenter, Qt::TextAlignmentRole);
+    SetHeaders(m_pModel, {tr("Time"), tr("Num"), tr("Name"), tr("Card No."), tr("Controller"), tr("Door"), tr("Event"),
+                          tr("Vertify Style"), tr("Out State"), tr("Remarks"), tr("Operation")});
     m_pProxyModel->setSourceModel(m_pModel);
     m_ui->pEventTablelist->SetModel(m_pProxyModel);
 
