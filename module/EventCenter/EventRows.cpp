@@ -3,6 +3,7 @@
 #include "EventVocabulary.h"
 #include "common/Services.h"
 
+#include <QPainter>
 #include <QStandardItem>
 
 namespace {
@@ -82,7 +83,11 @@ void clsLogListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 {
     QStyleOptionViewItem changed = option;
     changed.state.setFlag(QStyle::State_HasFocus, false);
-    changed.palette.setColor(QPalette::Highlight, HighlightColour);
-    changed.palette.setColor(QPalette::HighlightedText, index.data(Qt::ForegroundRole).value<QBrush>().color());
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        // A style sheet's colours for a selection beat the palette's, so the base must not know that there is one.
+        painter->fillRect(option.rect, HighlightColour);
+        changed.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        changed.features.setFlag(QStyleOptionViewItem::Alternate, false);
+    }
     QStyledItemDelegate::paint(painter, changed, index);
 }
