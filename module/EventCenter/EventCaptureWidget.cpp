@@ -1,6 +1,7 @@
 #include "EventCaptureWidget.h"
 #include "ui_EventCaptureWidget.h"
 
+#include "EventPictures.h"
 #include "common/Styling.h"
 
 EventCaptureWidget::EventCaptureWidget(QWidget* parent)
@@ -15,8 +16,6 @@ EventCaptureWidget::~EventCaptureWidget() = default;
 
 void EventCaptureWidget::SetInfo(const EventDetailInfo_t& detail)
 {
-    QPixmap picture = QPixmap::fromImage(QImage(detail.picturePath));
-    if (picture.isNull())
-        picture = Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, "default_device320.png");
+    const QPixmap picture = LoadPicture(detail.picturePath, "default_device320.png");
     m_ui->picCaptureIcon->setPixmap(picture.scaled(m_ui->picCaptureIcon->size(), Qt::KeepAspectRatio));
 }

@@ -46,7 +46,10 @@ void EventInfoWidget::SetInfo(const EventDetailInfo_t& detail)
         SetElided(m_ui->lblDepartmentText, DepartmentName(person.departmentId));
         m_ui->lblTelText->setText(person.telephone);
     }
-    ShowPhoto(FindPersonPhoto(person.photos));
+
+    const QPixmap photo = LoadPicture(FindPersonPhoto(person.photos), "photo_acs.png");
+    QLabel* frame = m_ui->picDeviceEventIcon;
+    frame->setPixmap(photo.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void EventInfoWidget::ClearInfo()
@@ -65,13 +68,4 @@ void EventInfoWidget::ElideLabel(QLabel* label)
     label->ensurePolished();
     label->setToolTip(label->text());
     label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, label->maximumWidth()));
-}
-
-void EventInfoWidget::ShowPhoto(const QString& path)
-{
-    QPixmap photo = QPixmap::fromImage(QImage(path));
-    if (photo.isNull())
-        photo = Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, "photo_acs.png");
-    QLabel* label = m_ui->picDeviceEventIcon;
-    label->setPixmap(photo.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

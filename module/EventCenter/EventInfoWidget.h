@@ -27,7 +27,5 @@ public:
     static void ElideLabel(QLabel* label);
 
 private:
-    void ShowPhoto(const QString& path);
-
     std::unique_ptr<Ui::EventInfoWidget> m_ui;
 };

@@ -1,5 +1,6 @@
 #include "EventPictures.h"
 
+#include "common/Styling.h"
 #include "util/QCommon.h"
 #include "util/QSystem.h"
 
@@ -90,4 +91,11 @@ QString FindEventPicture(const EventLogInfo_t& event)
 QString FindPersonPhoto(const QString& photos)
 {
     return FindFile(QCommon::PatchPath(QGetPictureDirPath(), "PersonPic"), {photos.section('|', 0, 0)});
+}
+
+QPixmap LoadPicture(const QString& path, const QString& skinDefault)
+{
+    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+    return picture.isNull() ? Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, skinDefault)
+                            : QPixmap::fromImage(picture);
 }

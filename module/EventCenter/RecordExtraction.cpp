@@ -47,6 +47,7 @@ void LogCompletion(DrawKind kind, const QString& device, int count)
 
 RecordExtraction::RecordExtraction()
 {
+    qRegisterMetaType<DrawKind>();
     qRegisterMetaType<QVector<AccessCardRec_t>>();
     qRegisterMetaType<QVector<AccessLogRec_t>>();
     qRegisterMetaType<QVector<AccessAlarmRec_t>>();
