@@ -35,6 +35,7 @@ RangePopup::RangePopup(QWidget* field)
     auto* cancel = new KvSubPushButton(tr("Cancel"), this);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
     buttons->addWidget(m_objection, 1);
     buttons->addWidget(m_okButton);
     buttons->addWidget(cancel);

@@ -2,7 +2,10 @@
 
 #include "Skin.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 namespace KvGUI {
 
@@ -48,6 +51,15 @@ void SkinStyle::polish(QWidget* widget)
     // Names come from operators and from controllers. A tooltip is a label too.
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->textFormat() == Qt::AutoText)
         label->setTextFormat(Qt::PlainText);
+
+    // A combo box's own delegate ignores style sheets.
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->itemDelegate()->inherits("QComboBoxDelegate"))
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+
+    // A tree that was expanded before now has measured its rows without the style sheets.
+    if (auto* tree = qobject_cast<QTreeView*>(widget))
+        tree->setRootIndex(tree->rootIndex());
+
     QProxyStyle::polish(widget);
 }
 

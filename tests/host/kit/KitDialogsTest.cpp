@@ -1,0 +1,184 @@
+#include "kit/CFloatDialog.h"
+#include "kit/KvMessageBox.h"
+#include "kit/KvMessageNotify.h"
+#include "kit/KvWaitDialog.h"
+#include "kit/Skin.h"
+#include "kit/Toast.h"
+#include "kit/WaitingWidget.h"
+#include "support/Gestures.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace KvGUI;
+using Plumwick::CFloatDialog;
+
+namespace {
+
+QList<QWidget*> VisibleToasts()
+{
+    QList<QWidget*> toasts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Toast*>(window) && window->isVisible())
+            toasts << window;
+    }
+    return toasts;
+}
+
+class GuardedDialog : public KvDialog
+{
+public:
+    int closeRequests = 0;
+
+protected:
+    void OnCloseBtmClicked() override { ++closeRequests; }
+};
+
+} // namespace
+
+class KitDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallSkin(); }
+
+    void aBoxAnswersWhatWasPressed_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("pressed"); // Empty for Escape.
+        QTest::addColumn<int>("answer");
+        QTest::newRow("notice") << 0x4000 << "OK" << 0x4000;
+        QTest::newRow("notice closed") << 0x4000 << "" << 0x4000;
+        QTest::newRow("ok") << 0x2400 << "OK" << 0x400;
+        QTest::newRow("cancel") << 0x2400 << "Cancel" << 0x2000;
+        QTest::newRow("confirmation closed") << 0x2400 << "" << 0x2000;
+        QTest::newRow("yes") << 0x14000 << "Yes" << 0x4000;
+        QTest::newRow("question closed") << 0x14000 << "" << 0x10000;
+    }
+
+    void aBoxAnswersWhatWasPressed()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QString, pressed);
+        int answer = 0;
+        WithDialog<KvMessageBox>(
+            [&] { answer = KvMessageBox::ShowInformation(nullptr, "Prompt", "Sure?", KvMessageBox::Buttons(buttons)); },
+            [&](KvMessageBox* box) {
+                for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                    if (button->text() == pressed)
+                        return Click(button);
+                }
+                QVERIFY(pressed.isEmpty());
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        QTEST(answer, "answer");
+    }
+
+    void aBoxWhoseParentGoesCountsAsDeclined()
+    {
+        auto* page = new QWidget;
+        int answer = 0;
+        WithDialog<KvMessageBox>(
+            [&] { answer = KvMessageBox::ShowInformation(page, {}, {}, KvMessageBox::Ok | KvMessageBox::Cancel); },
+            [&](KvMessageBox*) { delete page; });
+        QCOMPARE(answer, KvMessageBox::Cancel);
+    }
+
+    void theCloseButtonAndEscapeGoThroughTheOwner()
+    {
+        GuardedDialog dialog;
+        Show(&dialog);
+        Click(&dialog, "btnDialogClose");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.closeRequests, 2);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void onlyTheEndOfItsTaskClosesTheWaitDialog()
+    {
+        KvWaitDialog dialog(nullptr);
+        Show(&dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        dialog.reject();
+        QVERIFY(dialog.isVisible());
+
+        dialog.OnStopWaitImmediately();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+    }
+
+    void theSidePanelSlidesWithinItsPageAndLeavesClosingToItsOwner()
+    {
+        QWidget page;
+        Show(&page, {700, 500});
+        CFloatDialog panel(&page);
+        QSignalSpy finished(&panel, &CFloatDialog::SignalAnimationFinished);
+        QSignalSpy closeRequests(&panel, &CFloatDialog::SignalBtnCloseClicked);
+        panel.SetFixWidth(300);
+
+        panel.AnimaShow(true);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(panel.geometry(), QRect(page.mapToGlobal({400, 0}), QSize(300, 500)));
+
+        Click(&panel, "btnDialogClose");
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        panel.close();
+        QCOMPARE(closeRequests.size(), 3);
+        QVERIFY(panel.isVisible());
+
+        panel.AnimaShow(true);
+        panel.AnimaShow(false);
+        panel.close();
+        QCOMPARE(closeRequests.size(), 3);
+        QTRY_COMPARE(panel.width(), 1);
+        QTRY_COMPARE(finished.size(), 2);
+    }
+
+    void theOverlayKeepsKeysFromItsParentUntilItEnds()
+    {
+        QWidget page;
+        auto* field = new QLineEdit(&page);
+        auto* overlay = new WaitingWidget(&page);
+        Show(&page);
+        QVERIFY(!overlay->isVisible());
+
+        overlay->SetTimeOut(1);
+        overlay->StartWaiting();
+        page.resize(500, 400);
+        QCOMPARE(overlay->geometry(), page.rect());
+        QTest::keyClicks(field, "a");
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(overlay->isVisible());
+
+        QTRY_VERIFY(!overlay->isVisible());
+        QTest::keyClicks(field, "b");
+        QCOMPARE(field->text(), "b");
+    }
+
+    void toastsStackOnceEachAndGo()
+    {
+        auto* notify = KvSingleton<KvMessageNotify>::Instance();
+        QSignalSpy shown(notify, &KvMessageNotify::SignalShown);
+        notify->AddTextNotification("Limit");
+        notify->AddTextNotification("Limit");
+        notify->AddTextNotification("Saved");
+        QCOMPARE(shown.size(), 3);
+        const QList<QWidget*> toasts = VisibleToasts();
+        QCOMPARE(toasts.size(), 2);
+        QVERIFY(!toasts[0]->geometry().intersects(toasts[1]->geometry()));
+
+        for (int n = 0; n < 20; ++n)
+            notify->AddTextNotification(QString::number(n));
+        QCOMPARE(VisibleToasts().size(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(VisibleToasts().isEmpty(), 30000);
+
+        notify->AddFileNotification("Still shown at exit", "/tmp/events.xlsx");
+    }
+};
+
+QTEST_MAIN(KitDialogsTest)
+#include "KitDialogsTest.moc"
