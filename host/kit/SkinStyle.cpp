@@ -56,7 +56,7 @@ void SkinStyle::polish(QWidget* widget)
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->itemDelegate()->inherits("QComboBoxDelegate"))
         combo->setItemDelegate(new QStyledItemDelegate(combo));
 
-    // A tree that was expanded before now has measured its rows without the style sheets.
+    // A tree that was expanded before now has measured its rows without the style sheets. This lays it out again.
     if (auto* tree = qobject_cast<QTreeView*>(widget))
         tree->setRootIndex(tree->rootIndex());
 

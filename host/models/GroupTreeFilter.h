@@ -38,6 +38,7 @@ public:
     void Configure(const Change& change)
     {
         change(m_settings);
+        invalidateFilter(); // Unlike the next call, this tells the view which rows are new.
         invalidate();
     }
 

@@ -70,7 +70,7 @@ private slots:
         field.InitDate(QDate(2026, 1, 1).startOfDay());
         field.ChangeDisplayType(KvDateCalendar::DateOnly);
         Show(&field, {200, 26});
-        field.selectAll();
+        field.setSelectedSection(QDateTimeEdit::YearSection);
         QTest::keyClicks(&field, "2027-03-15");
         QCOMPARE(field.GetKvCalendar()->GetDateTime().date(), QDate(2027, 3, 15));
     }

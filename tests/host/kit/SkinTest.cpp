@@ -1,4 +1,5 @@
 #include "kit/Skin.h"
+
 #include "support/Gestures.h"
 
 #include <QApplication>

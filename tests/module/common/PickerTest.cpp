@@ -1,0 +1,132 @@
+#include "common/AcsComboBoxTreeCtrl.h"
+#include "common/AcsDeviceTree.h"
+#include "kit/ComboBoxes.h"
+#include "models/GroupTreeCtrl.h"
+#include "support/HostFixture.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace TestSite;
+using Picker = AcsComboBoxTreeCtrl;
+
+namespace {
+
+struct Editor
+{
+    explicit Editor(Picker::TreeType type)
+    {
+        (new QVBoxLayout(&window))->addWidget(picker);
+        picker->SetTreeType(type, Picker::AccessControllers);
+        QObject::connect(picker, &Picker::SignalSeletedNode, [this](int64_t id) { picks << id; });
+        Show(&window, {260, 50});
+    }
+
+    QComboBox* Combo() const { return picker->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly); }
+    AcsDeviceTree* Popup() const { return Child<AcsDeviceTree>(picker); }
+    QModelIndex Node(const QString& name) const { return IndexOf(Popup()->GetTree()->GetView(), name); }
+
+    void ClickNode(const QString& name, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        Click(Popup()->GetTree()->GetView(), Node(name), button);
+    }
+
+    HostFixture host;
+    QWidget window;
+    Picker* picker = new Picker(&window);
+    QList<int64_t> picks;
+};
+
+} // namespace
+
+class PickerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aPickCanBeTakenBack()
+    {
+        Editor editor(Picker::DoorTree);
+        QCOMPARE(editor.Combo()->currentText(), "Select Door");
+        PickNode(&editor.window, "Lobby");
+        PickNode(&editor.window, "Floor 3");
+        QCOMPARE(editor.picks, QList<int64_t>({Door(MainGate, 2), Door(Tower, 2)}));
+        QCOMPARE(editor.Combo()->currentText(), "Floor 3");
+        QVERIFY(!editor.Popup()->IsPopupVisible());
+
+        editor.picker->RestoreLastSelection();
+        QCOMPARE(editor.picker->GetSelectedID(), Door(MainGate, 2));
+        QCOMPARE(editor.Combo()->currentText(), "Lobby");
+
+        editor.picker->SetSelectedID(Door(Warehouse, 0));
+        editor.picker->RestoreLastSelection();
+        QCOMPARE(editor.picker->GetSelectedID(), 0);
+        QCOMPARE(editor.picks.size(), 2);
+    }
+
+    void whatMayNotBeChosenLeavesThePopupOpen()
+    {
+        Editor editor(Picker::DoorTree);
+        editor.picker->SetExcludedIDs({Door(MainGate, 0)});
+        Click(editor.Combo());
+        editor.host->SetOnline(Warehouse, false);
+
+        for (const char* name : {"Front Door", "Depot North", "Dock A", "Warehouse", "Main Gate", "Upper"})
+            editor.ClickNode(name);
+        editor.ClickNode("Lobby", Qt::RightButton);
+        QVERIFY(editor.picks.isEmpty());
+        QVERIFY(editor.Popup()->IsPopupVisible());
+        QVERIFY(!editor.Node("Warehouse").flags().testFlag(Qt::ItemIsEnabled));
+
+        editor.picker->SetExcludedIDs({});
+        editor.ClickNode("Front Door");
+        editor.host->SetOnline(Depot, true);
+        PickNode(&editor.window, "Depot North");
+        QCOMPARE(editor.picks, QList<int64_t>({Door(MainGate, 0), Door(Depot, 0)}));
+    }
+
+    void deviceModeOffersOnlyControllers()
+    {
+        Editor editor(Picker::DeviceTree);
+        editor.picker->HideDevices({Tower});
+        QCOMPARE(editor.Combo()->currentText(), "Select Device");
+        for (const char* name : {"Lobby", "Kiosk", "Tower"})
+            QVERIFY2(!editor.Node(name).isValid(), name);
+
+        PickNode(&editor.window, "Büro 北门");
+        QCOMPARE(editor.picks, QList<int64_t>{Annex});
+    }
+
+    void aDoorThatWasHiddenIsGoneAtTheNextShowing()
+    {
+        Editor editor(Picker::DoorTree);
+        VornModel::_AcsReaderInfo readers;
+        readers.shown = false;
+        editor.host->Rules().AddDoorReader(Door(MainGate, 3), readers);
+        QVERIFY(editor.Node("Garage").isValid());
+
+        editor.window.hide();
+        editor.window.show();
+        QVERIFY(!editor.Node("Garage").isValid());
+    }
+
+    void thePopupCoversTheComboUnlessReadOnly()
+    {
+        Editor editor(Picker::DoorTree);
+        Click(editor.Combo());
+        QCOMPARE(editor.Popup()->geometry(),
+                 QRect(editor.Combo()->mapToGlobal({0, -1}), QSize(editor.Combo()->width(), 330)));
+        Click(Child<QComboBox>(editor.Popup()));
+        QVERIFY(!editor.Popup()->IsPopupVisible());
+
+        editor.picker->SetShowText("Lobby");
+        editor.picker->SetReadOnly(true);
+        editor.picker->ShowPopup(true);
+        QVERIFY(!editor.Popup()->IsPopupVisible());
+        QVERIFY(!editor.Combo()->isVisible());
+        QCOMPARE(Child<QLabel>(editor.picker, "lblName")->text(), "Lobby");
+    }
+};
+
+QTEST_MAIN(PickerTest)
+#include "PickerTest.moc"
