@@ -71,7 +71,7 @@ private slots:
         field.ChangeDisplayType(KvDateCalendar::DateOnly);
         Show(&field, {200, 26});
         field.setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(&field, "2027-03-15");
+        QTest::keyClicks(&field, "20270315");
         QCOMPARE(field.GetKvCalendar()->GetDateTime().date(), QDate(2027, 3, 15));
     }
 
