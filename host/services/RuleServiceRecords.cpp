@@ -7,9 +7,6 @@ namespace StandIn {
 
 namespace {
 
-constexpr int AntiPassBacksPerPlainController = 1;
-constexpr int AntiPassBacksWithSubControllers = 3;
-
 RuleService::Result Outcome(bool stored)
 {
     return stored ? ResultOk : ResultFailed;
@@ -106,8 +103,7 @@ int RuleService::GetNewCentalAntiPassBackIdx(int64_t deviceId) const
 {
     const auto devices = m_store.devices.List();
     const DeviceRecord* device = devices->Device(deviceId);
-    const bool hasSubControllers = device && !device->subControllers.empty();
-    const int limit = hasSubControllers ? AntiPassBacksWithSubControllers : AntiPassBacksPerPlainController;
+    const int limit = device ? device->RuleLimit() : 0;
 
     std::multiset<int> taken;
     for (const AcsAntiPassBack_t& rule : m_store.rules.AntiPassBacks()) {

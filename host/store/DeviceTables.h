@@ -18,6 +18,8 @@ struct DeviceRecord
     enum Kind { Standard = 0, Qrv = 1, Wyv = 2, SingleReader = 3 };
 
     int Type() const { return kind == SingleReader ? DeviceType::SingleReader : DeviceType::AccessController; }
+    /// How many anti-passback rules it can take, and how many inter-door locks.
+    int RuleLimit() const { return subControllers.empty() ? 1 : 3; }
     int ChannelCount(int channelType) const;
     const ChannelInfo* Channel(int channelType, int number) const;
 

@@ -5,6 +5,7 @@ namespace StandIn {
 namespace {
 
 constexpr auto InList = " IN (SELECT value FROM json_each(?))";
+constexpr int64_t LongPageRows = 1000;
 
 /// Makes one number of a device id, which has 31 bits, and a channel number.
 constexpr int64_t ChannelsPerDevice = int64_t{1} << 32;
@@ -26,7 +27,7 @@ void EventTable::Condition::And(const std::string& term, const Database::Values&
     values.insert(values.end(), termValues.begin(), termValues.end());
 }
 
-EventTable::Condition EventTable::ConditionOf(const EventFilter& filter, bool inTimeOrder)
+EventTable::Condition EventTable::ConditionOf(const EventFilter& filter, Purpose purpose)
 {
     Condition condition;
     if (!filter.from.empty())
@@ -34,12 +35,14 @@ EventTable::Condition EventTable::ConditionOf(const EventFilter& filter, bool in
     if (!filter.until.empty())
         condition.And("time <= ?", {filter.until});
 
+    // A plus sign keeps SQLite from using a column's index. That of the codes finds a few rare events at once, but
+    // reads a page's worth for each code; a long page of several codes is three times as quick in plain time order.
     if (filter.codes.size() == 1)
         condition.And("code = ?", {filter.codes.front()});
     else if (!filter.codes.empty())
-        condition.And(std::string("code") + InList, {EncodeNumbers(filter.codes)});
+        condition.And(std::string(purpose == LongPage ? "+code" : "code") + InList, {EncodeNumbers(filter.codes)});
     if (filter.sources)
-        AddSources(condition, *filter.sources, inTimeOrder);
+        AddSources(condition, *filter.sources, purpose);
 
     const std::string idMatches = "instr(person_id, ?)";
     const std::string cardMatches =
@@ -56,7 +59,7 @@ EventTable::Condition EventTable::ConditionOf(const EventFilter& filter, bool in
     return condition;
 }
 
-void EventTable::AddSources(Condition& condition, const EventFilter::Sources& sources, bool inTimeOrder)
+void EventTable::AddSources(Condition& condition, const EventFilter::Sources& sources, Purpose purpose)
 {
     std::set<int64_t> devices = sources.wholeDevices;
     const auto keysOf = [&](const EventFilter::Sources::Channels& channels) {
@@ -71,11 +74,11 @@ void EventTable::AddSources(Condition& condition, const EventFilter::Sources& so
     const std::string inputs = keysOf(sources.inputs);
 
     // For several devices the index that starts with the device counts fastest, but a page read through it would
-    // have to sort all their events. The plus sign keeps SQLite from choosing it.
+    // have to sort all their events.
     if (devices.size() == 1)
         condition.And("device_id = ?", {*devices.begin()});
     else
-        condition.And(std::string(inTimeOrder ? "+device_id" : "device_id") + InList, {EncodeNumbers(devices)});
+        condition.And(std::string(purpose == Counting ? "device_id" : "+device_id") + InList, {EncodeNumbers(devices)});
 
     if (devices != sources.wholeDevices) {
         const std::string channelInList = std::string("device_id * ? + door_number") + InList;
@@ -102,21 +105,22 @@ bool EventTable::Add(const std::vector<EventLogInfo_t>& events)
 
 std::optional<int64_t> EventTable::Count(const EventFilter& filter)
 {
-    const Condition condition = ConditionOf(filter, false);
+    const Condition condition = ConditionOf(filter, Counting);
     return m_db.Number("SELECT count(*) FROM event WHERE " + condition.sql, condition.values);
 }
 
 bool EventTable::Read(const EventFilter& filter, int64_t offset, int64_t limit, std::vector<EventLogInfo_t>& events)
 {
     const Database::Lock lock = m_db.Hold();
-    const Condition asked = ConditionOf(filter, true);
+    const Purpose purpose = limit == NoLimit || limit >= LongPageRows ? LongPage : ShortPage;
+    const Condition asked = ConditionOf(filter, purpose);
     Condition condition = asked;
     int64_t skipped = offset;
     if (m_bookmark && m_bookmark->offset == offset && m_bookmark->condition.sql == asked.sql
         && m_bookmark->condition.values == asked.values) {
         EventFilter rest = filter;
         rest.until = m_bookmark->time;
-        condition = ConditionOf(rest, true);
+        condition = ConditionOf(rest, purpose);
         condition.And("+time < ? OR +id < ?", {m_bookmark->time, m_bookmark->id});
         skipped = 0;
     }

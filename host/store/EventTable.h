@@ -54,6 +54,8 @@ public:
     bool Read(const EventFilter& filter, int64_t offset, int64_t limit, std::vector<EventLogInfo_t>& events);
 
 private:
+    enum Purpose { Counting, ShortPage, LongPage };
+
     struct Condition
     {
         void And(const std::string& term, const Database::Values& termValues);
@@ -70,8 +72,8 @@ private:
         int64_t id;
     };
 
-    static Condition ConditionOf(const EventFilter& filter, bool inTimeOrder);
-    static void AddSources(Condition& condition, const EventFilter::Sources& sources, bool inTimeOrder);
+    static Condition ConditionOf(const EventFilter& filter, Purpose purpose);
+    static void AddSources(Condition& condition, const EventFilter::Sources& sources, Purpose purpose);
 
     Database& m_db;
     std::optional<Bookmark> m_bookmark; ///< Guarded by the database's lock.

@@ -46,11 +46,12 @@ JsonNode JsonNode::operator[](const QString& key) const
     return {m_value.toObject().value(key), m_file, m_place.isEmpty() ? key : m_place + '.' + key};
 }
 
-std::vector<JsonNode> JsonNode::Elements(int maxCount) const
+std::vector<JsonNode> JsonNode::Elements(int minCount, int maxCount) const
 {
     Demand(!IsPresent() || m_value.isArray(), "a list");
     const QJsonArray array = m_value.toArray();
-    Demand(array.size() <= maxCount, QString("at most %1 entries").arg(maxCount));
+    Demand(array.size() >= minCount, QString("a list of at least %1").arg(minCount));
+    Demand(array.size() <= maxCount, QString("a list of at most %1").arg(maxCount));
 
     std::vector<JsonNode> elements;
     elements.reserve(array.size());

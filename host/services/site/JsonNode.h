@@ -15,13 +15,12 @@ public:
     static JsonNode Load(const QString& path);
 
     bool IsPresent() const { return !m_value.isUndefined(); }
-    bool IsText() const { return m_value.isString(); }
 
     /// Demands an object with no members but these, so that a misspelt one is not passed over.
     void AllowOnly(const QStringList& keys) const;
     JsonNode operator[](const QString& key) const;
-    /// None when the value is absent.
-    std::vector<JsonNode> Elements(int maxCount = std::numeric_limits<int>::max()) const;
+    /// An absent value is an empty list.
+    std::vector<JsonNode> Elements(int minCount = 0, int maxCount = std::numeric_limits<int>::max()) const;
 
     /// Never empty.
     QString Text() const;

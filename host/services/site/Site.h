@@ -22,7 +22,6 @@ struct Site
     {
         int count = 0;
         int days = 0;
-        int picturePercent = 0;
     };
 
     struct FirstCard
@@ -32,6 +31,7 @@ struct Site
     };
 
     uint32_t seed = 0;
+    bool pictures = false;
     std::vector<DeviceRecord> devices;
     std::map<int64_t, Waiting> waiting;
     std::vector<Department> departments;

@@ -1,4 +1,5 @@
 #include "Dice.h"
+#include "Pictures.h"
 #include "SiteSections.h"
 
 namespace StandIn {
@@ -34,7 +35,7 @@ const Department& NamedDepartment(const JsonNode& id, const Site& site)
 {
     const Department* department = FindDepartment(site, id.Number(1, MaxDepartmentId, Department::TopId));
     if (!department)
-        id.Fail("there is no such department above this line");
+        id.Fail("there is no such department before this place");
     return *department;
 }
 
@@ -107,6 +108,8 @@ void ReadPersons(const JsonNode& list, Site& site)
                 name.isEmpty() ? InventName(dice) : QString(name).replace("%1", QString::number(person.number));
             person.cardNumber = QString::number(CardBase + person.number, 16).toUpper();
             person.telephone = "555-" + person.id;
+            if (site.pictures)
+                person.photos = QString::fromStdString(PortraitName(person.number));
         }
     }
 }

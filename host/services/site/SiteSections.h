@@ -10,8 +10,45 @@ namespace StandIn {
 void ReadControllers(const JsonNode& list, Site& site);
 void ReadDepartments(const JsonNode& list, Site& site);
 void ReadPersons(const JsonNode& list, Site& site);
+void ReadHolidays(const JsonNode& list, Site& site);
+void ReadTemplates(const JsonNode& list, Site& site);
+void ReadUserGroups(const JsonNode& list, Site& site);
+void ReadRules(const JsonNode& rules, Site& site);
 
 /// The controller whose id stands at this place.
 const DeviceRecord& NamedDevice(const JsonNode& id, const Site& site);
+
+inline QString NameOf(const UserGroup& group)
+{
+    return group.name;
+}
+
+template<class Record>
+QString NameOf(const Record& record)
+{
+    return QString::fromStdString(record.name);
+}
+
+/// The record whose name stands at this place.
+template<class Record>
+const Record& Named(const JsonNode& name, const std::vector<Record>& records)
+{
+    for (const Record& record : records) {
+        if (NameOf(record) == name.Text())
+            return record;
+    }
+    name.Fail("there is none of this name");
+}
+
+/// The name at this place, which none of the records may have.
+template<class Record>
+QString NewName(const JsonNode& name, const std::vector<Record>& records)
+{
+    for (const Record& record : records) {
+        if (NameOf(record) == name.Text())
+            name.Fail("this name is taken");
+    }
+    return name.Text();
+}
 
 } // namespace StandIn
