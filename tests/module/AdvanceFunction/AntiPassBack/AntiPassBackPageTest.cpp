@@ -1,0 +1,342 @@
+#include "AntiPassBackTab.h"
+#include "common/Lookups.h"
+#include "common/TemplatePlaces.h"
+
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace TestSite;
+using namespace std::chrono_literals;
+using Editor = const GroupEditorDriver&;
+using Places = std::map<uint32_t, int>;
+using Readers = std::vector<std::string>;
+
+namespace {
+
+constexpr auto SaveFailure = "Antipass save failure!";
+constexpr auto DeleteQuestion = "Are you sure to delete this antipassback?";
+
+/// What a failure must leave as it was: the stored rules and places, and the switches on the screen.
+QString Snapshot(AntiPassBackTab& tab)
+{
+    QString text;
+    QDebug out(&text);
+    for (const AcsAntiPassBack_t& rule : tab.Stored())
+        out << rule.nID << rule.bEnable << rule.nTimeTemplateID << rule.nTimeTemplateIndex;
+    for (int index = 0; index < tab.rules.Count(); ++index)
+        out << tab.rules.IsOn(index);
+    out << tab.Places(Annex);
+    return text;
+}
+
+/// Runs the action in the event loop as soon as the controller has received this many writes.
+void AfterWrites(QTimer& poll, const StandIn::Controller& controller, int writes, const std::function<void()>& action)
+{
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &controller, writes, action] {
+        if (controller.WriteCount() >= writes) {
+            poll.stop();
+            action();
+        }
+    });
+    poll.start(1);
+}
+
+} // namespace
+
+class AntiPassBackPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromAddToDelete_data()
+    {
+        QTest::addColumn<qlonglong>("device");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asCards");
+        QTest::newRow("plain, table") << qlonglong{MainGate} << "Main Gate" << false;
+        QTest::newRow("sub-controllers, cards") << qlonglong{Tower} << "Tower" << true;
+    }
+
+    void fromAddToDelete()
+    {
+        QFETCH(qlonglong, device);
+        QFETCH(QString, name);
+        QFETCH(bool, asCards);
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        const StandIn::Controller& controller = host->ControllerOf(device);
+        host->Data().AddTemplateToDevice(NoValidTemplate, device, 1);
+        if (asCards)
+            tab.rules.ShowCards();
+
+        tab.rules.Add(name, " Way in ", {"Reader1", "Reader5"}, {"Reader2"});
+        QCOMPARE(tab.Stored().size(), 1U);
+        const AcsAntiPassBack_t added = tab.Stored().at(0);
+        QCOMPARE(added.strName, "Way in");
+        QCOMPARE(added.strRemark, "Reader1/5 andReader2 AntiPass; ");
+        QCOMPARE(added.nTimeTemplateIndex, IsTimeZoneModeOne(device) ? 2U : 1U);
+        QCOMPARE(tab.Places(device), Places({{NoValidTemplate, 1}, {AllDayTemplate, 2}}));
+        QCOMPARE(controller.State().templates.at(2).id, AllDayTemplate);
+        QCOMPARE(controller.State().routes.size(), 4U);
+        for (const auto& [index, route] : controller.State().routes) {
+            QCOMPARE(route.groups.at(0).readers, Readers({"1", "5"}));
+            QCOMPARE(route.groups.at(1).readers, Readers({"2"}));
+            QCOMPARE(route.templateIndex, static_cast<int>(added.nTimeTemplateIndex));
+            QCOMPARE(route.resetTime, 30);
+        }
+        QCOMPARE(tab.GuardedDoors(device), QList({0, 2}));
+        QVERIFY(tab.rules.IsOn(0));
+
+        tab.rules.InRule(0, [&](Editor editor) {
+            QCOMPARE(editor.NamesInCard(0), QStringList({"Reader1", "Reader5"}));
+            editor.Toggle({"Reader5", "Reader7"});
+            Child<QSpinBox>(editor.Dialog())->setValue(45);
+            Child<QComboBox>(editor.Dialog(), "cmbTimeZone")->setCurrentIndex(1);
+            editor.ClickOk();
+        });
+        QCOMPARE(tab.Stored().at(0).vecDoorGroup.at(0).numbers, std::vector({1, 7}));
+        QCOMPARE(tab.Places(device), Places({{NoValidTemplate, 1}, {WorkDayTemplate, 2}}));
+        QCOMPARE(controller.State().templates.at(2).id, WorkDayTemplate);
+        QCOMPARE(controller.State().routes.at(0).resetTime, 45);
+        QCOMPARE(tab.GuardedDoors(device), QList({0, 3}));
+        if (asCards)
+            QCOMPARE(tab.rules.Card(0)->GetLines(), QStringList({TemplateName(WorkDayTemplate), "45 min reset"}));
+        else
+            QCOMPARE(ColumnTexts(tab.rules.Table(), 3), QStringList{TemplateName(WorkDayTemplate)});
+
+        for (const bool on : {false, true}) {
+            tab.rules.ClickSwitch(0);
+            QCOMPARE(tab.Stored().at(0).bEnable, on);
+            QCOMPARE(tab.Stored().at(0).nTimeTemplateIndex, added.nTimeTemplateIndex);
+            QCOMPARE(tab.rules.IsOn(0), on);
+            QCOMPARE(tab.GuardedDoors(device), on ? QList({0, 3}) : QList<int>());
+        }
+
+        if (!asCards)
+            host.ExpectPrompt(DeleteQuestion);
+        tab.rules.ClickDelete(0);
+        QVERIFY(tab.Stored().empty());
+        QCOMPARE(tab.rules.Count(), 0);
+        QCOMPARE(tab.GuardedDoors(device), QList<int>());
+        QCOMPARE(tab.Places(device), Places({{NoValidTemplate, 1}}));
+    }
+
+    void aFailedChangeShowsAndStoresNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        for (const char* fault : {"controller", "store", "silence"})
+            QTest::newRow(fault) << fault;
+    }
+
+    void aFailedChangeShowsAndStoresNothing()
+    {
+        QFETCH(QString, fault);
+        HostFixture host;
+        if (fault == "silence")
+            host.ShortenTimeouts();
+        host.AcceptAllPrompts();
+        AntiPassBackTab tab(host);
+        StandIn::Controller& controller = host->ControllerOf(Annex);
+
+        const std::pair<std::function<void()>, QString> changes[] = {
+            {[&] { tab.rules.Add("Büro 北门", "Office", {"Reader1"}, {"Reader2"}); }, SaveFailure},
+            {[&] { tab.rules.ChangeTemplate(0, 1); }, SaveFailure},
+            {[&] { tab.rules.ClickSwitch(0); }, SaveFailure},
+            {[&] { tab.rules.ClickDelete(0); }, "Büro 北门 Failed to Delete\r\n"},
+        };
+        for (const auto& [change, notice] : changes) {
+            const QString before = Snapshot(tab);
+            for (int write = 1;; ++write) {
+                const bool silent = fault == "silence" && write == 1;
+                controller.SetSilent(silent);
+                controller.RefuseWrite(fault == "controller" ? write : 0);
+                host->RefuseStoreWrite(fault == "store" ? write : 0);
+                change();
+                const bool fired = fault == "controller" ? !controller.IsRefusalPending()
+                                   : fault == "store"    ? !host->IsStoreRefusalPending()
+                                                         : silent;
+                QCOMPARE(host.TakePrompts().contains(notice), fired);
+                QCOMPARE(Snapshot(tab) == before, fired);
+                if (!fired)
+                    break;
+            }
+        }
+        QCOMPARE(tab.Places(Annex), Places());
+    }
+
+    void anOfflineControllerKeepsItsOwnTexts()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.Store(MainGate, "Gate");
+
+        host.ExpectPrompt("The controller is offline");
+        tab.rules.InRule(0, [&](Editor editor) {
+            editor.TypeName("Other");
+            host->SetOnline(MainGate, false);
+            editor.ClickOk();
+        });
+        host.ExpectPrompt("Device offline,failed to change");
+        tab.rules.ClickSwitch(0);
+        QVERIFY(!tab.rules.IsOn(0));
+        QCOMPARE(tab.Stored().at(0).strName, "Gate");
+    }
+
+    void aChangeThatCannotBeSentIsNoSuccess()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.Store(Kiosk, "Single reader");
+        tab.Store(999, "Unknown");
+        QCOMPARE(tab.rules.Count(), 1);
+
+        tab.rules.ShowCards();
+        for (const int index : {0, 1}) {
+            host.ExpectPrompt(SaveFailure);
+            tab.rules.ClickSwitch(index);
+            QVERIFY(!tab.Stored().at(index).bEnable);
+        }
+        host.ExpectPrompt("Failed to Delete");
+        tab.rules.ClickDelete(1);
+        tab.rules.ClickDelete(0);
+        QCOMPARE(tab.Stored().size(), 1U);
+        QCOMPARE(host->ControllerOf(Kiosk).WriteCount(), 0);
+    }
+
+    void aGroupDownloadBlocksEveryChange()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.Store(MainGate, "Gate");
+
+        host.ExpectPrompt(DeleteQuestion, HostFixture::Accept, [&] { host->SetGroupDownloadRunning(true); });
+        tab.rules.ClickDelete(0);
+        for (int view = 0; view < 2; ++view, tab.rules.ShowCards()) {
+            tab.rules.ClickSwitch(0);
+            tab.rules.ClickDelete(0);
+            tab.rules.ClickBox(0);
+            tab.rules.ClickDeleteChecked();
+            QVERIFY(!tab.rules.IsOn(0));
+        }
+        QCOMPARE(host->ControllerOf(MainGate).WriteCount(), 0);
+    }
+
+    void theWaitHearsOnlyItsControllerAndTakesNoInput()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.Store(Annex, "Office");
+        StandIn::Controller& controller = host->ControllerOf(Annex);
+        const auto answer = [&](int64_t device, int result) {
+            const LogicNotifyInfo info{Notification::DoorAntiPassBackWritten, result, device};
+            tab.page.Notify(&info);
+        };
+
+        controller.SetSilent(true);
+        QTimer poll;
+        AfterWrites(poll, controller, 2, [&] {
+            tab.rules.ClickSwitch(0);
+            tab.rules.ShowCards();
+            QVERIFY(!tab.page.close());
+            answer(MainGate, -1);
+            answer(Annex, 0);
+            answer(Annex, 0);
+        });
+        tab.rules.ClickSwitch(0);
+
+        QVERIFY(tab.rules.ShowsTable());
+        QVERIFY(tab.rules.IsOn(0));
+        QCOMPARE(controller.WriteCount(), 2);
+    }
+
+    void aDeviceLevelRuleIsOneWrite()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.Store(Tower, "Whole", 1);
+        host->Data().AddTemplateToDevice(AllDayTemplate, Tower, 3);
+        const StandIn::Controller& controller = host->ControllerOf(Tower);
+
+        tab.rules.ClickSwitch(0);
+        const AntiPassBackDeviceCfg config = controller.State().deviceAntiPassBack.at(1);
+        QVERIFY(config.enable);
+        QCOMPARE(config.templatePlace, 2);
+        QCOMPARE(config.groups.at(1).readers, Readers{"2"});
+
+        host.ExpectPrompt(DeleteQuestion);
+        tab.rules.ClickDelete(0);
+        QVERIFY(!controller.State().deviceAntiPassBack.at(1).enable);
+        QCOMPARE(controller.WriteCount(), 2);
+        QCOMPARE(tab.Places(Tower), Places({{AllDayTemplate, 3}}));
+    }
+
+    void deletingSeveralStopsAtTheFirstFailure()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        for (const int64_t device : {MainGate, Depot, Warehouse})
+            tab.Store(device, QString::number(device));
+
+        host.ExpectPrompt("Be true select one antipassback");
+        tab.rules.ClickDeleteChecked();
+
+        ClickHeaderCheckBox(tab.rules.Table());
+        host.ExpectPrompt("Are you sure to delete the selected antipassback?");
+        host.ExpectPrompt("Depot Device offline,failed to delete\r\n");
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(ColumnTexts(tab.rules.Table(), 1), QStringList({"Depot", "Warehouse"}));
+    }
+
+    void deleteMeansTheRowThatWasClicked()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        for (const int64_t device : {MainGate, Warehouse, Annex})
+            tab.Store(device, QString::number(device));
+
+        host.ExpectPrompt(DeleteQuestion, HostFixture::Accept, [&] {
+            host->DeleteDevice(MainGate);
+            host.Settle();
+        });
+        tab.rules.ClickDelete(1);
+        QCOMPARE(ColumnTexts(tab.rules.Table(), 1), QStringList{"Büro 北门"});
+    }
+
+    void followsDevicesAcrossItsPages()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        for (int n = 0; n < 22; ++n)
+            tab.Store(n % 2 ? Warehouse : MainGate, QString("Rule %1").arg(n));
+
+        Click(Child<AntiPassbackListView>(&tab.page), "btnNext");
+        host->RenameDevice(MainGate, "Süd");
+        QTRY_COMPARE(ColumnTexts(tab.rules.Table(), 1), QStringList({"Süd", "Warehouse"}));
+        Search(&tab.page, "Rule 1");
+        QCOMPARE(tab.rules.Count(), 0);
+
+        host->DeleteDevice(MainGate);
+        QTRY_COMPARE(tab.Stored().size(), 11U);
+        QCOMPARE(host->ControllerOf(MainGate).WriteCount(), 0);
+    }
+
+    void aControllerDeletedDuringASaveLeavesNoRule()
+    {
+        HostFixture host;
+        host.ShortenTimeouts();
+        AntiPassBackTab tab(host);
+        StandIn::Controller& controller = host->ControllerOf(Annex);
+        controller.SetDelay(100ms);
+
+        QTimer poll;
+        AfterWrites(poll, controller, 2, [&] { host->DeleteDevice(Annex); });
+        host.AcceptAllPrompts();
+        tab.rules.Add("Büro 北门", "Office", {"Reader1"}, {"Reader2"});
+        QTRY_VERIFY(!poll.isActive());
+        host.Settle();
+        QVERIFY(tab.Stored().empty());
+    }
+};
+
+QTEST_MAIN(AntiPassBackPageTest)
+#include "AntiPassBackPageTest.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AdvanceFunction/GroupArea.h"
+#include "support/Gestures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+/// What an operator does in the anti-passback editor and in the inter-door lock editor.
+class GroupEditorDriver
+{
+public:
+    explicit GroupEditorDriver(QDialog* editor)
+        : m_editor(editor)
+    {
+    }
+
+    QDialog* Dialog() const { return m_editor; }
+    QTreeWidget* Tree() const { return Child<QTreeWidget>(m_editor, "treeWidgetController"); }
+    GroupArea* Area() const { return Child<GroupArea>(m_editor); }
+    GroupCard* Card(int index) const { return Area()->GetCards().at(index); }
+    QStringList NamesInCard(int index) const { return ColumnTexts(Child<QTreeView>(Card(index)), 1); }
+
+    Qt::CheckState StateOf(const QString& node) const
+    {
+        return IndexOf(Tree(), node).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    }
+
+    void PickController(const QString& name) const { PickNode(m_editor, name); }
+    void TypeName(const QString& name) const { Type(Child<QLineEdit>(m_editor, "EditName"), name); }
+    void AddCard() const { Click(Area(), "m_btnAdd"); }
+    void SelectCard(int index) const { Click(Card(index), "lblGroupName"); }
+    void ClickOk() const { Click(m_editor, "btnOK"); }
+
+    /// Clicks the box of each node.
+    void Toggle(const QStringList& nodes) const
+    {
+        for (const QString& node : nodes)
+            ClickCheckBox(Tree(), IndexOf(Tree(), node));
+    }
+
+    void RemoveRow(int card, int row) const
+    {
+        auto* table = Child<QTreeView>(Card(card));
+        Click(table, table->model()->index(row, 2));
+    }
+
+private:
+    QDialog* m_editor;
+};

@@ -1,0 +1,328 @@
+#include "AdvanceFunction/InterDoorLock/InterDoorLockRules.h"
+#include "InterDoorLockDriver.h"
+#include "support/HostFixture.h"
+
+#include <QTimer>
+#include <QToolTip>
+
+using namespace TestSite;
+using namespace std::chrono_literals;
+using Editor = const GroupEditorDriver&;
+
+namespace {
+
+constexpr auto SaveFailure = "MultiDoorLock save failure!";
+constexpr auto DeleteFailure = "Delete MultiDoor Failed.";
+constexpr auto DeleteOneQuestion = "Are you sure to delete this MultiDoorLock?";
+constexpr auto DeleteCheckedQuestion = "Are you sure to delete the selected MultiDoorLock?";
+
+/// "name on 0,1 2,3"
+QString Describe(const AcsMultiDoorLock_t& rule)
+{
+    QStringList parts{rule.name, rule.enabled ? "on" : "off"};
+    for (const AcsDoorGroup_t& group : rule.groups) {
+        QStringList doors;
+        for (const int door : group.numbers)
+            doors << QString::number(door);
+        parts << doors.join(',');
+    }
+    return parts.join(' ');
+}
+
+struct Tab
+{
+    explicit Tab(HostFixture& fixture)
+        : host(fixture)
+    {
+        Show(&page);
+    }
+
+    QStringList Stored()
+    {
+        std::vector<AcsMultiDoorLock_t> all;
+        host->Rules().QueryMultiDoorLockInfo(100, 1, {}, all);
+        QStringList texts;
+        for (const AcsMultiDoorLock_t& rule : all)
+            texts << Describe(rule);
+        return texts;
+    }
+
+    QStringList OnController(int64_t deviceId)
+    {
+        QStringList texts;
+        for (const auto& [id, rule] : host->ControllerOf(deviceId).State().interDoorLocks)
+            texts << Describe(rule);
+        return texts;
+    }
+
+    /// Behind the page's back, and the controller's. An AB-lock rule takes place 2.
+    void Store(int64_t deviceId, const QString& name, bool abLock = false)
+    {
+        AcsMultiDoorLock_t rule;
+        rule.id = host->Rules().GetTableKeyValue(Tolvane::MultiDoorLockTable);
+        rule.deviceId = deviceId;
+        rule.name = name;
+        rule.groups = {{0, rule.id, 2, {0, 1}}};
+        rule.abLock = abLock;
+        rule.periodId = abLock ? WorkDayTemplate : 0;
+        host->Data().AddTemplateToDevice(rule.periodId, deviceId, 2);
+        QCOMPARE(host->Rules().AddMultiDoorLock(rule), Tolvane::ResultOk);
+        page.RefreshCurrentPage();
+    }
+
+    bool HoldsAbLockPlace(int64_t deviceId) { return host->Data().GetTemplateIndexOnDevice(WorkDayTemplate, deviceId) == 2; }
+
+    HostFixture& host;
+    InterDoorLockListWidget page;
+    const InterDoorLockDriver rules{&page};
+};
+
+} // namespace
+
+class InterDoorLockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromAddToDelete_data()
+    {
+        QTest::addColumn<bool>("asCards");
+        QTest::newRow("table") << false;
+        QTest::newRow("cards") << true;
+    }
+
+    void fromAddToDelete()
+    {
+        QFETCH(bool, asCards);
+        HostFixture host;
+        Tab tab(host);
+        if (asCards)
+            tab.rules.ShowCards();
+        const auto expectEverywhere = [&](const QStringList& rules) {
+            QCOMPARE(tab.Stored(), rules);
+            QCOMPARE(tab.OnController(MainGate), rules);
+            QCOMPARE(tab.rules.Count(), rules.size());
+        };
+
+        tab.rules.Add("Main Gate", "Airlock", {{"Side Door", "Front Door"}, {"Lobby", "Garage"}});
+        expectEverywhere({"Airlock on 1,0 2,3"});
+        QCOMPARE(FindStoredRule<AcsMultiDoorLock_t>(1).value().remark,
+                 "Side Door and Front DoorLock; Lobby and GarageLock; ");
+
+        tab.rules.InRule(0, [&](Editor editor) {
+            QCOMPARE(editor.StateOf("Main Gate"), Qt::Checked);
+            Click(editor.Card(1), "btnClose");
+            QCOMPARE(editor.StateOf("Lobby"), Qt::Unchecked);
+            editor.RemoveRow(0, 0);
+            editor.Toggle({"Garage"});
+            editor.ClickOk();
+        });
+        expectEverywhere({"Airlock on 0,3"});
+
+        tab.rules.ClickSwitch(0);
+        expectEverywhere({"Airlock off 0,3"});
+        QVERIFY(!tab.rules.IsOn(0));
+
+        host.ExpectPrompt(DeleteOneQuestion);
+        tab.rules.ClickDelete(0);
+        expectEverywhere({});
+        QCOMPARE(host.TakeToasts(), QStringList());
+    }
+
+    void checksFireInTheirOrder()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(Annex, "Taken");
+        QCOMPARE(DevicesUnfitForNewLock(), std::set({Tower, Turnstile, Kiosk, Annex}));
+
+        tab.rules.InNewRule([&](Editor editor) {
+            QVERIFY(!Child(editor.Dialog(), "btnOK")->isEnabled());
+            editor.PickController("Warehouse");
+            tab.Store(Warehouse, "Meanwhile");
+            host->SetGroupDownloadRunning(true);
+            editor.ClickOk();
+            host->SetGroupDownloadRunning(false);
+            host.ExpectPrompt("The device has MultiDoorLock!");
+            editor.ClickOk();
+
+            editor.PickController("Main Gate");
+            editor.ClickOk();
+            QCOMPARE(QToolTip::text(), "MultiDoorLock name can't be null");
+            editor.TypeName("Taken");
+            host.ExpectPrompt("MultiDoorLock name can't be repeat!");
+            editor.ClickOk();
+            editor.TypeName("Free");
+            editor.ClickOk();
+
+            editor.Toggle({"Main Gate"});
+            QCOMPARE(editor.StateOf("Main Gate"), Qt::Unchecked);
+            editor.AddCard();
+            QVERIFY(!Child(editor.Card(0), "btnClose")->isVisible());
+            editor.Toggle({"Lobby", "Garage"});
+            editor.AddCard();
+            editor.AddCard();
+            editor.Toggle({"Side Door"});
+            editor.ClickOk();
+            QCOMPARE(host.TakeToasts(),
+                     QStringList({"You must select one group at least!", "Please Select Group or new Group!",
+                                  "Group count can not be more than 2!", "You must two door for group!"}));
+        });
+        QCOMPARE(host->ControllerOf(MainGate).WriteCount(), 0);
+    }
+
+    void aRefusedOkDoesNotMakeTheOwnNameARepeat()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(MainGate, "Gate");
+        tab.rules.InRule(0, [&](Editor editor) {
+            editor.TypeName("Other");
+            editor.Toggle({"Side Door"});
+            editor.ClickOk();
+            editor.TypeName("Gate");
+            editor.Toggle({"Lobby"});
+            editor.ClickOk();
+        });
+        QCOMPARE(tab.Stored(), QStringList{"Gate on 0,2"});
+    }
+
+    void aRefusedChangeStoresNothing_data()
+    {
+        QTest::addColumn<bool>("byStore");
+        QTest::newRow("controller") << false;
+        QTest::newRow("store") << true;
+    }
+
+    void aRefusedChangeStoresNothing()
+    {
+        QFETCH(bool, byStore);
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(MainGate, "Gate");
+        const auto refuseNext = [&] { byStore ? host->RefuseStoreWrite(1) : host->ControllerOf(MainGate).RefuseWrite(1); };
+
+        for (int notice = 0; byStore && notice < 2; ++notice)
+            host.ExpectPrompt(SaveFailure);
+        refuseNext();
+        tab.rules.Rename(0, "Other");
+        QCOMPARE(host.TakeToasts(), QStringList{SaveFailure});
+
+        refuseNext();
+        tab.rules.ClickSwitch(0);
+        QVERIFY(tab.rules.IsOn(0));
+
+        refuseNext();
+        host.ExpectPrompt(DeleteOneQuestion);
+        host.ExpectPrompt(DeleteFailure);
+        tab.rules.ClickDelete(0);
+        QCOMPARE(tab.Stored(), QStringList{"Gate on 0,1"});
+    }
+
+    void anAbLockWaitsForItsAnswer()
+    {
+        HostFixture host;
+        host.ShortenTimeouts();
+        Tab tab(host);
+        tab.Store(MainGate, "AB", true);
+        StandIn::Controller& controller = host->ControllerOf(MainGate);
+
+        for (const bool silent : {true, false}) {
+            controller.SetSilent(silent);
+            controller.RefuseWrite(silent ? 0 : 1);
+            host.ExpectPrompt("Main Gate:Down Failure");
+            tab.rules.ClickSwitch(0);
+            QCOMPARE(tab.Stored(), QStringList{"AB on 0,1"});
+            QVERIFY(tab.rules.IsOn(0));
+        }
+
+        tab.rules.ClickSwitch(0);
+        tab.rules.ClickSwitch(0);
+        const AcsAbLockCfg_t config = controller.State().abLocks.at(0);
+        QVERIFY(config.enable);
+        QCOMPARE(config.templateIndex, 1U);
+        QCOMPARE(config.groups.at(0).doors, std::vector({0, 1}));
+
+        // The rule and its place go together or not at all.
+        for (const int refusedWrite : {1, 2, 0}) {
+            host->RefuseStoreWrite(refusedWrite);
+            host.ExpectPrompt(DeleteOneQuestion);
+            if (refusedWrite)
+                host.ExpectPrompt(DeleteFailure);
+            tab.rules.ClickDelete(0);
+            QCOMPARE(tab.Stored().size(), refusedWrite ? 1 : 0);
+            QCOMPARE(tab.HoldsAbLockPlace(MainGate), refusedWrite != 0);
+        }
+        QVERIFY(!controller.State().abLocks.at(0).enable);
+    }
+
+    void deletesSeveral()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(MainGate, "First");
+        tab.Store(Warehouse, "Second");
+        tab.Store(Annex, "Third", true);
+        const auto deleteChecked = [&](const QStringList& notices) {
+            host.ExpectPrompt(DeleteCheckedQuestion);
+            for (const QString& notice : notices)
+                host.ExpectPrompt(notice);
+            tab.rules.ClickDeleteChecked();
+        };
+
+        host.ExpectPrompt("Be true select one MultiDoorLock");
+        tab.rules.ClickDeleteChecked();
+
+        ClickHeaderCheckBox(tab.rules.Table());
+        host->ControllerOf(Warehouse).RefuseWrite(1);
+        deleteChecked({DeleteFailure});
+        host->ControllerOf(Annex).RefuseWrite(1);
+        deleteChecked({"Down device data failure", DeleteFailure});
+        QCOMPARE(tab.Stored().size(), 3);
+
+        // From the last to the first: the third rule, its place, then the second rule.
+        host->RefuseStoreWrite(3);
+        deleteChecked({DeleteFailure});
+        QCOMPARE(ColumnTexts(tab.rules.Table(), 2), QStringList{"Second"});
+    }
+
+    void dropsTheRulesOfControllersThatAreGone()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.rules.ShowCards();
+        tab.Store(999, "Orphan");
+        tab.Store(MainGate, "Gate");
+        QCOMPARE(tab.rules.Card(0)->GetTitle(), "-Orphan");
+
+        host->DeleteDevice(MainGate);
+        QTRY_COMPARE(tab.rules.Count(), 1);
+        QCOMPARE(host->ControllerOf(MainGate).WriteCount(), 0);
+
+        tab.rules.ShowTable();
+        QCOMPARE(tab.Stored(), QStringList());
+    }
+
+    void aControllerDeletedDuringASaveLeavesNoRule()
+    {
+        HostFixture host;
+        Tab tab(host);
+        StandIn::Controller& controller = host->ControllerOf(MainGate);
+        controller.SetDelay(200ms);
+
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (controller.WriteCount() > 0 && host->DeleteDevice(MainGate))
+                poll.stop();
+        });
+        poll.start(1);
+        host.AcceptAllPrompts();
+        tab.rules.Add("Main Gate", "Airlock", {{"Lobby", "Garage"}});
+        QTRY_VERIFY(!poll.isActive());
+        host.Settle();
+        QCOMPARE(tab.Stored(), QStringList());
+    }
+};
+
+QTEST_MAIN(InterDoorLockTest)
+#include "InterDoorLockTest.moc"
