@@ -166,16 +166,18 @@ void KvSimpleTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
 {
     painter->setPen(m_pen);
     painter->setFont(m_font);
-    painter->drawText(m_rect, Qt::AlignLeft | (m_wordWrap ? Qt::AlignTop : Qt::AlignVCenter), Lines().join('\n'));
+    // The painter's copy of the font has the resolution of the device.
+    const QString shown = Lines(painter->font()).join('\n');
+    painter->drawText(m_rect, Qt::AlignLeft | (m_wordWrap ? Qt::AlignTop : Qt::AlignVCenter), shown);
 }
 
-QStringList KvSimpleTextItem::Lines() const
+QStringList KvSimpleTextItem::Lines(const QFont& font) const
 {
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(font);
     if (!m_wordWrap)
         return {metrics.elidedText(QString(m_text).replace('\n', ' '), Qt::ElideRight, m_rect.width())};
 
-    const QStringList lines = WrapLines(m_text, m_font, m_rect.width());
+    const QStringList lines = WrapLines(m_text, font, m_rect.width());
     const int room = qMax(1, int(m_rect.height() / metrics.lineSpacing()));
     if (lines.size() <= room)
         return lines;

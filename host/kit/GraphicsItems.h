@@ -90,7 +90,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    QStringList Lines() const;
+    QStringList Lines(const QFont& font) const;
 
     QString m_text;
     QPen m_pen;
