@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>Device offline,failed to delete</source>
-        <translation>is offline. The rule was not deleted.</translation>
+        <translation>The controller is offline. The rule was not deleted.</translation>
     </message>
     <message>
         <source>Failed to Delete</source>
-        <translation>Could not delete the rule.</translation>
+        <translation>The rule could not be deleted.</translation>
     </message>
     <message>
         <source>No AntiPass</source>
@@ -173,6 +173,10 @@
     <message>
         <source>/</source>
         <translation>/</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

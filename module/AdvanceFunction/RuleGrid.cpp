@@ -5,7 +5,7 @@ namespace {
 constexpr QRectF FixedSceneRect(0, 0, 1566, 830);
 constexpr int CellSize = RuleCardBase::Size;
 constexpr int ExtraColumnGap = 2;
-constexpr int TopMargin = 8;
+constexpr int Margin = 8;
 
 /// The top-left corners of the cells that fit, row by row.
 std::vector<QPointF> CellPositions(QSizeF room)
@@ -18,7 +18,7 @@ std::vector<QPointF> CellPositions(QSizeF room)
     std::vector<QPointF> positions;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            positions.emplace_back((column + 1) * columnGap + column * CellSize, row * (CellSize + rowGap) + TopMargin);
+            positions.emplace_back((column + 1) * columnGap + column * CellSize, row * (CellSize + rowGap) + Margin);
     }
     return positions;
 }
@@ -88,6 +88,8 @@ void RuleGridBase::OnSceneRectChanged(const QRectF& rect)
         scene()->addItem(card);
         m_cards.push_back(card);
     }
+    // The view scrolls over the cards only, not over the empty rest of a fixed scene.
+    setSceneRect(QRectF(QPointF(), scene()->itemsBoundingRect().bottomRight() + QPointF(Margin, Margin)));
 }
 
 void RuleGridBase::ClearScene()

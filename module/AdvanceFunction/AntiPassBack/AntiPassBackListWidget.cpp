@@ -178,7 +178,7 @@ bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleI
 
     const QString reason = outcome == Outcome::Offline ? tr("Device offline,failed to delete") : tr("Failed to Delete");
     const QString name = DeviceName(deviceId);
-    ShowNotice(this, name.isEmpty() ? reason : QStringLiteral("%1 %2\r\n").arg(name, reason));
+    ShowNotice(this, name.isEmpty() ? reason : tr("%1 %2").arg(name, reason) + "\r\n");
     return false;
 }
 

@@ -14,8 +14,14 @@ public:
     using Work = std::function<void(const GroupEditorDriver&)>;
     using RulePageDriver::RulePageDriver;
 
-    void InNewRule(const Work& work) const { InEditor([this] { ClickAdd(); }, work); }
-    void InRule(int index, const Work& work) const { InEditor([&] { ClickEdit(index); }, work); }
+    void InNewRule(const Work& work) const
+    {
+        InEditor([this] { ClickAdd(); }, work);
+    }
+    void InRule(int index, const Work& work) const
+    {
+        InEditor([&] { ClickEdit(index); }, work);
+    }
 
     /// `in` and `out` name readers or doors of the controller.
     static void Fill(const GroupEditorDriver& editor, const QString& controller, const QString& name,

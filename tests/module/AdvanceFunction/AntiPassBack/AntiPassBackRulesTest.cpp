@@ -62,7 +62,8 @@ private slots:
     void describesANewRule()
     {
         QCOMPARE(Description({{1, 2}, {3}}), "Reader1/2 andReader3 AntiPass; ");
-        QCOMPARE(Description({{1}, {2}, {10}, {12}, {5}}), "Reader1 andReader2 AntiPass; Reader10 andReader12 AntiPass; ");
+        QCOMPARE(Description({{1}, {2}, {10}, {12}, {5}}),
+                 "Reader1 andReader2 AntiPass; Reader10 andReader12 AntiPass; ");
         QCOMPARE(Description({{1}}), "");
 
         AcsAntiPassBack_t rule = RuleWith({});

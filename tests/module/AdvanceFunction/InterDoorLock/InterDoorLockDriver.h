@@ -12,8 +12,14 @@ public:
     using Work = std::function<void(const GroupEditorDriver&)>;
     using RulePageDriver::RulePageDriver;
 
-    void InNewRule(const Work& work) const { InEditor([this] { ClickAdd(); }, work); }
-    void InRule(int index, const Work& work) const { InEditor([&] { ClickEdit(index); }, work); }
+    void InNewRule(const Work& work) const
+    {
+        InEditor([this] { ClickAdd(); }, work);
+    }
+    void InRule(int index, const Work& work) const
+    {
+        InEditor([&] { ClickEdit(index); }, work);
+    }
 
     void Add(const QString& controller, const QString& name, const QList<QStringList>& doorGroups) const
     {

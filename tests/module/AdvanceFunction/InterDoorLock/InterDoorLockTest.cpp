@@ -70,7 +70,10 @@ struct Tab
         page.RefreshCurrentPage();
     }
 
-    bool HoldsAbLockPlace(int64_t deviceId) { return host->Data().GetTemplateIndexOnDevice(WorkDayTemplate, deviceId) == 2; }
+    bool HoldsAbLockPlace(int64_t deviceId)
+    {
+        return host->Data().GetTemplateIndexOnDevice(WorkDayTemplate, deviceId) == 2;
+    }
 
     HostFixture& host;
     InterDoorLockListWidget page;
@@ -200,7 +203,9 @@ private slots:
         HostFixture host;
         Tab tab(host);
         tab.Store(MainGate, "Gate");
-        const auto refuseNext = [&] { byStore ? host->RefuseStoreWrite(1) : host->ControllerOf(MainGate).RefuseWrite(1); };
+        const auto refuseNext = [&] {
+            byStore ? host->RefuseStoreWrite(1) : host->ControllerOf(MainGate).RefuseWrite(1);
+        };
 
         for (int notice = 0; byStore && notice < 2; ++notice)
             host.ExpectPrompt(SaveFailure);
