@@ -101,7 +101,8 @@ std::list<TimeTemplate> TemplateTables::Range(uint32_t firstId, uint32_t lastId)
 
 bool TemplateTables::IsUsed(uint32_t templateId)
 {
-    return templateId != 0 && m_db.Number("SELECT 1 FROM template_use WHERE template_id = ? LIMIT 1", templateId);
+    // When the store cannot tell, the template must not be taken for unused.
+    return templateId != 0 && m_db.Number("SELECT ? IN template_use", templateId).value_or(1) != 0;
 }
 
 uint32_t TemplateTables::NewTemplateId()

@@ -1,0 +1,173 @@
+#include "TestHost.h"
+#include "store/Store.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <iostream>
+
+namespace {
+
+constexpr auto WriterOption = "--write-until-killed";
+
+QString StorePath(const TestHost& host)
+{
+    return host.options.dataDir + '/' + StandIn::Store::FileName;
+}
+
+/// Without SQLite's shared-memory file, which every reader writes to.
+QMap<QString, QByteArray> FilesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        if (!file.fileName().endsWith("-shm") && file.open(QIODevice::ReadOnly))
+            contents[file.fileName()] = file.readAll();
+    }
+    return contents;
+}
+
+QString ErrorOfStart(const StandIn::Host::Options& options)
+{
+    try {
+        const StandIn::Host host(options);
+        return {};
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+/// Stores groups of three, and prints the id of each once the store has acknowledged it.
+int WriteUntilKilled(const QString& dataDir)
+{
+    StandIn::Host host({dataDir, dataDir, {}});
+    for (;;) {
+        const uint32_t id = host.Rules().GetTableKeyValue(Tolvane::MultiCardUserGroupTable);
+        if (host.Rules().AddMultiCardUserGroup(MakeGroup(id, "Group", {1, 2, 3})) != Tolvane::ResultOk)
+            return 1;
+        std::cout << id << '\n' << std::flush;
+    }
+}
+
+/// Answers the last id that the writer acknowledged.
+uint32_t KillWriter(const QString& dataDir)
+{
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {WriterOption, dataDir});
+    QByteArray output;
+    while (output.count('\n') < 25 && writer.waitForReadyRead())
+        output += writer.readAll();
+    writer.kill();
+    writer.waitForFinished();
+    return QByteArray(output + writer.readAll()).trimmed().split('\n').last().toUInt();
+}
+
+} // namespace
+
+class DataFolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void AnUnusableStoreIsRefusedUntouched_data();
+    void AnUnusableStoreIsRefusedUntouched();
+    void AFolderInUseIsRefusedUntouched();
+    void AKilledProgramLosesNoAcknowledgedWrite();
+    void ADamagedControllerFailsAndIsNotOverwritten();
+    void ANewStoreInheritsNoControllerState();
+};
+
+void DataFolderTest::AnUnusableStoreIsRefusedUntouched_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes"); // Without any, the file is cut off at the offset.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << 0 << QByteArray(100, 'x') << "not a database";
+    QTest::newRow("empty") << 0 << QByteArray() << "damaged";
+    QTest::newRow("cut off") << 16384 << QByteArray() << "malformed";
+    QTest::newRow("a table overwritten") << 4 * 4096 << QByteArray(4096, 'x') << "damaged";
+    QTest::newRow("newer schema") << 63 << QByteArray(1, 99) << "newer version";
+}
+
+void DataFolderTest::AnUnusableStoreIsRefusedUntouched()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    TestHost host;
+    host.Stop();
+    QFile file(StorePath(host));
+    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    QVERIFY(bytes.isEmpty() ? file.resize(offset) : file.seek(offset) && file.write(bytes) > 0);
+
+    const auto before = FilesIn(host.options.dataDir);
+    const QString error = ErrorOfStart(host.options);
+    QVERIFY2(error.contains(StorePath(host)) && error.contains(reason) && !error.contains('\n'), qPrintable(error));
+    QVERIFY(FilesIn(host.options.dataDir) == before);
+}
+
+void DataFolderTest::AFolderInUseIsRefusedUntouched()
+{
+    TestHost host;
+    const auto before = FilesIn(host.options.dataDir);
+    QVERIFY(ErrorOfStart(host.options).contains("in use"));
+    QVERIFY(FilesIn(host.options.dataDir) == before);
+    QCOMPARE(Tolvane::RightManagerAnalyse::GetInstance(), &host->Rules());
+
+    QVERIFY(ErrorOfStart({StorePath(host) + "/below a file", {}, OSTREL_TEST_SITE}).contains("cannot be written"));
+}
+
+void DataFolderTest::AKilledProgramLosesNoAcknowledgedWrite()
+{
+    TestHost host;
+    for (int round = 0; round < 3; ++round) {
+        host.Stop();
+        const uint32_t acknowledged = KillWriter(host.options.dataDir);
+        QVERIFY(acknowledged > 0);
+        host.Restart();
+
+        std::vector<AcsMultiCardOpenDoorUserGroup_t> groups;
+        host->Rules().GetMultiCardUserGroup(groups);
+        QVERIFY(groups.size() >= acknowledged);
+        for (const auto& group : groups)
+            QCOMPARE(group.memberCount, 3);
+        SQLite::Database bare(StorePath(host).toStdString());
+        QCOMPARE(bare.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+}
+
+void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten()
+{
+    TestHost host;
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
+    QFile file(host.options.dataDir + "/controllers/1.state");
+    QVERIFY(file.resize(file.size() - 1));
+    const auto before = FilesIn(host.options.dataDir + "/controllers");
+
+    Recorder recorder(host);
+    host->Data().SetOpenDoorRoute(TestSite::MainGate, 0, {});
+    QCOMPARE(recorder.TakeLines(), QStringList("1162 1 failed"));
+    QVERIFY(FilesIn(host.options.dataDir + "/controllers") == before);
+}
+
+void DataFolderTest::ANewStoreInheritsNoControllerState()
+{
+    TestHost host;
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
+    host.Stop();
+    QVERIFY(QFile::remove(StorePath(host)));
+    host.Restart();
+    QCOMPARE(host->ControllerOf(TestSite::MainGate).State().passCounterClears, 0);
+}
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    if (QCoreApplication::arguments().value(1) == WriterOption)
+        return WriteUntilKilled(QCoreApplication::arguments().value(2));
+
+    DataFolderTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DataFolderTest.moc"
