@@ -174,6 +174,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Swap the readers</source>
+        <translation>Swap the readers</translation>
+    </message>
+    <message>
+        <source>Set the periods</source>
+        <translation>Set the periods</translation>
+    </message>
 </context>
 <context>
     <name>AcsDoorSectionDaySet</name>
@@ -329,7 +337,7 @@
     </message>
     <message>
         <source>Select [Unopened],it will not be judged whether it is within the valid time period, remote verification is required all the time.</source>
-        <translation>With &quot;None&quot;, every unlock needs remote verification, whatever the time.</translation>
+        <translation>With &quot;None&quot;, every unlock needs remote verification.</translation>
     </message>
     <message>
         <source>gear</source>
