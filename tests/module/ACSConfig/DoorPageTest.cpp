@@ -1,0 +1,153 @@
+#include "ACSConfig/ACSDoorSetParameter.h"
+#include "DoorBench.h"
+#include "shell/HostServiceTable.h"
+
+using namespace TestSite;
+using namespace std::chrono_literals;
+
+class DoorPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ClicksLoadAndHide()
+    {
+        DoorBench b;
+        QVERIFY(!b.ui.IsFormShown());
+        QCOMPARE(Child<VornComponent::GroupTreeCtrl>(b.page.get())->geometry(),
+                 Child(b.page.get(), "wgtDevTreeCtrl")->geometry());
+
+        b.ui.Open("Kiosk Door");
+        b.ui.ClickNode("Depot North");
+        b.ui.ClickNode("Lobby", Qt::MiddleButton);
+        QVERIFY(b.ui.IsFormShown());
+        QCOMPARE(b.ui.Text("lineDoorName"), "Kiosk Door");
+
+        b.ui.ClickNode("Depot North", Qt::RightButton);
+        QVERIFY(!b.ui.IsFormShown());
+        b.ui.ClickNode("Lobby", Qt::RightButton);
+        b.ui.Wait();
+        QCOMPARE(b.ui.Text("lineDoorName"), "Lobby");
+
+        b.Alter(MainGate, 2, [](AcsDoorCfgData& door) { door.holdTimeMs = 17'999; });
+        b.page->RefreshCurrentDoor();
+        b.ui.Wait();
+        QCOMPARE(b.ui.Text("spinHolderTime"), "17");
+
+        b.ui.ClickNode("Warehouse");
+        b.page->RefreshCurrentDoor();
+        QVERIFY(!b.ui.IsFormShown());
+    }
+
+    void ALateReadIsNotTakenForAnotherDoor()
+    {
+        DoorBench b;
+        b.Alter(MainGate, 0, [](AcsDoorCfgData& door) { door.state = AcsDoorCfgData::KeptOpen; });
+        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
+
+        // The answer for the first door waits in the event queue while the second, which gets none, is loaded.
+        b.ui.ClickNode("Side Door");
+        b.host.Settle();
+        auto* form = Child<OstrelUI::ACSDoorSetParameter>(b.page.get());
+        form->LoadDoor(Door(MainGate, 0));
+        gate.SetSilent(true);
+        form->LoadDoor(Door(MainGate, 1));
+        b.host.Settle();
+        QVERIFY(!b.ui.IsChecked("rdbKeepOpen"));
+        QVERIFY(b.ui.IsWaiting());
+
+        gate.SetSilent(false);
+        form->LoadDoor(Door(MainGate, 0));
+        form->LoadDoor(Door(Warehouse, 0));
+        b.host.Settle();
+        QVERIFY(b.ui.IsFormShown() && !b.ui.IsChecked("rdbKeepOpen"));
+
+        form->LoadDoor(Door(MainGate, 0));
+        form->ShowDoorForm(false);
+        b.host.Settle();
+        QVERIFY(!b.ui.IsFormShown() && !b.ui.IsWaiting());
+    }
+
+    void NothingIsSentWithoutARecordOfTheDoor()
+    {
+        DoorBench b(DoorBench::Short);
+        StandIn::Controller& turnstile = b.host->ControllerOf(Turnstile);
+        const auto pressEverything = [&] {
+            for (const char* button : {"btnSave", "clearPassBtn", "btnOpenModeCheck"})
+                Child<QAbstractButton>(b.page.get(), button)->click();
+        };
+
+        b.ui.Open("Lane 1");
+        turnstile.SetSilent(true);
+        b.ui.Open("Lane 2");
+        QCOMPARE(b.host.TakeToasts(), {"Get door Cfg data failed!"});
+        QVERIFY(!b.ui.IsFormShown());
+        turnstile.SetSilent(false);
+        pressEverything();
+
+        b.ui.Open("Lane 1");
+        b.host->SetOnline(Turnstile, false);
+        b.host.ExpectPrompt("Get door Cfg data failed!");
+        b.page->RefreshCurrentDoor();
+        b.host.Settle();
+        QVERIFY(!b.ui.IsFormShown());
+        pressEverything();
+
+        b.host.Settle();
+        QCOMPARE(turnstile.WriteCount(), 0);
+        QVERIFY(!b.ui.PeriodDialog()->isVisible());
+    }
+
+    void ASlowControllerIsShownOnceItAnswers()
+    {
+        DoorBench b(DoorBench::Short);
+        b.host->ControllerOf(Turnstile).SetDelay(1200ms);
+        b.ui.Open("Lane 1");
+        b.host.Settle();
+        QVERIFY(b.ui.IsFormShown() && b.ui.IsShown("wgtQRV"));
+    }
+
+    void WithoutABusNoDoorIsShown()
+    {
+        HostFixture host;
+        g_HostServiceTable.m_pMessageBus = nullptr;
+        ACSConfigWidget page;
+        Show(&page);
+        const DoorPageDriver ui(&page);
+
+        ui.Open("Lobby");
+        QVERIFY(!ui.IsFormShown());
+        QCOMPARE(host.TakeToasts(), {"Get door Cfg data failed!"});
+    }
+
+    void ADeletedControllerTakesItsReadersAlong()
+    {
+        DoorBench b;
+        b.ui.Open("Lobby");
+        b.ui.Save();
+        VornModel::_AcsReaderInfo readers;
+        QVERIFY(b.host->Users().GetDoorReaderByDoorID(Door(MainGate, 2), readers));
+
+        QVERIFY(b.host->DeleteDevice(MainGate));
+        b.host.Settle();
+        QVERIFY(!b.host->Users().GetDoorReaderByDoorID(Door(MainGate, 2), readers));
+        QVERIFY(!b.ui.IsFormShown());
+    }
+
+    void ThePageCanGoWhileAReplyIsQueued()
+    {
+        DoorBench b;
+        b.ui.Open("Lobby");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        Child<QAbstractButton>(b.page.get(), "btnSave")->click();
+        while (!b.host->IsIdle())
+            QThread::yieldCurrentThread();
+
+        b.page.reset();
+        QCOMPARE(b.Places(MainGate).count(WorkDayTemplate), size_t(1));
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 2)), DoorTemplateIds{WorkDayTemplate});
+    }
+};
+
+QTEST_MAIN(DoorPageTest)
+#include "DoorPageTest.moc"

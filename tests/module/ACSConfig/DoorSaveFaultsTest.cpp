@@ -1,0 +1,168 @@
+#include "ACSConfig/ACSDoorSetParameter.h"
+#include "DoorBench.h"
+
+using namespace TestSite;
+using namespace std::chrono_literals;
+
+class DoorSaveFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void EachRefusedWriteEndsAsAFailureWithNothingChanged_data()
+    {
+        QTest::addColumn<bool>("inStore");
+        QTest::newRow("controller") << false;
+        QTest::newRow("store") << true;
+    }
+
+    void EachRefusedWriteEndsAsAFailureWithNothingChanged()
+    {
+        QFETCH(bool, inStore);
+        DoorBench b;
+        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
+        const int64_t door = Door(MainGate, 0);
+        const auto firstReaderIsIn = [&] {
+            VornModel::_AcsReaderInfo readers;
+            b.host->Users().GetDoorReaderByDoorID(door, readers);
+            return readers.firstReaderIsIn;
+        };
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
+        b.ui.Save();
+        b.host.TakeToasts();
+        const QByteArray before = b.Record(MainGate).ToBytes();
+
+        b.ui.Click("btnSwitch");
+        b.ui.Click("btnSuperPassword");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
+        for (int n = 1;; ++n) {
+            b.ui.Type("lineDoorName", QString("Try %1").arg(n));
+            inStore ? b.host->RefuseStoreWrite(n) : gate.RefuseWrite(n);
+            b.ui.Save();
+            if (b.host->IsStoreRefusalPending() || gate.IsRefusalPending())
+                break;
+
+            QCOMPARE(b.host.TakeToasts(), Failed);
+            QCOMPARE(b.Record(MainGate).ToBytes(), before);
+            QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{AllDayTemplate, 1}}));
+            QCOMPARE(StoredDoorTemplates(door), DoorTemplateIds{AllDayTemplate});
+            QVERIFY(firstReaderIsIn());
+        }
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 2}, {WeekendTemplate, 3}}));
+        QVERIFY(!firstReaderIsIn());
+
+        // A use of a place that a failed round had left behind would show now.
+        b.host->RefuseStoreWrite(0);
+        gate.RefuseWrite(0);
+        b.ui.Click("rdbKeepOpen");
+        b.ui.Save();
+        QVERIFY(b.Places(MainGate).empty());
+    }
+
+    void ARenameOutlivesAFailedWriteAndCanBeTakenBack()
+    {
+        DoorBench b;
+        b.ui.Open("Lobby");
+        b.ui.Type("lineDoorName", "Hall");
+        b.host->ControllerOf(MainGate).RefuseWrite(1);
+        b.ui.Save();
+        b.host.Settle();
+        QVERIFY(IndexOf(b.ui.Tree(), "Hall").isValid());
+
+        b.ui.Type("lineDoorName", "Lobby");
+        b.ui.Save();
+        QCOMPARE(b.ui.Text("lineDoorName"), "Lobby");
+    }
+
+    void AnUnansweredWriteFailsAndCanBeRepeated()
+    {
+        DoorBench b(DoorBench::Short);
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        b.host->ControllerOf(MainGate).SetSilent(true);
+        b.ui.Save();
+        QCOMPARE(b.host.TakeToasts(), Failed);
+        QVERIFY(b.Places(MainGate).empty());
+
+        b.host->ControllerOf(MainGate).SetSilent(false);
+        b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+        b.ui.Save();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 1}}));
+    }
+
+    void AWriteConfirmedAfterItsTimeIsStillRecorded()
+    {
+        DoorBench b(DoorBench::Short);
+        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        gate.SetDelay(1500ms);
+        b.ui.Click("btnSave");
+        gate.SetDelay(0ms);
+        b.host.Settle();
+
+        QCOMPARE(b.host.TakeToasts().last(), Succeeded.first());
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
+        QCOMPARE(b.ui.Text("cmbOpenTimeGroup"), "WorkDayTimeTemplate");
+    }
+
+    void AWriteIsRecordedForItsOwnDoor()
+    {
+        DoorBench b;
+        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+
+        // The write is lost on its way, and the test confirms it when the operator has saved the next door too.
+        gate.SetSilent(true);
+        b.ui.Click("btnSave");
+        gate.SetSilent(false);
+        b.ui.Open("Side Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+        b.ui.Save();
+        b.ui.Type("lineDoorName", "Half typ");
+        emit Child<OstrelUI::ACSDoorSetParameter>(b.page.get())->sgnSetInfo(MainGate, 0, new AcsDoorCfgData, 0);
+
+        QCOMPARE(b.host.TakeToasts(), Succeeded + Succeeded);
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{WorkDayTemplate});
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 1)), DoorTemplateIds{WeekendTemplate});
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}, {WeekendTemplate, 2}}));
+        QCOMPARE(b.ui.Text("lineDoorName"), "Half typ");
+    }
+
+    void AFullControllerIsNoticedBeforeAnythingIsStoredOrSent()
+    {
+        DoorBench b;
+        for (int place = 1; place < VornLogic::AcsDeviceTemplate_t::MaxPlaces; ++place) {
+            VornLogic::AcsPlanTempletInfo_t filler;
+            filler.id = b.host->Data().GetNewID(IAcsDataManager::TemplateId);
+            filler.name = "Filler " + std::to_string(place);
+            QCOMPARE(b.host->Data().AddTimeTemplate(filler), 0);
+            QCOMPARE(b.host->Data().AddTemplateToDevice(filler.id, MainGate, place), 0);
+        }
+        b.ui.Open("Front Door");
+        b.ui.Type("lineDoorName", "Renamed");
+        b.ui.Click("btnSuperPassword");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
+
+        b.host->RefuseStoreWrite(1);
+        b.host.ExpectPrompt("The max timezone count of one device is 128!");
+        b.ui.Save();
+        QVERIFY(b.host->IsStoreRefusalPending());
+        QCOMPARE(b.host->ControllerOf(MainGate).WriteCount(), 0);
+
+        b.host->RefuseStoreWrite(0);
+        b.ui.Choose("cmbCloseTimeGroup", "WorkDayTimeTemplate");
+        b.ui.Save();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(b.Record(MainGate).normallyClosedIndex, 254U);
+    }
+};
+
+QTEST_MAIN(DoorSaveFaultsTest)
+#include "DoorSaveFaultsTest.moc"
