@@ -136,16 +136,18 @@ void KvBaseView::mousePressEvent(QMouseEvent* event)
 void KvBaseView::mouseReleaseEvent(QMouseEvent* event)
 {
     const Press press = std::exchange(m_press, {});
-    const bool isClick = press.button == event->button() && press.index == indexAt(event->pos());
-    const bool onPixmap = press.onPixmap && PixmapAt(event->pos()).isValid();
+    const bool onPixmap = press.onPixmap && press.index == PixmapAt(event->pos());
     update(press.index);
 
     // Each receiver may remove the row, or the whole view.
     const QPointer<KvBaseView> alive = this;
     QTreeView::mouseReleaseEvent(event);
-    if (!alive || !isClick || press.onItem != press.index.isValid())
+    if (!alive || press.button != event->button() || press.onItem != press.index.isValid())
         return;
-    emit SignalClicked(QModelIndex(press.index), press.button);
+
+    // The highlight follows a drag, and the owner must hear of the row that it ends on.
+    const bool dragged = press.index != indexAt(event->pos()) && selectionModel()->isSelected(currentIndex());
+    emit SignalClicked(dragged ? currentIndex() : QModelIndex(press.index), press.button);
     if (alive && onPixmap && press.index.isValid())
         emit SignalPixmapClicked(QModelIndex(press.index), Role::PixmapRole);
 }

@@ -15,6 +15,7 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
 {
     m_view->setHeaderHidden(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setFocusPolicy(Qt::NoFocus); // Keys would move the highlight without the owner hearing of it.
     m_view->setModel(m_filter);
 
     auto* layout = new QVBoxLayout(this);

@@ -106,6 +106,21 @@ private slots:
         QCOMPARE(ColumnTexts(&table.view, 1), QStringList({"0", "2", "3"}));
     }
 
+    void aDragReportsTheRowThatEndsUpHighlighted()
+    {
+        Table table;
+        QSignalSpy clicks(&table.view, &KvBaseView::SignalClicked);
+        QWidget* viewport = table.view.viewport();
+        const QPoint end = table.view.visualRect(table.proxy.index(2, 1)).center();
+
+        QTest::mousePress(viewport, Qt::LeftButton, {}, table.view.visualRect(table.proxy.index(0, 1)).center());
+        QMouseEvent drag(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &drag);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toModelIndex().row(), 2);
+    }
+
     void aTreeReportsClicksExceptOnItsArrows()
     {
         QStandardItemModel model;
