@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Are you sure to cancel?</source>
-        <translation>Close this holiday without saving?</translation>
+        <translation>Close this holiday? Any changes will be lost.</translation>
     </message>
 </context>
 <context>

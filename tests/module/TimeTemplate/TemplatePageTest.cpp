@@ -1,4 +1,5 @@
 #include "TemplatePageFixture.h"
+#include "shell/HostServiceTable.h"
 
 #include <QTextEdit>
 #include <QToolTip>
@@ -233,6 +234,17 @@ private slots:
         QCOMPARE(host.TakeToasts(), QStringList{"Used is used, can't be delete!"});
         QCOMPARE(page.Names(), Defaults + QStringList({"D", "Used"}));
         QCOMPARE(AllTemplates().size(), size_t(6));
+    }
+
+    void worksWithoutAMessageBus()
+    {
+        HostFixture host;
+        g_HostServiceTable.m_pMessageBus = nullptr;
+        ShownPage page;
+        page.Add("Spare");
+        host.ExpectPrompt(DeleteOne);
+        page.Delete("Spare");
+        QCOMPARE(page.Names(), Defaults);
     }
 
     void holidayPlanIsSentByName()
