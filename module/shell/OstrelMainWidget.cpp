@@ -1,0 +1,99 @@
+#include "OstrelMainWidget.h"
+#include "ui_OstrelMainWidget.h"
+
+#include "common/Styling.h"
+#include "kit/QRecoverSubWndBase.h"
+#include "records/ModuleCustomEvent.h"
+#include "util/QSystem.h"
+
+namespace {
+
+/// The number under which the client knows this module.
+constexpr int ModuleIndex = 12;
+
+QIcon NavigationIcon(const QString& stem)
+{
+    const auto image = [&](const char* state) {
+        return Plumwick::CommonFun::GetSkinPixmap(SkinFolder::Module, stem + state);
+    };
+    QIcon icon;
+    icon.addPixmap(image("_n.png"), QIcon::Normal);
+    icon.addPixmap(image("_h.png"), QIcon::Active);
+    icon.addPixmap(image("_d.png"), QIcon::Selected);
+    return icon;
+}
+
+} // namespace
+
+OstrelMainWidget::OstrelMainWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::OstrelMainWidget>())
+{
+    m_ui->setupUi(this);
+    m_ui->TabList->SetShadeWidgetParent(this);
+    m_ui->TabList->SetAutoType(true);
+    InitNavigation();
+    ApplyStyleSheet(this, "OstrelMainWidget.css", SkinFolder::Module);
+}
+
+OstrelMainWidget::~OstrelMainWidget() = default;
+
+void OstrelMainWidget::InitNavigation()
+{
+    Plumwick::CNavigationBarCtrl* bar = m_ui->TabList;
+    bar->AddItem(TimeTemplateEntry, NavigationIcon("acs_time_template"), tr("Time Template"));
+    bar->AddItem(AdvancedConfigEntry, NavigationIcon("acs_senior_management"), tr("Advanced Config"));
+    bar->AddItem(AccessConfigEntry, NavigationIcon("acs_access_control"), tr("Access Config"));
+    bar->AddItem(EventCenterEntry, NavigationIcon("acs_control_record"), tr("Event Center"));
+
+    OnToolListCurrentIndexChanged(TimeTemplateEntry);
+    connect(bar, &Plumwick::CNavigationBarCtrl::SignalClickedItem, this,
+            &OstrelMainWidget::OnToolListCurrentIndexChanged);
+}
+
+void OstrelMainWidget::OnToolListCurrentIndexChanged(int iIndex)
+{
+    m_ui->TabList->SetCurrentIndex(iIndex);
+    switch (iIndex) {
+    case TimeTemplateEntry:
+        m_ui->StackedWidget->setCurrentWidget(m_ui->pPlanTempletListWidget);
+        break;
+    case AdvancedConfigEntry:
+        m_ui->StackedWidget->setCurrentWidget(m_ui->pAdvanceFunctionWidget);
+        break;
+    case AccessConfigEntry:
+        m_ui->StackedWidget->setCurrentWidget(m_ui->pACSConfigWidget);
+        m_ui->pACSConfigWidget->RefreshCurrentDoor();
+        break;
+    case EventCenterEntry:
+        m_ui->pEventCenterWidget->ResetDepartmentFilter();
+        m_ui->StackedWidget->setCurrentWidget(m_ui->pEventCenterWidget);
+        break;
+    }
+}
+
+void OstrelMainWidget::customEvent(QEvent* event)
+{
+    if (!event || event->type() != ModuleCustomEvent::EventType)
+        return;
+
+    const auto& request = *static_cast<ModuleCustomEvent*>(event);
+    if (request.command >= TimeTemplateEntry && request.command <= EventCenterEntry)
+        OnToolListCurrentIndexChanged(request.command);
+    else if (request.command == ModuleCustomEvent::RecoverSubWindow)
+        HandOverSubWindow(request);
+    QWidget::customEvent(event);
+}
+
+void OstrelMainWidget::HandOverSubWindow(const ModuleCustomEvent& request) const
+{
+    if (request.subWindow && QSystem::GetInstance()->GetRunMode() == QSystem::RecoveryMode)
+        *request.subWindow =
+            new QRecoverSubWndBase(request.windowNumber, ModuleIndex, "QRecoverSubWndBase", !isHidden());
+}
+
+void OstrelMainWidget::resizeEvent(QResizeEvent* event)
+{
+    m_ui->TabList->SizeChange();
+    QWidget::resizeEvent(event);
+}
