@@ -1,10 +1,13 @@
-# Each precompiled header is built once and shared. It holds Qt's headers only, never ours.
+# Each precompiled header is built once and shared, and holds only what nearly every file needs. g++ instantiates a
+# header's templates anew in each file that uses it, so all of <QtWidgets> would be slower than no header at all.
+set(Core_headers <QObject> <QStringList> <QVariant> <chrono> <functional> <map> <memory> <optional> <set> <vector>)
+set(Widgets_headers ${Core_headers} <QDialog>)
 foreach(qt Core Widgets)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/${qt}.cpp CONTENT "")
     add_library(ostrel_pch_${qt} OBJECT ${PROJECT_BINARY_DIR}/pch/${qt}.cpp)
     set_target_properties(ostrel_pch_${qt} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_link_libraries(ostrel_pch_${qt} PRIVATE ostrel_options Qt5::${qt})
-    target_precompile_headers(ostrel_pch_${qt} PRIVATE <Qt${qt}>)
+    target_precompile_headers(ostrel_pch_${qt} PRIVATE ${${qt}_headers})
 endforeach()
 
 # Gives a target the project's options and a Qt module, Core or Widgets, with its precompiled header.

@@ -6,6 +6,7 @@
 #include "support/HostFixture.h"
 #include "util/QSystem.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
 
