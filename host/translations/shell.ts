@@ -36,6 +36,51 @@
     </message>
 </context>
 <context>
+    <name>AdvanceFunctionWidget</name>
+    <message>
+        <source>First Card Unlock</source>
+        <translation>First-Card Unlock</translation>
+    </message>
+    <message>
+        <source>Multi Card Unlock</source>
+        <translation>Multi-Card Unlock</translation>
+    </message>
+    <message>
+        <source>AntiPassBack</source>
+        <translation>Anti-Passback</translation>
+    </message>
+    <message>
+        <source>Inter-door Lock</source>
+        <translation>Inter-Door Lock</translation>
+    </message>
+</context>
+<context>
+    <name>OstrelMainWidget</name>
+    <message>
+        <source>Time Template</source>
+        <translation>Time Template</translation>
+    </message>
+    <message>
+        <source>Advanced Config</source>
+        <translation>Advanced Config</translation>
+    </message>
+    <message>
+        <source>Access Config</source>
+        <translation>Access Config</translation>
+    </message>
+    <message>
+        <source>Event Center</source>
+        <translation>Event Center</translation>
+    </message>
+</context>
+<context>
+    <name>OstrelUI::COstrelWidget</name>
+    <message>
+        <source>ostrel details</source>
+        <translation>Set up doors, time templates and unlock rules, and look up what happened at the doors.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Modify</source>
@@ -48,6 +93,10 @@
     <message>
         <source>Prompt</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>OSTREL-MODULE</source>
+        <translation>Ostrel Access Control</translation>
     </message>
 </context>
 </TS>

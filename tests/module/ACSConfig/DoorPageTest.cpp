@@ -2,6 +2,8 @@
 #include "DoorBench.h"
 #include "shell/HostServiceTable.h"
 
+#include <QThread>
+
 using namespace TestSite;
 using namespace std::chrono_literals;
 
