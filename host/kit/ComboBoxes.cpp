@@ -11,6 +11,8 @@ KvComboBox::KvComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setInsertPolicy(NoInsert);
+    // Of a text that is too long for the field, the beginning tells more than the end.
+    connect(this, &QComboBox::editTextChanged, this, [this] { lineEdit()->setCursorPosition(0); });
 }
 
 void KvComboBox::showPopup()

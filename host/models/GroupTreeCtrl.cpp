@@ -64,6 +64,7 @@ QModelIndex GroupTreeCtrl::GetIndex(const QStandardItem* item) const
 void GroupTreeCtrl::AddDeviceWhiteList(int deviceType)
 {
     m_filter->Configure([&](Settings& settings) { settings.deviceWhiteList.insert(deviceType); });
+    m_view->expandAll(); // A second type brings devices back that the first had hidden.
 }
 
 void GroupTreeCtrl::AddDeviceBlackList(int deviceType)
