@@ -30,6 +30,7 @@ QoAddGroup::QoAddGroup(QWidget* parent)
     , m_name(new CRequiredEdit)
 {
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Margin / 2);
     buttons->addStretch();
     auto* save = AddButton<KvGUI::KvPushButton>(buttons, tr("Save"), "btnSave");
     auto* saveAndNew = AddButton<KvGUI::KvSubPushButton>(buttons, tr("Save and Add Another"), "btnSaveAndNew");

@@ -72,6 +72,7 @@ ulong DepTreeModel::SetItemText(QStandardItem* item)
     const QString name = item->data(NameRole).toString();
     const ulong count = m_bareNames ? 0 : m_manager->GetPersonDepSzie(DepartmentIdOf(item->index()));
     item->setData(qulonglong(count), PersonCountRole);
+    item->setToolTip(name); // A narrow tree has little room left for the names of its deepest levels.
     item->setText(m_bareNames ? name : QString("%1(%2)").arg(name, QString::number(count)));
     return count;
 }

@@ -5,6 +5,7 @@
 #include "CPersonManagerModel.h"
 #include "DepTreeWidget.h"
 #include "PersonRoles.h"
+#include "common/AcsStandardItemModel.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 
@@ -28,7 +29,7 @@ struct ColumnHeader
     int width;
 };
 
-void SetHeaders(QStandardItemModel* model, Qt::Alignment alignment, std::initializer_list<ColumnHeader> headers)
+void SetColumns(QStandardItemModel* model, Qt::Alignment alignment, std::initializer_list<ColumnHeader> headers)
 {
     for (const ColumnHeader& header : headers) {
         auto* item = new QStandardItem(header.title);
@@ -200,11 +201,8 @@ void CPersonChooseUI::OnSelectPersonClearClick()
 
 void CPersonChooseUI::OnHeaderCheckBoxClicked(bool checked)
 {
-    // Without a department the table is empty, but the model still holds the result before it.
-    if (m_pPersonModel->rowCount() > 0) {
-        m_headerState = checked ? Qt::Checked : Qt::Unchecked;
-        OnLoadAllData();
-    }
+    m_headerState = checked ? Qt::Checked : Qt::Unchecked;
+    OnLoadAllData();
 }
 
 void CPersonChooseUI::OnLoadAllData()
@@ -265,7 +263,7 @@ void CPersonChooseUI::ApplySkin()
 void CPersonChooseUI::CreatePersonModel()
 {
     m_pPersonModel = new CPersonManagerModel(this);
-    SetHeaders(m_pPersonModel, Qt::AlignLeft | Qt::AlignVCenter,
+    SetColumns(m_pPersonModel, Qt::AlignLeft | Qt::AlignVCenter,
                {{{}, 50}, {tr("ID"), 100}, {tr("Name"), 130}, {tr("Department"), 0}, {tr("Operation"), 70}});
     QStandardItem* checkHeader = m_pPersonModel->horizontalHeaderItem(CPersonManagerModel::CheckColumn);
     checkHeader->setData(true, KvRole::HeaderCheckBoxRole);
@@ -281,8 +279,8 @@ void CPersonChooseUI::CreatePersonModel()
 
 void CPersonChooseUI::CreateChosenModel()
 {
-    m_pChosenModel = new QStandardItemModel(this);
-    SetHeaders(m_pChosenModel, Qt::AlignCenter, {{tr("ID"), 100}, {tr("Name"), 100}, {tr("Operation"), 100}});
+    m_pChosenModel = new AcsStandardItemModel(0, 0, this);
+    SetColumns(m_pChosenModel, Qt::AlignCenter, {{tr("ID"), 100}, {tr("Name"), 100}, {tr("Operation"), 100}});
     SetUpTable(m_ui->tbvPersonSelect, m_pChosenModel);
 }
 

@@ -7,8 +7,6 @@
 #include "kit/QoAddGroup.h"
 #include "models/DepTreeProxyModel.h"
 
-#include <QHeaderView>
-
 using VornModel::_DepartmentnodeInfo;
 using VornModel::ACSUserDataManager;
 using VornModel::DepartmentIdOf;
@@ -117,11 +115,6 @@ void DepTreeWidget::ResetCurrentIndex()
         view->setCurrentIndex(view->rootIndex());
 }
 
-int DepTreeWidget::HorizontalOffset() const
-{
-    return m_ui->treeDepartment->header()->offset();
-}
-
 void DepTreeWidget::OnDepPersonChange(ulong uDepID)
 {
     m_pDepTreeModel->RefreshDepNode(uDepID);
@@ -144,7 +137,7 @@ void DepTreeWidget::OnClicked(const QModelIndex& iIndex, int iMouseButton)
 
     const ulong id = DepartmentIdOf(iIndex);
     const int level = Department(id).level;
-    const int x = mapFromGlobal(QCursor::pos()).x() + HorizontalOffset();
+    const int x = mapFromGlobal(QCursor::pos()).x();
     if (IsOnArrow(level, x))
         return;
 
@@ -186,7 +179,12 @@ void DepTreeWidget::OnClickClearTreeSeartchBtn()
 
 void DepTreeWidget::OnItemExpanded(const QStandardItem* item)
 {
-    m_ui->treeDepartment->expand(ViewIndex(item));
+    // The view takes no clicks while it animates, even if it was hidden when that began.
+    QTreeView* view = m_ui->treeDepartment;
+    const bool animated = view->isAnimated();
+    view->setAnimated(false);
+    view->expand(ViewIndex(item));
+    view->setAnimated(animated);
 }
 
 void DepTreeWidget::InitDepTree()

@@ -52,8 +52,6 @@ public:
     /// Emits nothing. An unknown id leaves no department current.
     void SetCurrentDepartment(ulong departmentId);
     void ResetCurrentIndex();
-    /// How many pixels the tree is scrolled sideways.
-    int HorizontalOffset() const;
 
     bool m_bEditable = true;
     /// Takes effect with the next rebuild.

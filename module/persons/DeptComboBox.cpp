@@ -90,7 +90,7 @@ void DeptComboBox::OnClickDepartCombox()
 
 void DeptComboBox::OnClickDepartTreeItem(ulong uDepID)
 {
-    const int x = mapFromGlobal(QCursor::pos()).x() + GetTree()->HorizontalOffset();
+    const int x = mapFromGlobal(QCursor::pos()).x();
     if (x < ArrowZoneLeft || x > ArrowZoneRight)
         Choose(uDepID);
 }
