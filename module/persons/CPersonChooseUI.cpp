@@ -5,7 +5,6 @@
 #include "CPersonManagerModel.h"
 #include "DepTreeWidget.h"
 #include "PersonRoles.h"
-#include "common/AcsStandardItemModel.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 
@@ -186,7 +185,7 @@ void CPersonChooseUI::OnScrollValueChanged(int value)
 void CPersonChooseUI::OnTableSelectClicked(const QModelIndex& index, KvRole::KvItemDataRole role)
 {
     if (index.isValid() && role == KvRole::PixmapRole) {
-        m_chosen.erase(PersonNumber(m_pChosenModel->item(index.row())));
+        m_chosen.erase(index.siblingAtColumn(ChosenPersonsModel::IdColumn).data(PersonRole::Number).toUInt());
         ShowChoice();
     }
 }
@@ -279,7 +278,7 @@ void CPersonChooseUI::CreatePersonModel()
 
 void CPersonChooseUI::CreateChosenModel()
 {
-    m_pChosenModel = new AcsStandardItemModel(0, 0, this);
+    m_pChosenModel = new ChosenPersonsModel(tr("Delete"), this);
     SetColumns(m_pChosenModel, Qt::AlignCenter, {{tr("ID"), 100}, {tr("Name"), 100}, {tr("Operation"), 100}});
     SetUpTable(m_ui->tbvPersonSelect, m_pChosenModel);
 }
@@ -319,7 +318,7 @@ void CPersonChooseUI::RefreshCheckMarks()
 void CPersonChooseUI::RefreshSelectedTable()
 {
     m_timer.stop();
-    FillChosenTable(m_pChosenModel, m_chosen, tr("Delete"));
+    m_pChosenModel->SetPersons(m_chosen);
     m_ui->m_pLabSelect->setText(tr("Selected") + QString("(%1)").arg(m_chosen.size()));
 }
 

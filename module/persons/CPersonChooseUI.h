@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Ui::CPersonChooseUI> m_ui;
     VornModel::ACSUserDataManager* m_pUserManager = nullptr;
     CPersonManagerModel* m_pPersonModel = nullptr;
-    QStandardItemModel* m_pChosenModel = nullptr;
+    ChosenPersonsModel* m_pChosenModel = nullptr;
     CLoadWait* m_pLoadWait = nullptr;
     QTimer m_timer{this};
 

@@ -5,27 +5,50 @@
 #include "common/Tables.h"
 #include "kit/ItemViews.h"
 
-namespace OstrelUI {
-
 using KvRole = KvGUI::struTreeViewData;
 
-void FillChosenTable(QStandardItemModel* model, const ChosenPersons& persons, const QString& removeTip)
-{
-    QStandardItem removeIcon;
-    removeIcon.setData(Qt::AlignCenter, KvRole::PixmapAlignmentRole);
-    removeIcon.setData(CellPixmaps(SkinFolder::Rules, "remove"), KvRole::PixmapRole);
-    removeIcon.setData(removeTip, KvRole::PixmapToolTipRole);
+namespace OstrelUI {
 
-    model->setRowCount(0);
-    for (const auto& [number, person] : persons) {
-        auto* id = new QStandardItem(person.id);
-        id->setData(QString::number(number), PersonRole::Number);
-        id->setData(person.id, PersonRole::Id);
-        auto* name = new QStandardItem(person.name);
-        id->setEditable(false);
-        name->setEditable(false);
-        model->appendRow({id, name, removeIcon.clone()});
+ChosenPersonsModel::ChosenPersonsModel(const QString& removeTip, QObject* parent)
+    : AcsStandardItemModel(0, 0, parent)
+{
+    m_removeIcon.setData(Qt::AlignCenter, KvRole::PixmapAlignmentRole);
+    m_removeIcon.setData(CellPixmaps(SkinFolder::Rules, "remove"), KvRole::PixmapRole);
+    m_removeIcon.setData(removeTip, KvRole::PixmapToolTipRole);
+}
+
+void ChosenPersonsModel::SetPersons(const ChosenPersons& persons)
+{
+    setRowCount(0);
+    m_rows.clear();
+    for (const auto& [number, person] : persons)
+        m_rows.push_back({number, person.id, person.name});
+    setRowCount(m_rows.size());
+}
+
+QVariant ChosenPersonsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (index.column() == RemoveColumn)
+        return m_removeIcon.data(role);
+
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == IdColumn ? row.id : row.name;
+    case PersonRole::Number:
+        return QString::number(row.number);
+    case PersonRole::Id:
+        return row.id;
+    default:
+        return AcsStandardItemModel::data(index, role);
     }
+}
+
+Qt::ItemFlags ChosenPersonsModel::flags(const QModelIndex& /*index*/) const
+{
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 } // namespace OstrelUI

@@ -1,17 +1,41 @@
 #pragma once
 
+#include "common/AcsStandardItemModel.h"
 #include "records/Persons.h"
 
 #include <map>
-
-class QStandardItemModel;
 
 namespace OstrelUI {
 
 /// By person number, which is also their order.
 using ChosenPersons = std::map<uint32_t, VornModel::_PERSON>;
 
-/// Replaces the model's rows with one for each person: the ID, the name and a remove icon with this tooltip.
-void FillChosenTable(QStandardItemModel* model, const ChosenPersons& persons, const QString& removeTip);
+/// The chooser's right table: an ID, a name and a remove icon for each person.
+///
+/// Only its headers are items. Every change of the choice replaces all rows, and there can be thousands: making
+/// three items for each takes several times as long as everything else about it.
+class ChosenPersonsModel : public AcsStandardItemModel
+{
+public:
+    enum Column { IdColumn, NameColumn, RemoveColumn };
+
+    ChosenPersonsModel(const QString& removeTip, QObject* parent);
+
+    void SetPersons(const ChosenPersons& persons);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Row
+    {
+        uint32_t number;
+        QString id;
+        QString name;
+    };
+
+    std::vector<Row> m_rows;
+    QStandardItem m_removeIcon;
+};
 
 } // namespace OstrelUI
