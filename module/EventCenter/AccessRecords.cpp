@@ -2,15 +2,24 @@
 
 #include "EventVocabulary.h"
 
-#include <QDateTime>
+#include <ctime>
 
 namespace {
 
 constexpr int NoAlarmType = 0;
 
+// QDateTime checks the system's zone file on every conversion, which costs more than storing the record does.
 QString LocalTime(int64_t timeMs, int clockOffset)
 {
-    return QDateTime::fromSecsSinceEpoch(timeMs / 1000 + clockOffset).toString(QLatin1String(EventTimeFormat));
+    const std::time_t time = timeMs / 1000 + clockOffset;
+    std::tm local{};
+#ifdef Q_OS_WIN
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
+    char text[32];
+    return QString::fromLatin1(text, int(std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local)));
 }
 
 QString FileNameOf(const std::string& path)

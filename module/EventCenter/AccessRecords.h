@@ -6,15 +6,13 @@
 #include <QString>
 #include <QVector>
 
-/// How the event store spells a time, which is always local.
-inline constexpr auto EventTimeFormat = "yyyy-MM-dd hh:mm:ss";
-
 namespace CardType {
 inline constexpr int Patrol = 3;
 inline constexpr int Blacklist = 4;
 } // namespace CardType
 
-// The records that a controller delivers, in the form in which they cross over to the UI thread.
+// The records that a controller delivers, in the form in which they cross over to the UI thread. Their times are
+// local, and read "yyyy-MM-dd hh:mm:ss".
 
 struct AccessCardRec_t
 {

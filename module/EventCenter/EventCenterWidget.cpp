@@ -10,6 +10,7 @@
 #include "EventRows.h"
 #include "QueryCondition.h"
 #include "common/ACSTableOperateItemWidget.h"
+#include "common/AcsStandardItemModel.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Services.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QRegExpValidator>
+#include <QScrollBar>
 
 using VornComponent::QorTableView;
 
@@ -31,6 +33,7 @@ constexpr int LongestCardText = 20;
 constexpr int NarrowestColumn = 50;
 constexpr int PictureKeepDays = 30;
 constexpr int PictureAlarmType = 0;
+constexpr auto EventTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr auto SpreadsheetSuffix = ".xlsx";
 
 void RegisterPicture(const QString& path)
@@ -46,7 +49,7 @@ EventCenterWidget::EventCenterWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::EventCenterWidget>())
     , m_pTreeModel(new VornModel::GroupTreeModel(&Services::Devices(), VornModel::GroupTreeModel::ByGroup, this))
-    , m_pModel(new QStandardItemModel(0, EventColumn::Count, this))
+    , m_pModel(new AcsStandardItemModel(0, EventColumn::Count, this))
     , m_pProxyModel(new QListSortFilterProxyModel(this))
 {
     m_ui->setupUi(this);
@@ -136,6 +139,10 @@ void EventCenterWidget::OnSelAlarmCboItem(int index)
     m_ui->cmbEvent->clear();
     for (const int code : category.codes)
         m_ui->cmbEvent->addItem(category.nameOf(code), code);
+
+    // Many names differ only at their ends, which the narrow box would cut off.
+    QAbstractItemView* list = m_ui->cmbEvent->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->verticalScrollBar()->sizeHint().width());
 }
 
 void EventCenterWidget::OnClickDepTreeItem(ulong uDepID)
@@ -204,6 +211,9 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     ClearTable();
     for (const EventLogInfo_t& event : m_search.Page())
         AddLogInfoToList(event);
+    // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        AddDetailButton(row);
 
     QorTableView* table = m_ui->pEventTablelist;
     const int rowsPerPage = table->GetNumOfOnePage();
@@ -218,6 +228,7 @@ void EventCenterWidget::ClearTable()
 {
     // The view deletes the operation cells of the rows that go.
     m_pModel->removeRows(0, m_pModel->rowCount());
+    m_ui->pEventTablelist->GetView()->scrollToTop();
 }
 
 void EventCenterWidget::AddLogInfoToList(const EventLogInfo_t& event)
@@ -225,13 +236,16 @@ void EventCenterWidget::AddLogInfoToList(const EventLogInfo_t& event)
     const QString picturePath = FindEventPicture(event);
     RegisterPicture(picturePath);
     m_pModel->appendRow(MakeEventRow(event, picturePath));
+}
 
+void EventCenterWidget::AddDetailButton(int row)
+{
     QTreeView* view = m_ui->pEventTablelist->GetView();
     auto* cell = new ACSTableOperateItemWidget(view->viewport());
     cell->AddOperate(ACSTableOperateItemWidget::Detail);
     connect(cell->GetButton(ACSTableOperateItemWidget::Detail), &QPushButton::clicked, this,
             &EventCenterWidget::OnTableItemBtnClicked);
-    view->setIndexWidget(m_pProxyModel->index(m_pModel->rowCount() - 1, EventColumn::Operation), cell);
+    view->setIndexWidget(m_pProxyModel->index(row, EventColumn::Operation), cell);
 }
 
 void EventCenterWidget::OnTableItemBtnClicked()

@@ -68,6 +68,7 @@ private:
     void ShowPage(int page, bool wasRead);
     void ClearTable();
     void AddLogInfoToList(const EventLogInfo_t& event);
+    void AddDetailButton(int row);
 
     void WaitDrawFinished();
     QString AskForExportPath();

@@ -82,12 +82,11 @@ void clsLogListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                                    const QModelIndex& index) const
 {
     QStyleOptionViewItem changed = option;
-    changed.state.setFlag(QStyle::State_HasFocus, false);
     if (option.state.testFlag(QStyle::State_Selected)) {
         // A style sheet's colours for a selection beat the palette's, so the base must not know that there is one.
         painter->fillRect(option.rect, HighlightColour);
         changed.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
         changed.features.setFlag(QStyleOptionViewItem::Alternate, false);
     }
-    QStyledItemDelegate::paint(painter, changed, index);
+    KvBaseViewItemDelegate::paint(painter, changed, index);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "EventDetailInfo.h"
+#include "kit/ItemViews.h"
 #include "records/Events.h"
-
-#include <QStyledItemDelegate>
-
-class QStandardItem;
 
 namespace EventColumn {
 enum : int { Time, PersonId, Name, Card, Controller, Door, Event, VerifyStyle, InOut, Remarks, Operation, Count };
@@ -16,12 +13,12 @@ QList<QStandardItem*> MakeEventRow(const EventLogInfo_t& event, const QString& p
 EventDetailInfo_t DetailOfRow(const QAbstractItemModel& model, int row);
 
 /// Lets a selected row keep the colour of its category.
-class clsLogListItemDelegate : public QStyledItemDelegate
+class clsLogListItemDelegate : public KvGUI::KvBaseViewItemDelegate
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using KvBaseViewItemDelegate::KvBaseViewItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -3,12 +3,13 @@
 #include "EventPageDriver.h"
 #include "support/HostFixture.h"
 
-/// The event center, shown, on the test site.
+/// The event center, shown.
 struct EventFixture
 {
     enum Patience { Usual, Short };
 
-    explicit EventFixture(Patience patience = Usual)
+    explicit EventFixture(Patience patience = Usual, const QString& siteFile = OSTREL_TEST_SITE)
+        : host(siteFile)
     {
         if (patience == Short)
             host.ShortenTimeouts();

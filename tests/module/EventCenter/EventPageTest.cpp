@@ -188,7 +188,7 @@ private slots:
 
     void detailsNeverKeepAnythingOfThePreviousEvent()
     {
-        EventFixture f;
+        EventFixture f(EventFixture::Usual, PHOTO_SITE);
         const EventPageDriver page = f.Page();
         std::vector<EventLogInfo_t> events = Swipes(2);
         events[0].strPicName = "good.jpg";
