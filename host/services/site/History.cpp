@@ -185,7 +185,7 @@ void InventEvents(const Site& site, const std::function<void(const std::vector<E
     std::vector<EventLogInfo_t> batch;
     for (const QDateTime& hour : hours) {
         const int traffic = Traffic(hour);
-        const auto count = static_cast<int>((eventsLeft * traffic + trafficLeft / 2) / trafficLeft);
+        const auto count = qRound(static_cast<double>(eventsLeft * traffic) / static_cast<double>(trafficLeft));
         eventsLeft -= count;
         trafficLeft -= traffic;
 
