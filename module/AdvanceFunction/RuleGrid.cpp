@@ -88,8 +88,10 @@ void RuleGridBase::OnSceneRectChanged(const QRectF& rect)
         scene()->addItem(card);
         m_cards.push_back(card);
     }
+
     // The view scrolls over the cards only, not over the empty rest of a fixed scene.
-    setSceneRect(QRectF(QPointF(), scene()->itemsBoundingRect().bottomRight() + QPointF(Margin, Margin)));
+    const QRectF occupied(QPointF(), scene()->itemsBoundingRect().bottomRight() + QPointF(Margin, Margin));
+    setSceneRect(m_fixedSceneRect ? occupied : rect);
 }
 
 void RuleGridBase::ClearScene()
