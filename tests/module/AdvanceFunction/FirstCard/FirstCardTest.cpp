@@ -1,0 +1,343 @@
+#include "AdvanceFunction/FirstCard/FirstCardRules.h"
+#include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
+#include "FirstCardDriver.h"
+#include "common/AcsComboBoxTreeCtrl.h"
+#include "common/Lookups.h"
+#include "support/HostFixture.h"
+
+#include <QSignalSpy>
+
+using namespace FirstCardDriver;
+using namespace TestSite;
+
+namespace {
+
+const QString SaveFailure = "FirstEnter save failure!";
+const QString DeleteFailure = "Failed to Delete";
+const QString DeleteQuestion = "Are you sure to delete this FirstEnter?";
+
+QString Describe(const AcsFirstEnterCard_t& rule, const QStringList& personIds)
+{
+    return QString("door %1, template %2, status %3, %4: %5")
+        .arg(rule.doorIndex)
+        .arg(rule.templateId)
+        .arg(rule.status)
+        .arg(rule.enabled ? "on" : "off", personIds.join(' '));
+}
+
+/// The page, and what the store and the controller of Main Gate hold.
+struct Site
+{
+    Site() { Show(&page); }
+
+    QStringList Stored()
+    {
+        std::vector<AcsFirstEnterCard_t> rules;
+        host->Rules().QueryFirstEnterInfo(100, 1, {}, rules);
+        QStringList texts;
+        for (const AcsFirstEnterCard_t& rule : rules) {
+            QStringList personIds;
+            for (const Tolvane::AcsFirstEnterCardUser& user : StoredFirstCardUsers(rule.id))
+                personIds << user.personId;
+            texts << Describe(rule, personIds);
+        }
+        return texts;
+    }
+
+    QStringList Enforced()
+    {
+        QStringList texts;
+        for (const auto& [door, held] : Gate().State().firstCardRules)
+            texts << Describe(held.rule, held.personIds);
+        return texts;
+    }
+
+    QStringList Places()
+    {
+        std::list<VornLogic::AcsDeviceTemplate_t> templates;
+        host->Data().GetDeviceTimeTemplates(templates, MainGate);
+        QStringList texts;
+        for (const VornLogic::AcsDeviceTemplate_t& held : templates) {
+            if (held.place != 0)
+                texts << QString("template %1 at %2").arg(held.id).arg(held.place);
+        }
+        return texts;
+    }
+
+    StandIn::Controller& Gate() { return host->ControllerOf(MainGate); }
+
+    HostFixture host;
+    FirstEnterListWidget page;
+};
+
+enum Change { Add, Edit, Switch, Delete };
+
+void Make(Change change, RuleListPageBase* page)
+{
+    if (change == Add)
+        AddRule(page, "Lobby", {"1005"});
+    else if (change == Edit)
+        EditRule(page, "Front Door", WeekendTemplate, {"1001", "1003"});
+    else
+        ClickRule(page, "Front Door", change == Switch ? Cell::Switch : Cell::Delete);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class FirstCardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storeAndControllerAgreeFromAddToDelete()
+    {
+        Site site;
+        const auto expectBoth = [&](const QStringList& rules) {
+            QCOMPARE(site.Stored(), rules);
+            QCOMPARE(site.Enforced(), rules);
+        };
+
+        AddRule(&site.page, "Lobby", {"1002", "1001"});
+        expectBoth({"door 2, template 1, status 2, on: 1001 1002"});
+        QCOMPARE(site.Places(), {"template 1 at 1"});
+        QCOMPARE(ListedDoors(&site.page), {"Lobby"});
+
+        WithRule(&site.page, "Lobby", [](Editor* editor) {
+            QVERIFY(!Child(Child<AcsComboBoxTreeCtrl>(editor), "cmbDataSelect")->isVisible());
+            ChoosePeriod(editor, WorkDayTemplate);
+            Choose(Status(editor), "KeepOpen");
+            TogglePersons(editor, {"1001", "1003"});
+            Save(editor);
+            QVERIFY(!editor->isVisible());
+        });
+        expectBoth({"door 2, template 2, status 1, on: 1002 1003"});
+        QCOMPARE(site.Places(), {"template 2 at 1"});
+        QCOMPARE(site.Gate().State().templates.at(1).id, WorkDayTemplate);
+        QCOMPARE(ColumnTexts(Table(&site.page), 4), {"KeepOpen"});
+
+        ClickRule(&site.page, "Lobby", Cell::Switch);
+        expectBoth({"door 2, template 2, status 1, off: 1002 1003"});
+        QVERIFY(!IsShownOn(&site.page, "Lobby"));
+
+        WithRule(&site.page, "Lobby", Save);
+        expectBoth({"door 2, template 2, status 1, off: 1002 1003"});
+
+        Click(&site.page, "m_btnCard");
+        const RuleCardBase* card = RulePageDriver(&site.page).Card(0);
+        QCOMPARE(card->GetTitle(), "Main Gate-Lobby");
+        QCOMPARE(card->GetLines(), QStringList({TemplateName(WorkDayTemplate), "KeepOpen"}));
+        QCOMPARE(card->GetBody(), "Person 2\nPerson 3");
+        RulePageDriver(&site.page).ClickSwitch(0);
+        expectBoth({"door 2, template 2, status 1, on: 1002 1003"});
+
+        Click(&site.page, "m_btnList");
+        site.host.ExpectPrompt(DeleteQuestion, HostFixture::Decline);
+        ClickRule(&site.page, "Lobby", Cell::Delete);
+        QCOMPARE(site.Stored().size(), 1);
+        site.host.ExpectPrompt(DeleteQuestion);
+        ClickRule(&site.page, "Lobby", Cell::Delete);
+        expectBoth({});
+        QCOMPARE(site.Places(), {});
+        QCOMPARE(ListedDoors(&site.page), {});
+    }
+
+    void aFailedChangeLeavesRulePersonsAndPlacesAsTheyWere_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("add") << Add << SaveFailure;
+        QTest::newRow("edit") << Edit << SaveFailure;
+        QTest::newRow("switch") << Switch << SaveFailure;
+        QTest::newRow("delete") << Delete << DeleteFailure;
+    }
+
+    void aFailedChangeLeavesRulePersonsAndPlacesAsTheyWere()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, failure);
+        Site site;
+        // The rule's template is not at the first free place, so an undo that only takes some place is found out.
+        QCOMPARE(site.host->Data().AddTemplateToDevice(NoValidTemplate, MainGate, 0), 0);
+        WithNewRule(&site.page, [](Editor* editor) {
+            PickNode(editor, "Front Door");
+            ChoosePeriod(editor, WorkDayTemplate);
+            TogglePersons(editor, {"1001", "1002"});
+            Save(editor);
+        });
+        QCOMPARE(site.host->Data().RemoveTemplateFromDevice(NoValidTemplate, MainGate), 0);
+        const QStringList before = site.Stored() + site.Places();
+        site.host.AcceptAllPrompts();
+        const auto notices = [&] {
+            QStringList prompts = site.host.TakePrompts();
+            prompts.removeAll(DeleteQuestion);
+            return prompts;
+        };
+
+        site.Gate().RefuseWrite(1);
+        Make(change, &site.page);
+        QCOMPARE(notices(), change == Switch ? QStringList() : QStringList(failure));
+        QCOMPARE(site.Stored() + site.Places(), before);
+        QCOMPARE(site.Enforced(), site.Stored());
+        QVERIFY(IsShownOn(&site.page, "Front Door"));
+
+        for (int write = 1;; ++write) {
+            site.host->RefuseStoreWrite(write);
+            Make(change, &site.page);
+            if (site.host->IsStoreRefusalPending())
+                break;
+            QCOMPARE(notices(), {failure});
+            QCOMPARE(site.Stored() + site.Places(), before);
+            QVERIFY(IsShownOn(&site.page, "Front Door"));
+        }
+        QCOMPARE(notices(), {});
+        QVERIFY(site.Stored() + site.Places() != before);
+        QCOMPARE(site.Enforced(), site.Stored());
+    }
+
+    void theEditorChecksInOrderAndKeepsItsInput()
+    {
+        Site site;
+        WithNewRule(&site.page, [&](Editor* editor) {
+            const auto expectRefusal = [&](const QString& notice) {
+                site.host.ExpectPrompt(notice);
+                Save(editor);
+                QVERIFY(editor->isVisible());
+            };
+            site.host->SetGroupDownloadRunning(true);
+            expectRefusal("Please select the door!");
+            PickNode(editor, "Lobby");
+            TogglePersons(editor, {"1001"});
+            PickNode(editor, "Garage");
+            expectRefusal("Please add user!");
+
+            AcsFirstEnterCard_t rival;
+            rival.id = 99;
+            rival.deviceId = MainGate;
+            rival.doorIndex = 3;
+            rival.doorId = Door(MainGate, 3);
+            QCOMPARE(site.host->Rules().AddFirstEnter(rival), Tolvane::ResultOk);
+            expectRefusal("The door has firstEnter!");
+            QCOMPARE(site.host->Rules().RemoveFirstEnter(rival.id), Tolvane::ResultOk);
+
+            TogglePersons(editor, {"1002"});
+            PickNode(editor, "Garage");
+            Save(editor);
+            QCOMPARE(site.Stored(), {});
+
+            site.host->SetGroupDownloadRunning(false);
+            site.Gate().RefuseWrite(1);
+            expectRefusal(SaveFailure);
+            Save(editor);
+        });
+        QCOMPARE(site.Enforced(), {"door 3, template 1, status 2, on: 1002"});
+
+        WithNewRule(&site.page, [](Editor* editor) {
+            PickNode(editor, "Garage");
+            QCOMPARE(Child<AcsComboBoxTreeCtrl>(editor)->GetSelectedID(), 0);
+        });
+    }
+
+    void aControllerWithoutAFreePlaceIsRefused()
+    {
+        Site site;
+        for (int place = 1; place <= 128; ++place) {
+            VornLogic::AcsPlanTempletInfo_t filler;
+            filler.id = site.host->Data().GetNewID(IAcsDataManager::TemplateId);
+            filler.name = "Filler " + std::to_string(place);
+            QCOMPARE(site.host->Data().AddTimeTemplate(filler), 0);
+            QCOMPARE(site.host->Data().AddTemplateToDevice(filler.id, MainGate, place), 0);
+        }
+        site.host.ExpectPrompt("The max timezone count of one device is 128!");
+        AddRule(&site.page, "Lobby", {"1001"});
+        QCOMPARE(site.Stored(), {});
+    }
+
+    void nothingIsSavedForWhatWasDeletedUnderTheEditor()
+    {
+        Site site;
+        WithNewRule(&site.page, [&](Editor* editor) {
+            PickNode(editor, "Lobby");
+            TogglePersons(editor, {"1001", "1002"});
+            site.Gate().RefuseWrite(1);
+            site.host.ExpectPrompt(SaveFailure);
+            Save(editor);
+
+            PickNode(editor, "Dock A");
+            TogglePersons(editor, {"1001"});
+            QVERIFY(site.host->DeleteDevice(Warehouse));
+            site.host.ExpectPrompt(SaveFailure);
+            Save(editor);
+            QCOMPARE(site.Stored(), {});
+
+            PickNode(editor, "Front Door");
+            TogglePersons(editor, {"1001", "1002"});
+            QVERIFY(site.host->DeletePerson("1001"));
+            Save(editor);
+        });
+        QCOMPARE(site.Stored(), {"door 0, template 1, status 2, on: 1002"});
+    }
+
+    void progressOnlyGrowsAndWaitsAtNinety()
+    {
+        Site site;
+        Editor editor(&site.page);
+        QSignalSpy shown(&editor, &Editor::SignalWaitRateValue);
+        for (const Tolvane::DownloadPersonProgress_t progress : {Tolvane::DownloadPersonProgress_t{0, 0}, {3, 4}, {19, 20}, {1, 2}})
+            emit site.host->Rules().SignalDownloadProgress(progress);
+        QTRY_COMPARE(shown.size(), 4);
+        QCOMPARE(QList<QVariantList>(shown), QList<QVariantList>({{0}, {75}, {90}, {90}}));
+    }
+
+    void deletingSeveralStopsAtTheFirstFailure()
+    {
+        Site site;
+        for (const char* door : {"Front Door", "Side Door", "Lobby"})
+            AddRule(&site.page, door, {"1001"});
+        site.host.ExpectPrompt("Be true select one FirstEnter");
+        Click(&site.page, "m_btnDel");
+
+        site.Gate().RefuseWrite(2);
+        site.host.ExpectPrompt("Are you sure to delete the selected FirstEnter?");
+        site.host.ExpectPrompt(DeleteFailure);
+        DeleteAllListed(&site.page);
+        QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
+        QCOMPARE(site.Enforced(), site.Stored());
+        QCOMPARE(site.Places(), {"template 1 at 1"});
+
+        site.host->SetGroupDownloadRunning(true);
+        const int writes = site.Gate().WriteCount();
+        DeleteAllListed(&site.page);
+        ClickRule(&site.page, "Lobby", Cell::Delete);
+        ClickRule(&site.page, "Lobby", Cell::Switch);
+        QCOMPARE(site.Gate().WriteCount(), writes);
+        QVERIFY(IsShownOn(&site.page, "Lobby"));
+    }
+
+    void thePageFollowsTheSite()
+    {
+        Site site;
+        AddRule(&site.page, "Lobby", {"1001"});
+        AddRule(&site.page, "Dock A", {"1001"});
+        AcsFirstEnterCard_t orphan;
+        orphan.id = 99;
+        orphan.deviceId = Warehouse;
+        orphan.doorIndex = 7;
+        QCOMPARE(site.host->Rules().AddFirstEnter(orphan), Tolvane::ResultOk);
+
+        QVERIFY(site.host->RenameDoor(Door(Warehouse, 0), "Ramp"));
+        QTRY_COMPARE(ListedDoors(&site.page), QStringList({"Lobby", "Ramp"}));
+        QCOMPARE(site.Stored().size(), 2);
+
+        const int writes = site.Gate().WriteCount();
+        QVERIFY(site.host->DeleteDevice(MainGate));
+        QTRY_COMPARE(ListedDoors(&site.page), {"Ramp"});
+        QCOMPARE(site.Stored().size(), 1);
+        QCOMPARE(site.Places(), {});
+        QCOMPARE(site.Gate().WriteCount(), writes);
+    }
+};
+
+QTEST_MAIN(FirstCardTest)
+#include "FirstCardTest.moc"

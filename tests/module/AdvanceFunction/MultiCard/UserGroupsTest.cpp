@@ -1,0 +1,138 @@
+#include "MultiCardDriver.h"
+#include "MultiCardSite.h"
+#include "UserGroupsDriver.h"
+
+#include <QToolTip>
+
+using namespace UserGroupsDriver;
+using MultiCardDriver::Cell;
+
+namespace {
+
+QStringList Listed(const Manager* manager)
+{
+    return ColumnTexts(GroupTable(manager), NameColumn);
+}
+
+/// For example "Guards: 1001 1002".
+QStringList StoredGroups(MultiCardSite& site)
+{
+    std::vector<AcsMultiCardOpenDoorUserGroup_t> groups;
+    site.host->Rules().GetMultiCardUserGroup(groups);
+    QStringList texts;
+    for (AcsMultiCardOpenDoorUserGroup_t& group : groups) {
+        site.host->Rules().QueryUsersFromMultiCardUserGroup(group.id, group.members);
+        texts << group.name + ':';
+        for (const Tolvane::AcsMultiCardOpenDoorUser& member : group.members)
+            texts.last() += ' ' + member.personId;
+    }
+    return texts;
+}
+
+} // namespace
+
+class UserGroupsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupsAreAddedSearchedEditedAndDeleted()
+    {
+        MultiCardSite site;
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            AddGroup(manager, " Guards ", {"1002", "1001"});
+            AddGroup(manager, "Tellers", {"1003"});
+            AddGroup(manager, "Night guards", {"1004"});
+            QCOMPARE(ColumnTexts(GroupTable(manager), 2), QStringList({"2", "1", "1"}));
+
+            Search(manager, " uards ", "m_pSearchListBar");
+            QCOMPARE(Listed(manager), QStringList({"Guards", "Night guards"}));
+            ClickGroup(manager, "Guards", Cell::Edit);
+            SaveGroup(manager, "Guards", {"1001", "1005"});
+            QCOMPARE(Listed(manager).size(), 3);
+            QCOMPARE(Child<QLineEdit>(manager, "m_pSearchListBar")->text(), "");
+
+            ClickGroup(manager, "Tellers", Cell::Edit);
+            Type(NameField(manager), "Never saved");
+            Click(manager, "m_btnCancel");
+
+            site.host.ExpectPrompt("Are you sure to delete this MultiCardUserGroup?");
+            ClickGroup(manager, "Night guards", Cell::Delete);
+            QCOMPARE(Listed(manager), QStringList({"Guards", "Tellers"}));
+        });
+        QCOMPARE(StoredGroups(site), QStringList({"Guards: 1002 1005", "Tellers: 1003"}));
+        QCOMPARE(site.Gate().WriteCount(), 0);
+    }
+
+    void theEditorChecksInOrderAndKeepsItsInput()
+    {
+        MultiCardSite site;
+        site.StoreGroup("Guards", 1, 1);
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            Click(manager, "m_btnAdd");
+            QVERIFY(NameField(manager)->text().startsWith("MultiCardUserGroup"));
+            Type(NameField(manager), R"(a\/:*?'"<>|)" + QString(20, u'门'));
+            QCOMPARE(NameField(manager)->text(), 'a' + QString(13, u'门'));
+
+            SaveGroup(manager, "  ", {});
+            QCOMPARE(QToolTip::text(), "UserGroup name can't be null");
+            SaveGroup(manager, "Guards", {});
+            QCOMPARE(QToolTip::text(), "UserGroup name can't be repeat");
+            site.host.ExpectPrompt("Please add user!");
+            SaveGroup(manager, "Tellers", {});
+
+            site.host->RefuseStoreWrite(1);
+            site.host.ExpectPrompt("MultiCardUserGroup save failure!");
+            SaveGroup(manager, "Tellers", {"1002"});
+            Click(manager, "m_btnOK");
+        });
+        QCOMPARE(StoredGroups(site), QStringList({"Guards: 1001", "Tellers: 1002"}));
+    }
+
+    void aGroupKeepsWithinItsOwnLimitAndThatOfItsRules()
+    {
+        MultiCardSite site;
+        site.StoreGroup("Full", 11, 49);
+        site.StoreGroup("Few", 11, 2);
+        site.StoreGroup("Crowd", 11, 198);
+        MultiCardDriver::AddRule(&site.page, "Lobby", {"Few", "Crowd"});
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            ClickGroup(manager, "Full", Cell::Edit);
+            SaveGroup(manager, "Full", {"1001", "1002"});
+            QCOMPARE(site.host.TakeToasts(), {"The count of user cannot be more than 64!"});
+            SaveGroup(manager, "Full", {"1002"});
+
+            ClickGroup(manager, "Few", Cell::Edit);
+            site.host.ExpectPrompt("The number of  user who user this usergroup will be more than 64!");
+            SaveGroup(manager, "Few", {"1001"});
+            Click(manager, "m_btnFirst");
+            QCOMPARE(ColumnTexts(GroupTable(manager), 2), QStringList({"50", "2", "198"}));
+        });
+    }
+
+    void aGroupThatStaysDoesNotKeepTheOthers()
+    {
+        MultiCardSite site;
+        for (const char* name : {"Spare", "Used", "Stuck"})
+            site.StoreGroup(name, 1, 1);
+        MultiCardDriver::AddRule(&site.page, "Lobby", {"Used"});
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            site.host.ExpectPrompt("UserGroup is used, can't be delete!");
+            ClickGroup(manager, "Used", Cell::Delete);
+            site.host.ExpectPrompt("Be true select one MultiCardUserGroup");
+            Click(manager, "m_btnDel");
+
+            ClickHeaderCheckBox(GroupTable(manager));
+            site.host->RefuseStoreWrite(1);
+            site.host.ExpectPrompt("Are you sure to delete the selected MultiCardUserGroup?");
+            site.host.ExpectPrompt("Failed to delete!");
+            Click(manager, "m_btnDel");
+            QCOMPARE(site.host.TakeToasts(), {"Used is used, can't be delete!"});
+            QCOMPARE(Listed(manager), QStringList({"Used", "Stuck"}));
+        });
+        QCOMPARE(StoredGroups(site), QStringList({"Used: 1001", "Stuck: 1001"}));
+    }
+};
+
+QTEST_MAIN(UserGroupsTest)
+#include "UserGroupsTest.moc"
