@@ -55,7 +55,8 @@ inline void AddRule(RuleListPageBase* page, const QString& door, const QStringLi
     });
 }
 
-inline void EditRule(RuleListPageBase* page, const QString& door, uint32_t templateId, const QStringList& personsToToggle)
+inline void EditRule(RuleListPageBase* page, const QString& door, uint32_t templateId,
+                     const QStringList& personsToToggle)
 {
     WithRule(page, door, [&](Editor* editor) {
         ChoosePeriod(editor, templateId);

@@ -284,7 +284,8 @@ private slots:
         Site site;
         Editor editor(&site.page);
         QSignalSpy shown(&editor, &Editor::SignalWaitRateValue);
-        for (const Tolvane::DownloadPersonProgress_t progress : {Tolvane::DownloadPersonProgress_t{0, 0}, {3, 4}, {19, 20}, {1, 2}})
+        for (const Tolvane::DownloadPersonProgress_t progress :
+             {Tolvane::DownloadPersonProgress_t{0, 0}, {3, 4}, {19, 20}, {1, 2}})
             emit site.host->Rules().SignalDownloadProgress(progress);
         QTRY_COMPARE(shown.size(), 4);
         QCOMPARE(QList<QVariantList>(shown), QList<QVariantList>({{0}, {75}, {90}, {90}}));
@@ -332,7 +333,7 @@ private slots:
 
         const int writes = site.Gate().WriteCount();
         QVERIFY(site.host->DeleteDevice(MainGate));
-        QTRY_COMPARE(ListedDoors(&site.page), {"Ramp"});
+        QTRY_COMPARE(ListedDoors(&site.page), QStringList("Ramp"));
         QCOMPARE(site.Stored().size(), 1);
         QCOMPARE(site.Places(), {});
         QCOMPARE(site.Gate().WriteCount(), writes);

@@ -170,7 +170,7 @@ private slots:
         const int writes = site.Gate().WriteCount();
         QVERIFY(site.host->DeleteDevice(MainGate));
         QVERIFY(site.host->DeletePerson(PersonId(2)));
-        QTRY_COMPARE(site.Stored(), {"2|0 on: 1 of 2 Guards by 1"});
+        QTRY_COMPARE(site.Stored(), QStringList("2|0 on: 1 of 2 Guards by 1"));
         QCOMPARE(RulePageDriver(&site.page).Count(), 1);
         QCOMPARE(site.Gate().WriteCount(), writes);
     }

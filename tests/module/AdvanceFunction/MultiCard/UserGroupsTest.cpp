@@ -71,8 +71,8 @@ private slots:
         WithUserGroups(&site.page, [&](Manager* manager) {
             Click(manager, "m_btnAdd");
             QVERIFY(NameField(manager)->text().startsWith("MultiCardUserGroup"));
-            Type(NameField(manager), R"(a\/:*?'"<>|)" + QString(20, u'门'));
-            QCOMPARE(NameField(manager)->text(), 'a' + QString(13, u'门'));
+            Type(NameField(manager), "a\\/:*?'\"<>|" + QString("门").repeated(20));
+            QCOMPARE(NameField(manager)->text(), 'a' + QString("门").repeated(13));
 
             SaveGroup(manager, "  ", {});
             QCOMPARE(QToolTip::text(), "UserGroup name can't be null");
