@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>First Card Unlock Explanation</source>
-        <translation>During the period, the door lets nobody in until one of the rule&apos;s persons has swiped a card. It then works as normal or stays open, as the status says.</translation>
+        <translation>During the period, nobody gets in before one of the rule&apos;s persons has swiped a card. The door then works as normal or stays open, according to the status.</translation>
     </message>
     <message>
         <source>Are you sure to delete this FirstEnter?</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Multi Card Unlock Explanation</source>
-        <translation>The door opens only when the required number of persons from each user group have identified themselves, group after group in the order of the rule.</translation>
+        <translation>The door opens only when enough members of each user group have identified themselves, one group after another in the order of the rule.</translation>
     </message>
     <message>
         <source>MultiCard save failure!</source>

@@ -1,5 +1,6 @@
 #include "ChosenGroupsTable.h"
 
+#include "AdvanceFunction/RuleTable.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
@@ -62,7 +63,7 @@ void ChosenGroupsTable::Remove(uint32_t groupId)
 
 void ChosenGroupsTable::AppendRow(const ChosenGroup& group)
 {
-    auto* name = new QStandardItem(group.name);
+    auto* name = MakeCell(group.name);
     name->setData(qulonglong{group.id}, Qt::UserRole);
     auto* validCount = new QStandardItem(QString::number(group.validCount));
     validCount->setData(ChosenGroup::MinValidCount, MinimumRole);

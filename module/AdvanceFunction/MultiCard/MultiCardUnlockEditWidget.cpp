@@ -2,6 +2,7 @@
 #include "ui_MultiCardUnlockEditWidget.h"
 
 #include "AdvanceFunction/RuleKind.h"
+#include "AdvanceFunction/RuleTable.h"
 #include "MultiCardUnlockListWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/Lookups.h"
@@ -125,8 +126,8 @@ void MultiCardUnlockEditWidget::ListGroups(const QString& keyword)
     m_listedGroups->setRowCount(0);
     for (const AcsMultiCardOpenDoorUserGroup_t& group : groups) {
         if (group.memberCount > 0)
-            m_listedGroups->appendRow({MakeCheckItem(group.id), new QStandardItem(group.name),
-                                       new QStandardItem(QString::number(group.memberCount))});
+            m_listedGroups->appendRow(
+                {MakeCheckItem(group.id), MakeCell(group.name), new QStandardItem(QString::number(group.memberCount))});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "MultiCardUnlockUserGroupListWidget.h"
 #include "ui_MultiCardUnlockUserGroupListWidget.h"
 
+#include "AdvanceFunction/RuleTable.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/Prompts.h"
@@ -56,7 +57,7 @@ void MultiCardUnlockUserGroupListWidget::ShowMultiCardUserGroup()
 {
     m_model->setRowCount(0);
     for (const AcsMultiCardOpenDoorUserGroup_t& group : m_groups) {
-        m_model->appendRow({MakeCheckItem(QString::number(group.id)), new QStandardItem(group.name),
+        m_model->appendRow({MakeCheckItem(QString::number(group.id)), MakeCell(group.name),
                             new QStandardItem(QString::number(group.memberCount))});
 
         Cell* cell = Cell::CreateEditDeleteWidget(this);
