@@ -5,6 +5,7 @@
 #include "AdvanceFunction/MultiCard/MultiCardUnlockEditWidget.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 /// Works the multi-card page and its editor, as an operator would. An editor that is still open afterwards is closed.
