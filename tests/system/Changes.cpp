@@ -1,0 +1,235 @@
+#include "Changes.h"
+
+#include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
+#include "AdvanceFunction/MultiCard/MultiCardUnlockListWidget.h"
+#include "module/ACSConfig/DoorPageDriver.h"
+#include "module/AdvanceFunction/AntiPassBack/AntiPassBackDriver.h"
+#include "module/AdvanceFunction/FirstCard/FirstCardDriver.h"
+#include "module/AdvanceFunction/InterDoorLock/InterDoorLockDriver.h"
+#include "module/AdvanceFunction/MultiCard/MultiCardDriver.h"
+#include "module/AdvanceFunction/MultiCard/UserGroupsDriver.h"
+#include "module/EventCenter/EventFixture.h"
+#include "module/TimeTemplate/TemplatePageDriver.h"
+
+using namespace TestSite;
+
+namespace {
+
+/// Collects the changes that are made on one kind of page.
+template<class Page>
+class Catalogue
+{
+public:
+    using Step = std::function<void(HostFixture&, Page*)>;
+
+    explicit Catalogue(std::vector<Change>& changes)
+        : m_changes(changes)
+    {
+    }
+
+    static void Nothing(HostFixture& /*host*/, Page* /*page*/) {}
+
+    Change& Add(const QByteArray& name, const Step& prepare, const Step& perform)
+    {
+        m_changes.push_back({name, [] { return std::make_unique<Page>(); }, Untyped(prepare), Untyped(perform)});
+        return m_changes.back();
+    }
+
+    /// Editing, switching and deleting the rule that `add` makes.
+    void AddLifeOfRule(const QByteArray& kind, const Step& add, const Step& edit, int64_t deviceId = MainGate)
+    {
+        const auto flip = [](HostFixture&, Page* page) { RulePageDriver(page).ClickSwitch(0); };
+        const auto remove = [](HostFixture&, Page* page) { RulePageDriver(page).ClickDelete(0); };
+        Add("edit " + kind, add, edit).deviceId = deviceId;
+        Add("switch " + kind, add, flip).deviceId = deviceId;
+        Add("delete " + kind, add, remove).deviceId = deviceId;
+    }
+
+private:
+    static Change::Step Untyped(const Step& step)
+    {
+        return [step](HostFixture& host, QWidget* page) { step(host, static_cast<Page*>(page)); };
+    }
+
+    std::vector<Change>& m_changes;
+};
+
+void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
+{
+    const auto leaveEditor = [](PlanTempletListWidget* page) {
+        const TemplatePageDriver templates(page);
+        if (templates.IsEditing())
+            templates.Cancel();
+        return templates;
+    };
+    const auto add = [=](HostFixture&, PlanTempletListWidget* page) { leaveEditor(page).Add("Shifts"); };
+    const auto addAndUse = [=](HostFixture& host, PlanTempletListWidget* page) {
+        add(host, page);
+        QCOMPARE(host->Data().AddTemplateToDevice(NoValidTemplate + 1, MainGate, 0), 0);
+    };
+    const auto edit = [=](HostFixture&, PlanTempletListWidget* page) {
+        const TemplatePageDriver templates = leaveEditor(page);
+        templates.StartEditing("Shifts");
+        templates.SetPeriods("m_pBtnSet1", {Hours(6, 14)});
+        templates.Save();
+    };
+    const auto remove = [](HostFixture&, PlanTempletListWidget* page) { TemplatePageDriver(page).Delete("Shifts"); };
+
+    catalogue.Add("add template", catalogue.Nothing, add);
+    catalogue.Add("edit template", addAndUse, edit).onlyPushed = true;
+    catalogue.Add("delete template", add, remove).onlyPushed = true;
+}
+
+void AddDoorChanges(Catalogue<ACSConfigWidget> catalogue)
+{
+    const auto open = [](HostFixture&, ACSConfigWidget* page) {
+        const DoorPageDriver door(page);
+        door.Open("Front Door");
+        door.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
+        door.Save();
+    };
+    const auto save = [](HostFixture&, ACSConfigWidget* page) {
+        const DoorPageDriver door(page);
+        door.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        door.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
+        door.Save();
+    };
+    catalogue.Add("save door", open, save).listsTheStore = false;
+}
+
+void AddAntiPassBackChanges(Catalogue<AntiPassBackListWidget> catalogue)
+{
+    const auto addOn = [](const char* controller) {
+        return [=](HostFixture&, AntiPassBackListWidget* page) {
+            AntiPassBackDriver(page).Add(controller, "Way in", {"Reader1"}, {"Reader2"});
+        };
+    };
+    const auto edit = [](HostFixture&, AntiPassBackListWidget* page) { AntiPassBackDriver(page).ChangeTemplate(0, 1); };
+
+    catalogue.Add("add anti-passback", catalogue.Nothing, addOn("Main Gate"));
+    catalogue.AddLifeOfRule("anti-passback", addOn("Main Gate"), edit);
+}
+
+void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
+{
+    const auto add = [](HostFixture&, InterDoorLockListWidget* page) {
+        InterDoorLockDriver(page).Add("Main Gate", "Airlock", {{"Front Door", "Lobby"}});
+    };
+    // No editor makes an AB lock.
+    const auto addAbLock = [](HostFixture& host, InterDoorLockListWidget* page) {
+        AcsMultiDoorLock_t rule;
+        rule.id = host->Rules().GetTableKeyValue(Tolvane::MultiDoorLockTable);
+        rule.deviceId = MainGate;
+        rule.name = "Airlock";
+        rule.abLock = true;
+        rule.periodId = WorkDayTemplate;
+        rule.groups = {{0, rule.id, 1, {0}}, {0, rule.id, 1, {2}}};
+        rule.groupCount = 2;
+        QCOMPARE(host->Rules().AddMultiDoorLock(rule), Tolvane::ResultOk);
+        QCOMPARE(host->Data().AddTemplateToDevice(rule.periodId, MainGate, 0), 0);
+        RulePageDriver(page).ShowCards();
+        RulePageDriver(page).ShowTable();
+    };
+    const auto edit = [](HostFixture&, InterDoorLockListWidget* page) { InterDoorLockDriver(page).Rename(0, "Sluice"); };
+
+    catalogue.Add("add inter-door lock", catalogue.Nothing, add);
+    catalogue.AddLifeOfRule("inter-door lock", add, edit);
+    catalogue.AddLifeOfRule("AB lock", addAbLock, edit);
+}
+
+void AddFirstCardChanges(Catalogue<FirstEnterListWidget> catalogue)
+{
+    const auto add = [](HostFixture&, FirstEnterListWidget* page) {
+        FirstCardDriver::AddRule(page, "Front Door", {PersonId(1), PersonId(2)});
+    };
+    const auto edit = [](HostFixture&, FirstEnterListWidget* page) {
+        FirstCardDriver::EditRule(page, "Front Door", WeekendTemplate, {PersonId(2), PersonId(3)});
+    };
+    catalogue.Add("add first-card", catalogue.Nothing, add);
+    catalogue.AddLifeOfRule("first-card", add, edit);
+}
+
+void AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget> catalogue)
+{
+    using namespace UserGroupsDriver;
+    using Page = MultiCardUnlockListWidget;
+
+    const auto addGroup = [](HostFixture&, Page* page) {
+        WithUserGroups(page, [](Manager* groups) { AddGroup(groups, "Guards", {PersonId(1), PersonId(2)}); });
+    };
+    const auto editGroup = [](HostFixture&, Page* page) {
+        WithUserGroups(page, [](Manager* groups) {
+            ClickGroup(groups, "Guards", ACSTableOperateItemWidget::Edit);
+            SaveGroup(groups, "Wardens", {PersonId(3)});
+        });
+    };
+    const auto deleteGroup = [](HostFixture&, Page* page) {
+        WithUserGroups(page, [](Manager* groups) { ClickGroup(groups, "Guards", ACSTableOperateItemWidget::Delete); });
+    };
+    catalogue.Add("add user group", catalogue.Nothing, addGroup).listsTheStore = false;
+    catalogue.Add("edit user group", addGroup, editGroup).listsTheStore = false;
+    catalogue.Add("delete user group", addGroup, deleteGroup).listsTheStore = false;
+
+    const auto addGroups = [](HostFixture&, Page* page) {
+        WithUserGroups(page, [](Manager* groups) {
+            AddGroup(groups, "Guards", {PersonId(1), PersonId(2)});
+            AddGroup(groups, "Clerks", {PersonId(3)});
+        });
+    };
+    const auto add = [](HostFixture&, Page* page) { MultiCardDriver::AddRule(page, "Front Door", {"Guards"}); };
+    const auto addGroupsAndRule = [=](HostFixture& host, Page* page) {
+        addGroups(host, page);
+        add(host, page);
+    };
+    const auto edit = [](HostFixture&, Page* page) { MultiCardDriver::EditRule(page, "Front Door", {"Clerks"}); };
+    catalogue.Add("add multi-card", addGroups, add);
+    catalogue.AddLifeOfRule("multi-card", addGroupsAndRule, edit);
+}
+
+void AddEventChanges(Catalogue<EventCenterWidget> catalogue)
+{
+    const auto stock = [](HostFixture& host, EventCenterWidget*) {
+        StandIn::StoredRecords records;
+        for (int n = 5; n > 0; --n) {
+            DevCardRecItem_t& card = records.cards.emplace_back();
+            card.cardNumber = CardOf(n).toStdString();
+            card.timeMs = MomentOf(n).toMSecsSinceEpoch();
+        }
+        records.logs = {{MomentOf(0).toMSecsSinceEpoch(), R"(Type:"Duress",Door:1,USERID:1003)"}};
+        host->ControllerOf(MainGate).AddRecords(records);
+        host->ControllerOf(MainGate).SetBatchSize(3);
+    };
+    const auto pull = [](HostFixture&, EventCenterWidget* page) { EventPageDriver(page).Draw({"Main Gate"}); };
+    catalogue.Add("pull records", stock, pull).listsTheStore = false;
+
+    const auto search = [](HostFixture& host, EventCenterWidget* page) {
+        QVERIFY(host->AddEvents(Swipes(3)));
+        EventPageDriver(page).Search();
+    };
+    const auto exportAll = [](HostFixture& host, EventCenterWidget* page) {
+        EventPageDriver(page).Export(host.Path("events.xlsx"));
+        QVERIFY(QFile::remove(host.Path("events.xlsx")));
+    };
+    catalogue.Add("export", search, exportAll).listsTheStore = false;
+}
+
+std::vector<Change> ListChanges()
+{
+    std::vector<Change> changes;
+    AddTemplateChanges(Catalogue<PlanTempletListWidget>(changes));
+    AddDoorChanges(Catalogue<ACSConfigWidget>(changes));
+    AddAntiPassBackChanges(Catalogue<AntiPassBackListWidget>(changes));
+    AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget>(changes));
+    AddFirstCardChanges(Catalogue<FirstEnterListWidget>(changes));
+    AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget>(changes));
+    AddEventChanges(Catalogue<EventCenterWidget>(changes));
+    return changes;
+}
+
+} // namespace
+
+const std::vector<Change>& AllChanges()
+{
+    static const std::vector<Change> changes = ListChanges();
+    return changes;
+}

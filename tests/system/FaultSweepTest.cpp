@@ -1,0 +1,172 @@
+#include "Changes.h"
+#include "Snapshots.h"
+#include "kit/WaitingWidget.h"
+
+#include <QApplication>
+
+namespace {
+
+enum Fault { StoreRefuses, ControllerRefuses, ControllerIsSilent };
+
+struct Outcome
+{
+    QStringList settings;
+    int events = 0;
+    QByteArray controller;
+    QStringList messages;
+};
+
+/// A fresh site on which a change has been prepared.
+class Round
+{
+public:
+    Round(const Change& change, Fault fault)
+        : m_change(change)
+        , m_fault(fault)
+    {
+        if (fault == ControllerIsSilent)
+            m_host.ShortenTimeouts();
+        m_host.AcceptAllPrompts();
+        m_page = OpenPage();
+        change.prepare(m_host, m_page.get());
+        before = Look();
+    }
+
+    Outcome Perform()
+    {
+        m_change.perform(m_host, m_page.get());
+        return Look();
+    }
+
+    /// Nothing when the change has fewer than n writes.
+    std::optional<Outcome> PerformWithFault(int n)
+    {
+        StandIn::Controller& controller = m_host->ControllerOf(m_change.deviceId);
+        const int writesBefore = controller.WriteCount();
+        const auto setFault = [&](int write) {
+            m_host->RefuseStoreWrite(m_fault == StoreRefuses ? write : 0);
+            controller.RefuseWrite(m_fault == ControllerRefuses ? write : 0);
+            controller.SetSilent(m_fault == ControllerIsSilent && write > 0);
+        };
+
+        setFault(n);
+        const Outcome outcome = Perform();
+        const bool fired =
+            m_fault == StoreRefuses ? !m_host->IsStoreRefusalPending() : controller.WriteCount() - writesBefore >= n;
+        setFault(0);
+        return fired ? std::optional(outcome) : std::nullopt;
+    }
+
+    bool IsStuck() const
+    {
+        const QList<WaitingWidget*> overlays = m_page->findChildren<WaitingWidget*>();
+        return QApplication::activeModalWidget() || !m_page->isEnabled()
+               || std::any_of(overlays.begin(), overlays.end(), std::mem_fn(&QWidget::isVisible));
+    }
+
+    QStringList Shown() const { return ShownRows(m_page.get()); }
+    QStringList ShownByANewPage() const { return ShownRows(OpenPage().get()); }
+
+    Outcome before;
+
+private:
+    std::unique_ptr<QWidget> OpenPage() const
+    {
+        std::unique_ptr<QWidget> page = m_change.makePage();
+        Show(page.get());
+        return page;
+    }
+
+    Outcome Look()
+    {
+        m_host.Settle();
+        return {StoredSettings(m_host), StoredEventCount(m_host), ControllerMemory(m_host, m_change.deviceId),
+                m_host.TakePrompts() + m_host.TakeToasts()};
+    }
+
+    const Change& m_change;
+    Fault m_fault;
+    HostFixture m_host;
+    std::unique_ptr<QWidget> m_page;
+};
+
+bool IsStored(const Outcome& outcome, const Outcome& wanted)
+{
+    return outcome.settings == wanted.settings && outcome.events == wanted.events;
+}
+
+bool IsCarriedOut(const Outcome& outcome, const Outcome& wanted)
+{
+    return IsStored(outcome, wanted) && outcome.controller == wanted.controller;
+}
+
+/// A complaint is any message that the change does not bring up when all goes well.
+bool Complains(const Outcome& outcome, const Outcome& wanted)
+{
+    return std::any_of(outcome.messages.begin(), outcome.messages.end(),
+                       [&](const QString& message) { return !wanted.messages.contains(message); });
+}
+
+void Judge(const Change& change, Round& round, const Outcome& outcome, const Outcome& wanted)
+{
+    QVERIFY(!round.IsStuck());
+    if (change.listsTheStore)
+        QCOMPARE(round.Shown(), round.ShownByANewPage());
+    if (IsCarriedOut(outcome, wanted) || (change.onlyPushed && IsStored(outcome, wanted)))
+        return;
+
+    QVERIFY(change.listsTheStore || Complains(outcome, wanted));
+    QCOMPARE(outcome.settings, round.before.settings);
+
+    const Outcome repeated = round.Perform();
+    QCOMPARE(repeated.settings, wanted.settings);
+    QVERIFY(IsCarriedOut(repeated, wanted));
+    QCOMPARE(repeated.messages, wanted.messages);
+}
+
+/// Fails the change's first write, then on a fresh site its second, and so on until there is none left to fail.
+void Sweep(Fault fault)
+{
+    QFETCH(int, index);
+    const Change& change = AllChanges().at(index);
+    const Outcome wanted = Round(change, fault).Perform();
+
+    for (int n = 1; n == 1 || fault != ControllerIsSilent; ++n) {
+        Round round(change, fault);
+        const std::optional<Outcome> outcome = round.PerformWithFault(n);
+        if (!outcome)
+            return;
+        Judge(change, round, *outcome, wanted);
+        qInfo() << "write" << n << outcome->messages;
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void ListChanges()
+{
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const Change& change : AllChanges())
+        QTest::newRow(change.name) << index++;
+}
+
+} // namespace
+
+class FaultSweepTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void StoreRefusesAWrite_data() { ListChanges(); }
+    void StoreRefusesAWrite() { Sweep(StoreRefuses); }
+
+    void ControllerRefusesAWrite_data() { ListChanges(); }
+    void ControllerRefusesAWrite() { Sweep(ControllerRefuses); }
+
+    void ControllerStaysSilent_data() { ListChanges(); }
+    void ControllerStaysSilent() { Sweep(ControllerIsSilent); }
+};
+
+QTEST_MAIN(FaultSweepTest)
+#include "FaultSweepTest.moc"

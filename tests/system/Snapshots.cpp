@@ -1,0 +1,151 @@
+#include "Snapshots.h"
+
+#include "common/ACSTableOperateItemWidget.h"
+#include "common/Lookups.h"
+#include "controllers/ControllerFiles.h"
+#include "support/HostFixture.h"
+
+#include <QAbstractButton>
+#include <QTreeView>
+
+namespace {
+
+constexpr int EveryRule = 1000;
+
+template<class... Fields>
+QString Line(const Fields&... fields)
+{
+    QString line;
+    ((QDebug(&line).noquote() << fields), ...);
+    return line;
+}
+
+QString Describe(const std::vector<AcsDoorGroup_t>& groups)
+{
+    QString text;
+    for (const AcsDoorGroup_t& group : groups)
+        text += Line(group.numbers);
+    return text;
+}
+
+template<class User>
+QStringList PersonIds(const std::vector<User>& users)
+{
+    QStringList ids;
+    for (const User& user : users)
+        ids << user.personId;
+    return ids;
+}
+
+void AddTemplates(QStringList& lines)
+{
+    for (const auto& stored : AllTemplates()) {
+        QString week;
+        for (const AcsDayTimeSection_t& day : stored.week)
+            week += Line(day.sections[0].beginHour, day.sections[0].endHour);
+        lines << Line("template", stored.name.c_str(), week, stored.holidayPlan.holidays.size());
+    }
+}
+
+void AddTemplateUses(QStringList& lines, const IAcsDataManager& data, int64_t deviceId)
+{
+    std::list<VornLogic::AcsDeviceTemplate_t> templates;
+    data.GetDeviceTimeTemplates(templates, deviceId);
+    for (const auto& held : templates) {
+        if (held.place != 0)
+            lines << Line("place", deviceId, held.place, held.name.c_str());
+    }
+
+    for (const ChannelInfo& door : DoorsOf(deviceId)) {
+        std::vector<uint32_t> ids(5);
+        data.GetDoorTimeTemplates(door.id, ids[0], ids[1], ids[2], ids[3], ids[4]);
+        lines << Line("door", door.id, ids);
+    }
+}
+
+void AddGroupRules(QStringList& lines, const Tolvane::RightManagerAnalyse& rules)
+{
+    std::vector<AcsAntiPassBack_t> antiPassBack;
+    rules.QueryAntiPassBackInfo(EveryRule, 1, {}, antiPassBack);
+    for (const auto& rule : antiPassBack)
+        lines << Line("anti-passback", rule.strName, rule.bEnable, rule.nTimeTemplateID, Describe(rule.vecDoorGroup));
+
+    std::vector<AcsMultiDoorLock_t> locks;
+    rules.QueryMultiDoorLockInfo(EveryRule, 1, {}, locks);
+    for (const auto& rule : locks)
+        lines << Line("inter-door lock", rule.name, rule.enabled, rule.periodId, Describe(rule.groups));
+}
+
+void AddPersonRules(QStringList& lines, const Tolvane::RightManagerAnalyse& rules)
+{
+    std::vector<AcsFirstEnterCard_t> firstCard;
+    rules.QueryFirstEnterInfo(EveryRule, 1, {}, firstCard);
+    for (const auto& rule : firstCard) {
+        std::vector<Tolvane::AcsFirstEnterCardUser> users;
+        rules.QueryUsersFromFirstEnter(rule.id, users);
+        lines << Line("first-card", rule.doorId, rule.enabled, rule.templateId, rule.status, PersonIds(users));
+    }
+
+    std::vector<AcsMultiCard_t> multiCard;
+    rules.QueryMultiCardInfo(EveryRule, 1, {}, multiCard);
+    for (const auto& rule : multiCard)
+        lines << Line("multi-card", rule.key, rule.enabled, std::vector(rule.groupIds.begin(), rule.groupIds.end()));
+
+    std::vector<AcsMultiCardOpenDoorUserGroup_t> groups;
+    rules.GetMultiCardUserGroup(groups);
+    for (auto& group : groups) {
+        rules.QueryUsersFromMultiCardUserGroup(group.id, group.members);
+        lines << Line("user group", group.name, PersonIds(group.members));
+    }
+}
+
+QString ShownCell(const QTreeView* view, const QModelIndex& index)
+{
+    const auto* controls = qobject_cast<ACSTableOperateItemWidget*>(view->indexWidget(index));
+    if (controls && controls->GetSwitch())
+        return controls->GetSwitch()->isChecked() ? "on" : "off";
+    return index.data().toString();
+}
+
+} // namespace
+
+QStringList StoredSettings(HostFixture& host)
+{
+    QStringList lines;
+    AddTemplates(lines);
+    for (int64_t deviceId = TestSite::MainGate; deviceId <= TestSite::Annex; ++deviceId)
+        AddTemplateUses(lines, host->Data(), deviceId);
+    AddGroupRules(lines, host->Rules());
+    AddPersonRules(lines, host->Rules());
+    return lines;
+}
+
+int StoredEventCount(HostFixture& host)
+{
+    std::vector<EventLogInfo_t> events;
+    host->Data().QueryAccessRecords({}, nullptr, IAcsDataManager::AllPages, 0, events, 0);
+    return static_cast<int>(events.size());
+}
+
+QByteArray ControllerMemory(HostFixture& host, int64_t deviceId)
+{
+    QFile file(host.Path("controller-memory"));
+    if (!StandIn::SaveFile(file.fileName(), host->ControllerOf(deviceId).State()) || !file.open(QIODevice::ReadOnly))
+        Fail("The controller's memory cannot be read");
+    return file.readAll();
+}
+
+QStringList ShownRows(const QWidget* page)
+{
+    QStringList rows;
+    for (const QTreeView* view : page->findChildren<QTreeView*>()) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; view->isVisible() && row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << ShownCell(view, model->index(row, column));
+            rows << cells.join('|');
+        }
+    }
+    return rows;
+}

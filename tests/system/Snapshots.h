@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class HostFixture;
+class QWidget;
+
+// What the store, a controller and the screen hold, each in a form that can be compared and, but for the controller's,
+// read in a failure message.
+
+/// Templates with their places, door templates, the rules of every kind with their persons, and the user groups.
+QStringList StoredSettings(HostFixture& host);
+int StoredEventCount(HostFixture& host);
+QByteArray ControllerMemory(HostFixture& host, int64_t deviceId);
+/// The rows of the page's visible lists, with the positions of their switches.
+QStringList ShownRows(const QWidget* page);
