@@ -130,7 +130,9 @@ void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
         RulePageDriver(page).ShowCards();
         RulePageDriver(page).ShowTable();
     };
-    const auto edit = [](HostFixture&, InterDoorLockListWidget* page) { InterDoorLockDriver(page).Rename(0, "Sluice"); };
+    const auto edit = [](HostFixture&, InterDoorLockListWidget* page) {
+        InterDoorLockDriver(page).Rename(0, "Sluice");
+    };
 
     catalogue.Add("add inter-door lock", catalogue.Nothing, add);
     catalogue.AddLifeOfRule("inter-door lock", add, edit);
