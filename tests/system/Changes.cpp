@@ -36,13 +36,13 @@ public:
     }
 
     /// Editing, switching and deleting the rule that `add` makes.
-    void AddLifeOfRule(const QByteArray& kind, const Step& add, const Step& edit, int64_t deviceId = MainGate)
+    void AddLifeOfRule(const QByteArray& kind, const Step& add, const Step& edit)
     {
         const auto flip = [](HostFixture&, Page* page) { RulePageDriver(page).ClickSwitch(0); };
         const auto remove = [](HostFixture&, Page* page) { RulePageDriver(page).ClickDelete(0); };
-        Add("edit " + kind, add, edit).deviceId = deviceId;
-        Add("switch " + kind, add, flip).deviceId = deviceId;
-        Add("delete " + kind, add, remove).deviceId = deviceId;
+        Add("edit " + kind, add, edit);
+        Add("switch " + kind, add, flip).mayFailQuietly = true;
+        Add("delete " + kind, add, remove);
     }
 
 private:
@@ -65,7 +65,9 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
     const auto add = [=](HostFixture&, PlanTempletListWidget* page) { leaveEditor(page).Add("Shifts"); };
     const auto addAndUse = [=](HostFixture& host, PlanTempletListWidget* page) {
         add(host, page);
-        QCOMPARE(host->Data().AddTemplateToDevice(NoValidTemplate + 1, MainGate, 0), 0);
+        constexpr uint32_t Shifts = NoValidTemplate + 1;
+        QCOMPARE(host->Data().AddTemplateToDevice(Shifts, MainGate, 0), 0);
+        QCOMPARE(host->Data().SetDoorTimeTemplates(Door(MainGate, 0), Shifts, 0, 0, 0, 0), 0);
     };
     const auto edit = [=](HostFixture&, PlanTempletListWidget* page) {
         const TemplatePageDriver templates = leaveEditor(page);
@@ -123,8 +125,8 @@ void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
         rule.name = "Airlock";
         rule.abLock = true;
         rule.periodId = WorkDayTemplate;
-        rule.groups = {{0, rule.id, 1, {0}}, {0, rule.id, 1, {2}}};
-        rule.groupCount = 2;
+        rule.groups = {{0, rule.id, 2, {0, 2}}};
+        rule.groupCount = 1;
         QCOMPARE(host->Rules().AddMultiDoorLock(rule), Tolvane::ResultOk);
         QCOMPARE(host->Data().AddTemplateToDevice(rule.periodId, MainGate, 0), 0);
         RulePageDriver(page).ShowCards();
@@ -168,9 +170,9 @@ void AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget> catalogue)
     const auto deleteGroup = [](HostFixture&, Page* page) {
         WithUserGroups(page, [](Manager* groups) { ClickGroup(groups, "Guards", ACSTableOperateItemWidget::Delete); });
     };
-    catalogue.Add("add user group", catalogue.Nothing, addGroup).listsTheStore = false;
-    catalogue.Add("edit user group", addGroup, editGroup).listsTheStore = false;
-    catalogue.Add("delete user group", addGroup, deleteGroup).listsTheStore = false;
+    catalogue.Add("add user group", catalogue.Nothing, addGroup);
+    catalogue.Add("edit user group", addGroup, editGroup);
+    catalogue.Add("delete user group", addGroup, deleteGroup);
 
     const auto addGroups = [](HostFixture&, Page* page) {
         WithUserGroups(page, [](Manager* groups) {
@@ -212,7 +214,7 @@ void AddEventChanges(Catalogue<EventCenterWidget> catalogue)
         EventPageDriver(page).Export(host.Path("events.xlsx"));
         QVERIFY(QFile::remove(host.Path("events.xlsx")));
     };
-    catalogue.Add("export", search, exportAll).listsTheStore = false;
+    catalogue.Add("export", search, exportAll).writes = false;
 }
 
 std::vector<Change> ListChanges()

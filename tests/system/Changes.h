@@ -2,7 +2,7 @@
 
 #include "support/HostFixture.h"
 
-/// One change that an operator can make on the test site, from the page on which it is made.
+/// One change that an operator can make to the test site and its "Main Gate", with the page on which it is made.
 struct Change
 {
     using Step = std::function<void(HostFixture&, QWidget* page)>;
@@ -14,11 +14,14 @@ struct Change
     /// Can be repeated after a failure.
     Step perform;
 
-    int64_t deviceId = TestSite::MainGate;
+    /// False for the one that leaves the store and the controllers alone.
+    bool writes = true;
     /// The change stands even if its controller misses it.
     bool onlyPushed = false;
-    /// The page lists what is stored, so it can show a failure by what it lists.
+    /// At all times the page lists what a new one would.
     bool listsTheStore = true;
+    /// The page may show a failure by that list alone, as a switch does that stays where it was.
+    bool mayFailQuietly = false;
 };
 
 const std::vector<Change>& AllChanges();

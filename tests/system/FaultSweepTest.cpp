@@ -41,7 +41,7 @@ public:
     /// Nothing when the change has fewer than n writes.
     std::optional<Outcome> PerformWithFault(int n)
     {
-        StandIn::Controller& controller = m_host->ControllerOf(m_change.deviceId);
+        StandIn::Controller& controller = m_host->ControllerOf(TestSite::MainGate);
         const int writesBefore = controller.WriteCount();
         const auto setFault = [&](int write) {
             m_host->RefuseStoreWrite(m_fault == StoreRefuses ? write : 0);
@@ -80,7 +80,7 @@ private:
     Outcome Look()
     {
         m_host.Settle();
-        return {StoredSettings(m_host), StoredEventCount(m_host), ControllerMemory(m_host, m_change.deviceId),
+        return {StoredSettings(m_host), StoredEventCount(m_host), ControllerMemory(m_host, TestSite::MainGate),
                 m_host.TakePrompts() + m_host.TakeToasts()};
     }
 
@@ -115,7 +115,7 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
     if (IsCarriedOut(outcome, wanted) || (change.onlyPushed && IsStored(outcome, wanted)))
         return;
 
-    QVERIFY(change.listsTheStore || Complains(outcome, wanted));
+    QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
     QCOMPARE(outcome.settings, round.before.settings);
 
     const Outcome repeated = round.Perform();
@@ -129,7 +129,11 @@ void Sweep(Fault fault)
 {
     QFETCH(int, index);
     const Change& change = AllChanges().at(index);
-    const Outcome wanted = Round(change, fault).Perform();
+    const auto [before, wanted] = [&] {
+        Round faultless(change, fault);
+        return std::pair(faultless.before, faultless.Perform());
+    }();
+    QCOMPARE(!IsStored(before, wanted), change.writes);
 
     for (int n = 1; n == 1 || fault != ControllerIsSilent; ++n) {
         Round round(change, fault);
@@ -137,9 +141,9 @@ void Sweep(Fault fault)
         if (!outcome)
             return;
         Judge(change, round, *outcome, wanted);
-        qInfo() << "write" << n << outcome->messages;
         if (QTest::currentTestFailed())
-            return;
+            QFAIL(qPrintable(
+                QString("That was at write %1, which brought up: %2").arg(n).arg(outcome->messages.join(" | "))));
     }
 }
 
