@@ -4,6 +4,8 @@
 #include "Skin.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCharFormat>
 
@@ -30,12 +32,52 @@ QStringList RangeTexts(const QDateTime& start, const QDateTime& end)
             RangeText(start, end, wholeDays || !oneYear ? DateFormat : "MM-dd HH:mm")};
 }
 
+/// Lets a date or time be typed as it is written. Left to itself, Qt refuses digits unless a single section is
+/// selected, and skips a section when a separator follows one from which it has already moved on.
+class SectionTyping : public QObject
+{
+public:
+    static void Install(QDateTimeEdit* field, QLineEdit* text)
+    {
+        auto* filter = new SectionTyping(field, text);
+        field->installEventFilter(filter);
+        text->installEventFilter(filter);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_text && event->type() == QEvent::MouseButtonRelease && !m_text->hasSelectedText())
+            m_field->setSelectedSection(m_field->currentSection());
+        if (watched != m_field || event->type() != QEvent::KeyPress || !m_text->hasSelectedText())
+            return false;
+
+        const QString key = static_cast<QKeyEvent*>(event)->text();
+        if (key.size() != 1)
+            return false;
+        if (key[0].isDigit() && m_text->selectedText() == m_text->text())
+            m_field->setSelectedSection(m_field->sectionAt(0));
+        return QStringLiteral("-: ").contains(key);
+    }
+
+private:
+    SectionTyping(QDateTimeEdit* field, QLineEdit* text)
+        : QObject(field)
+        , m_field(field)
+        , m_text(text)
+    {
+    }
+
+    QDateTimeEdit* m_field;
+    QLineEdit* m_text;
+};
+
 } // namespace
 
 KvTimeEdit::KvTimeEdit(QWidget* parent)
     : QTimeEdit(parent)
 {
     setDisplayFormat("HH:mm:ss");
+    SectionTyping::Install(this, lineEdit());
 }
 
 KvCalendar::KvCalendar(QWidget* parent)
@@ -66,6 +108,7 @@ KvDateCalendar::KvDateCalendar(QWidget* parent)
     setCalendarPopup(true);
     setCalendarWidget(m_calendar);
     ChangeDisplayType(DateAndTime);
+    SectionTyping::Install(this, lineEdit());
 }
 
 void KvDateCalendar::InitDate(const QDateTime& dateTime)

@@ -46,6 +46,11 @@ void KvSearchEdit::StartSearch()
     emit SignalSearchBtnClicked(keyword);
 }
 
+void KvSpinBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore(); // Scrolling through a form must not change its settings.
+}
+
 } // namespace KvGUI
 
 namespace Plumwick {

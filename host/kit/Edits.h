@@ -41,6 +41,9 @@ class KvSpinBox : public QSpinBox
 
 public:
     using QSpinBox::QSpinBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace KvGUI

@@ -47,6 +47,21 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    void theWheelPassesOverASetting()
+    {
+        KvSpinBox number;
+        KvComboBox list;
+        list.addItems({"Normal", "Always open"});
+        number.setValue(5);
+        for (QWidget* field : std::initializer_list<QWidget*>{&number, &list}) {
+            QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(field, &wheel);
+            QVERIFY(!wheel.isAccepted());
+        }
+        QCOMPARE(number.value(), 5);
+        QCOMPARE(list.currentIndex(), 0);
+    }
+
     void enterSearchesWithoutPressingTheDialogsButton()
     {
         KvCustomDialog dialog(KvCustomDialog::Ok, nullptr);
@@ -64,15 +79,37 @@ private slots:
         QCOMPARE(ok.size(), 0);
     }
 
-    void theCalendarAnswersATypedDate()
+    void datesAndTimesAreTypedWithOrWithoutSeparators_data()
     {
-        KvDateCalendar field;
-        field.InitDate(QDate(2026, 1, 1).startOfDay());
-        field.ChangeDisplayType(KvDateCalendar::DateOnly);
-        Show(&field, {200, 26});
-        field.setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(&field, "20270315");
-        QCOMPARE(field.GetKvCalendar()->GetDateTime().date(), QDate(2027, 3, 15));
+        QTest::addColumn<QString>("dateKeys");
+        QTest::addColumn<QString>("timeKeys");
+        QTest::newRow("digits") << "20270215"
+                                << "083005";
+        QTest::newRow("separators") << "2027-02-15"
+                                    << "08:30:05";
+        QTest::newRow("no leading zeros") << "2027-2-15"
+                                          << "8:30:5";
+    }
+
+    void datesAndTimesAreTypedWithOrWithoutSeparators()
+    {
+        QFETCH(QString, dateKeys);
+        QFETCH(QString, timeKeys);
+
+        KvDateCalendar date;
+        date.InitDate(QDate(2026, 1, 31).startOfDay());
+        date.ChangeDisplayType(KvDateCalendar::DateOnly);
+        Show(&date, {200, 26});
+        QTest::keyClick(&date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&date, dateKeys);
+        QCOMPARE(date.GetKvCalendar()->GetDateTime().date(), QDate(2027, 2, 15));
+
+        KvTimeEdit time;
+        Show(&time, {200, 26});
+        QTest::mouseClick(time.findChild<QLineEdit*>(), Qt::LeftButton, {}, {1, 5});
+        QTest::keyClicks(&time, timeKeys);
+        QTest::keyClick(&time, Qt::Key_Return);
+        QCOMPARE(time.time(), QTime(8, 30, 5));
     }
 
     void theRangePickerTakesOnlyASoundRange()
