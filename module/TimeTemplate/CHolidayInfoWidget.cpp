@@ -66,7 +66,7 @@ void CHolidayInfoWidget::SetHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
     m_nMode = nMode;
 
     const QDate start = ToDate(holiday.startDate);
-    m_ui->lineHolidayName->setText(QString::fromStdString(holiday.name));
+    ShowName(m_ui->lineHolidayName, holiday.name);
     m_ui->m_pTimeCalendar->InitDate(start.startOfDay());
     m_ui->lineEditDay->setText(QString::number(start.daysTo(ToDate(holiday.endDate)) + 1));
 
@@ -97,7 +97,10 @@ int CHolidayInfoWidget::exec()
     m_nResult = Open;
     emit signalEnableControl(false);
     m_pFloatDlg->AnimaShow(true);
-    m_ui->lineHolidayName->setFocus();
+    if (m_ui->lineHolidayName->isEnabled()) {
+        m_ui->lineHolidayName->setFocus();
+        m_ui->lineHolidayName->end(false);
+    }
     return m_pFloatDlg->exec();
 }
 

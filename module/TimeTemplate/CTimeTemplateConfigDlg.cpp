@@ -11,6 +11,13 @@ namespace {
 constexpr int FormRows = 6;
 constexpr QSize InitialSize(780, 454);
 
+/// Add and Delete take no focus, so the field may not have taken in a half-typed section yet.
+int SecondsIn(QTimeEdit* field)
+{
+    field->interpretText();
+    return ToSeconds(field->time());
+}
+
 /// Whether the period lies within an earlier one, or an earlier one within it. A partial overlap is no repetition.
 bool IsRepeated(const TimeScheme& periods, int row)
 {
@@ -87,7 +94,7 @@ TimeScheme CTimeTemplateConfigDlg::ShownPeriods() const
     TimeScheme periods;
     for (const Row& row : m_rows) {
         if (!row.widget->isHidden())
-            periods.append({ToSeconds(row.start->time()), ToSeconds(row.end->time())});
+            periods.append({SecondsIn(row.start), SecondsIn(row.end)});
     }
     return periods;
 }

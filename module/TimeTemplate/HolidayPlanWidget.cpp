@@ -158,13 +158,15 @@ void HolidayPlanWidget::UpdateHolidayTable()
         auto* box = new QStandardItem;
         box->setData(QString::number(holiday.id), Qt::UserRole);
         box->setCheckable(IsEditing());
+        box->setEnabled(IsEditing());
         if (Find(m_lstSelectHoliday, holiday.id))
             box->setCheckState(Qt::Checked);
-
-        auto* operations = new QStandardItem;
-        m_pAllModel->appendRow({box, new QStandardItem(QString::fromStdString(holiday.name)), operations});
-        m_ui->m_listAllHolidayPlan->setIndexWidget(operations->index(), MakeOperationCell());
+        m_pAllModel->appendRow({box, new QStandardItem(QString::fromStdString(holiday.name))});
     }
+
+    // Only now: a cell widget makes the view lay out its rows, and with few of them it would scroll to the top.
+    for (int row = 0; row < m_pAllModel->rowCount(); ++row)
+        m_ui->m_listAllHolidayPlan->setIndexWidget(m_pAllModel->index(row, OperationColumn), MakeOperationCell());
 }
 
 void HolidayPlanWidget::UpdateSelectHolidayTable()
@@ -279,6 +281,8 @@ void HolidayPlanWidget::SaveHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
             *listed = holiday;
     }
     UpdateTables();
+    if (isNew)
+        m_ui->m_listAllHolidayPlan->scrollToBottom();
 }
 
 void HolidayPlanWidget::RequestDeletion(const AcsHolidayInfo_t& holiday)

@@ -231,7 +231,7 @@ void PlanTempletListWidget::ShowDetail(const Template* timeTemplate, Tolvane::Op
         m_nCurTimeZoneID = timeTemplate->id;
 
     const Template shown = timeTemplate ? *timeTemplate : Template();
-    m_ui->lineTempletName->setText(QString::fromStdString(shown.name));
+    ShowName(m_ui->lineTempletName, shown.name);
     m_ui->textEditDescription->setPlainText(QString::fromStdString(shown.description));
     m_ui->m_tabWeekPlanWidget->SetWeekScheme(shown, mode);
     m_ui->m_tabHolidayPlanWidget->SetHolidayScheme(timeTemplate, mode);
@@ -244,8 +244,10 @@ void PlanTempletListWidget::ShowDetail(const Template* timeTemplate, Tolvane::Op
     m_ui->textEditDescription->setEnabled(editing);
     m_ui->m_btnSave->setVisible(editing);
     m_ui->m_btnCancel->setVisible(editing);
-    if (editing)
+    if (editing) {
         m_ui->lineTempletName->setFocus();
+        m_ui->lineTempletName->end(false);
+    }
 }
 
 void PlanTempletListWidget::OnEditChanged()

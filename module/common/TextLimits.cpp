@@ -31,6 +31,12 @@ void CutToBytes(QTextEdit* field, int maxBytes)
     field->setTextCursor(cursor);
 }
 
+void ShowName(QLineEdit* field, const std::string& name)
+{
+    field->setText(QString::fromStdString(name));
+    field->home(false);
+}
+
 const char* NamePattern(NameRule rule)
 {
     switch (rule) {

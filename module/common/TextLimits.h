@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <string>
+
 class QLineEdit;
 class QObject;
 class QTextEdit;
@@ -10,6 +12,9 @@ class QValidator;
 /// Cuts the field's text to a budget of UTF-8 bytes and leaves the cursor where it was. For a text-changed slot.
 void CutToBytes(QLineEdit* field, int maxBytes);
 void CutToBytes(QTextEdit* field, int maxBytes);
+
+/// Of a name that is too long for the field, it shows the beginning and not the end.
+void ShowName(QLineEdit* field, const std::string& name);
 
 enum class NameRule {
     NoApostrophe, ///< None of \ / : * ? " < > | and no apostrophe: templates, holidays, user groups.

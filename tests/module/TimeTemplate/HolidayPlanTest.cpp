@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
@@ -55,6 +56,24 @@ private slots:
         Click(page.get(), "m_btnClear");
         QCOMPARE(page.ChosenHolidays(), QStringList());
         QCOMPARE(page.HolidayList()->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    }
+
+    void aLongListStaysWhereTheOperatorWorks()
+    {
+        HostFixture host;
+        for (int number = 1; number <= 20; ++number)
+            StoreHoliday(host, QString("H%1").arg(number));
+        ShownPage page;
+        page.ShowTab(page.HolidayTab);
+        page.StartAdding();
+        const QScrollBar* bar = page.HolidayList()->verticalScrollBar();
+
+        page.AddHoliday("New", NewYear, "1");
+        const int bottom = bar->maximum();
+        QVERIFY(bottom > 0);
+        QCOMPARE(bar->value(), bottom);
+        page.WithHoliday("H20", Cell::Edit, [&](Panel* panel) { page.ConfirmHoliday(panel, "Fair", NewYear, "1"); });
+        QCOMPARE(bar->value(), bottom);
     }
 
     void deletionWaitsUntilTheTemplateIsStored()

@@ -68,8 +68,11 @@ private slots:
         QCOMPARE(host.TakeToasts(), QStringList{"Time section greater than 4."});
         Click(&dialog, "m_pBtnDel2");
         QCOMPARE(startHours(), (QVector{1, 5, 7}));
+        auto* halfTyped = Child<QTimeEdit>(&dialog, "timeStart2");
+        halfTyped->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(halfTyped, "2");
         Click(&dialog, "m_pBtnAdd1");
-        QCOMPARE(startHours(), (QVector{1, 5, 7, 0}));
+        QCOMPARE(startHours(), (QVector{1, 2, 7, 0}));
         for (int click = 0; click < 5; ++click)
             Click(&dialog, "m_pBtnDel1");
         QCOMPARE(startHours(), QVector{0});
