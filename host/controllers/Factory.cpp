@@ -25,6 +25,10 @@ AcsDoorCfgData FactoryDoor(bool qrv)
     door.normallyOpenSupported = 1;
     door.normallyClosedSupported = 1;
     door.unlockMethod = UnlockByCard;
+    for (AcsDoorCfgData::Day& day : door.unlockByPeriod) {
+        for (AcsDoorTimeSection_t& period : day)
+            period.unlockMethod = UnlockByCard;
+    }
     door.holdTimeMs = HoldTimeMs;
     door.closeTimeoutSeconds = CloseTimeoutSeconds;
     if (qrv) {

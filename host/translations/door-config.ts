@@ -182,6 +182,10 @@
         <source>Set the periods</source>
         <translation>Set the periods</translation>
     </message>
+    <message>
+        <source>Click a door of an online controller to see its settings.</source>
+        <translation>Click a door of an online controller to see its settings.</translation>
+    </message>
 </context>
 <context>
     <name>AcsDoorSectionDaySet</name>

@@ -11,6 +11,8 @@
 #include "common/Timeouts.h"
 #include "kit/WaitingWidget.h"
 
+#include <QHideEvent>
+
 namespace OstrelUI {
 
 namespace {
@@ -192,11 +194,18 @@ void ACSDoorSetParameter::ShowDoorForm(bool show)
     }
 }
 
+// The dialog is a window, and would otherwise stay behind over another page.
+void ACSDoorSetParameter::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        m_periodDialog->close();
+}
+
 void ACSDoorSetParameter::SetBodyVisible(bool visible)
 {
     m_ui->wgtContent->setVisible(visible);
-    m_ui->btnSave->setVisible(visible);
-    m_ui->btnCancel->setVisible(visible);
+    m_ui->lblNoDoor->setVisible(!visible);
+    m_ui->wgtEnd->setVisible(visible);
 }
 
 void ACSDoorSetParameter::UpdateOverlay()

@@ -48,6 +48,9 @@ signals:
     void SignalDeleteDev(int64_t iDeviceId);
     void SignalAddDev(int64_t iDeviceId);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 protected slots:
     void OnGetCfg(int iCfgType, int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal);
     void OnSetCfg(int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal);

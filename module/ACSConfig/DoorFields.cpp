@@ -94,7 +94,7 @@ void DoorFields::PrepareDoorForm(const ChannelInfo& door)
 {
     m_unlockMethod.SetSupport(QueryUnlockSupport(door.deviceId));
     m_templates.FillTemplateLists(door.deviceId);
-    m_ui.lineDoorName->setText(QString::fromStdString(door.name));
+    ShowName(m_ui.lineDoorName, door.name);
     m_ui.editSuperPassword->setText(StoredSuperPassword(door));
     FillInterlockList(door);
     LoadReaders(door);

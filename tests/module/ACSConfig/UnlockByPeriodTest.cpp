@@ -105,12 +105,16 @@ private slots:
         QVERIFY(all->checkState() == Qt::Unchecked && enabledRows() == 0);
     }
 
-    void LoadingAnotherDoorClosesTheDialog()
+    void LeavingTheDoorOrThePageClosesTheDialog()
     {
         DoorBench b;
         OpenPeriods(b);
         QVERIFY(b.ui.PeriodDialog()->isVisible());
         b.ui.ClickNode("Side Door");
+        QVERIFY(!b.ui.PeriodDialog()->isVisible());
+
+        OpenPeriods(b);
+        b.page->hide();
         QVERIFY(!b.ui.PeriodDialog()->isVisible());
     }
 };
