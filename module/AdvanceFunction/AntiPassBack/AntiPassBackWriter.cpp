@@ -12,13 +12,11 @@ int DoorCount(const BorrowedDevice& device)
     return device->GetChannelCount(ChannelType::Door);
 }
 
-bool MoveTemplatePlace(TemplatePlaceChange& places, AcsAntiPassBack_t& rule, bool adding)
+bool MoveTemplatePlace(TemplatePlaceChange& places, AcsAntiPassBack_t& rule,
+                       const std::optional<AcsAntiPassBack_t>& replaced)
 {
-    if (!adding) {
-        const auto stored = FindStoredRule<AcsAntiPassBack_t>(rule.nID);
-        if (!stored || !places.GiveBack(stored->nTimeTemplateID, stored->nDeviceID))
-            return false;
-    }
+    if (replaced && !places.GiveBack(replaced->nTimeTemplateID, replaced->nDeviceID))
+        return false;
 
     const int place = Services::Data().GetTemplateIndexOnDevice(rule.nTimeTemplateID, rule.nDeviceID);
     rule.nTimeTemplateIndex = DeviceIndexOfPlace(place, IsTimeZoneModeOne(rule.nDeviceID));
@@ -37,7 +35,7 @@ bool RemoveStored(const AcsAntiPassBack_t& rule)
 {
     if (Services::Rules().RemoveAntiPassBack(rule.nID) != Tolvane::ResultOk)
         return false;
-    if (rule.nDeviceLevel != 0 || Services::Data().RemoveTemplateFromDevice(rule.nTimeTemplateID, rule.nDeviceID) == 0)
+    if (Services::Data().RemoveTemplateFromDevice(rule.nTimeTemplateID, rule.nDeviceID) == 0)
         return true;
 
     // Without its rule, nothing would ever give the place back.
@@ -58,16 +56,27 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bo
     if (!device || !device->IsOnline())
         return device ? Offline : Failed;
 
+    const auto replaced = adding ? std::nullopt : FindStoredRule<AcsAntiPassBack_t>(rule.nID);
     if (adding)
         BuildRuleDescription(rule);
+    else if (!replaced)
+        return Failed;
+
+    // Built while the replaced rule still has its template place.
+    std::optional<AntiPassBackDeviceCfg> retired;
+    if (replaced && replaced->nDeviceLevel != 0)
+        retired = BuildDeviceConfig(Switched(*replaced, false));
+
     TemplatePlaceChange places;
-    if (!MoveTemplatePlace(places, rule, adding)
+    if (!MoveTemplatePlace(places, rule, replaced)
         || !Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
         return Failed;
 
     SendRoutes(rule, DoorCount(device));
     SendDoorSwitches(rule, DoorCount(device));
-    if (!m_replies.Wait() || !FindDevice(rule.nDeviceID) || !Store(rule, adding))
+    if (!m_replies.Wait() || (retired && !SendDeviceConfig(rule.nDeviceID, *retired)))
+        return Failed;
+    if (!FindDevice(rule.nDeviceID) || !Store(rule, adding))
         return Failed;
     places.Commit();
     return Done;
@@ -125,10 +134,15 @@ bool AntiPassBackWriter::SendState(const AcsAntiPassBack_t& rule, int doorCount)
     if (rule.nDeviceLevel != 0) {
         AntiPassBackDeviceCfg config = BuildDeviceConfig(rule);
         config.enable = rule.bEnable;
-        m_replies.Expect(rule.nDeviceID);
-        Services::Data().SetDeviceAntiPassBack(rule.nDeviceID, config);
-    } else {
-        SendDoorSwitches(rule, doorCount);
+        return SendDeviceConfig(rule.nDeviceID, config);
     }
+    SendDoorSwitches(rule, doorCount);
+    return m_replies.Wait();
+}
+
+bool AntiPassBackWriter::SendDeviceConfig(int64_t deviceId, const AntiPassBackDeviceCfg& config)
+{
+    m_replies.Expect(deviceId);
+    Services::Data().SetDeviceAntiPassBack(deviceId, config);
     return m_replies.Wait();
 }

@@ -68,10 +68,14 @@ int InterDoorLockListWidget::SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, i
         return NotDownloaded;
 
     int result = Tolvane::ResultOk;
-    if (mode == Tolvane::OperatorAdd)
+    if (mode == Tolvane::OperatorAdd) {
         result = Services::Rules().AddMultiDoorLock(*rule);
-    else if (mode == Tolvane::OperatorEdit)
-        result = Services::Rules().EditMultiDoorLock(*rule);
+    } else if (mode == Tolvane::OperatorEdit) {
+        const auto replaced = FindStoredRule<Rule>(rule->id);
+        if (replaced && replaced->abLock && !WriteAbLocks({Switched(*replaced, false)}))
+            return NotDownloaded;
+        result = replaced ? ReplaceStoredLock(*replaced, *rule) : Tolvane::ResultFailed;
+    }
     storeRefused = result != Tolvane::ResultOk;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/Services.h"
+#include "common/TemplatePlaces.h"
 
 void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
 {
@@ -24,6 +25,18 @@ bool RemoveStoredLock(const AcsMultiDoorLock_t& rule)
     // Without its rule, nothing would ever give the place back.
     Services::Rules().AddMultiDoorLock(rule);
     return false;
+}
+
+int ReplaceStoredLock(const AcsMultiDoorLock_t& replaced, const AcsMultiDoorLock_t& rule)
+{
+    TemplatePlaceChange places;
+    if (replaced.abLock && !places.GiveBack(replaced.periodId, replaced.deviceId))
+        return Tolvane::ResultFailed;
+
+    const int result = Services::Rules().EditMultiDoorLock(rule);
+    if (result == Tolvane::ResultOk)
+        places.Commit();
+    return result;
 }
 
 std::set<int64_t> DevicesUnfitForNewLock()

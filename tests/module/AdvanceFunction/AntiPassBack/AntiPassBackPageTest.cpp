@@ -267,7 +267,44 @@ private slots:
         tab.rules.ClickDelete(0);
         QVERIFY(!controller.State().deviceAntiPassBack.at(1).enable);
         QCOMPARE(controller.WriteCount(), 2);
-        QCOMPARE(tab.Places(Tower), Places({{AllDayTemplate, 3}}));
+        QCOMPARE(tab.Places(Tower), Places());
+    }
+
+    void editingADeviceLevelRuleSwitchesItsConfigurationOff_data()
+    {
+        QTest::addColumn<bool>("byStore");
+        QTest::newRow("controller refuses") << false;
+        QTest::newRow("store refuses") << true;
+    }
+
+    void editingADeviceLevelRuleSwitchesItsConfigurationOff()
+    {
+        QFETCH(bool, byStore);
+        HostFixture host;
+        host.AcceptAllPrompts();
+        AntiPassBackTab tab(host);
+        StandIn::Controller& controller = host->ControllerOf(Annex);
+        tab.Store(Annex, "Whole", 1);
+        host->Data().AddTemplateToDevice(AllDayTemplate, Annex, 3);
+        tab.rules.ClickSwitch(0);
+
+        const QString before = Snapshot(tab);
+        for (int write = 1;; ++write) {
+            byStore ? host->RefuseStoreWrite(write) : controller.RefuseWrite(write);
+            tab.rules.ChangeTemplate(0, 1);
+            if (byStore ? host->IsStoreRefusalPending() : controller.IsRefusalPending())
+                break;
+            QCOMPARE(host.TakePrompts(), QStringList{SaveFailure});
+            QCOMPARE(Snapshot(tab), before);
+            QVERIFY(byStore || controller.State().deviceAntiPassBack.at(1).enable);
+        }
+
+        QCOMPARE(host.TakePrompts(), QStringList());
+        QCOMPARE(tab.Stored().at(0).nDeviceLevel, 0);
+        QCOMPARE(tab.Places(Annex), Places({{WorkDayTemplate, 1}}));
+        QVERIFY(!tab.GuardedDoors(Annex).isEmpty());
+        QVERIFY(!controller.State().deviceAntiPassBack.at(1).enable);
+        QCOMPARE(controller.State().deviceAntiPassBack.at(1).templatePlace, 2);
     }
 
     void deletingSeveralStopsAtTheFirstFailure()

@@ -261,6 +261,36 @@ private slots:
         QVERIFY(!controller.State().abLocks.at(0).enable);
     }
 
+    void editingAnAbLockSwitchesItOff_data() { aRefusedChangeStoresNothing_data(); }
+
+    void editingAnAbLockSwitchesItOff()
+    {
+        QFETCH(bool, byStore);
+        HostFixture host;
+        host.AcceptAllPrompts();
+        Tab tab(host);
+        StandIn::Controller& controller = host->ControllerOf(MainGate);
+        tab.Store(MainGate, "AB", true);
+        tab.rules.ClickSwitch(0);
+        tab.rules.ClickSwitch(0);
+
+        // The controller takes the rule and the switch-off; the store, the place and the rule.
+        for (const int write : {1, 2}) {
+            byStore ? host->RefuseStoreWrite(write) : controller.RefuseWrite(write);
+            tab.rules.Rename(0, "Plain");
+            QVERIFY(host.TakeToasts().contains(SaveFailure) || host.TakePrompts().contains(SaveFailure));
+            QCOMPARE(tab.Stored(), QStringList{"AB on 0,1"});
+            QVERIFY(tab.HoldsAbLockPlace(MainGate));
+            QVERIFY(byStore || controller.State().abLocks.at(0).enable);
+        }
+
+        tab.rules.Rename(0, "Plain");
+        QCOMPARE(tab.Stored(), QStringList{"Plain on 0,1"});
+        QCOMPARE(tab.OnController(MainGate), tab.Stored());
+        QVERIFY(!controller.State().abLocks.at(0).enable);
+        QVERIFY(!tab.HoldsAbLockPlace(MainGate));
+    }
+
     void deletesSeveral()
     {
         HostFixture host;
