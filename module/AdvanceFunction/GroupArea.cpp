@@ -109,7 +109,8 @@ void GroupArea::AddGroupCard(const QString& name)
     card->SetGroupName(name);
 
     connect(card, &GroupCard::SignalCloseSmallGroupWidget, this, &GroupArea::OnRemoveSmallGroup);
-    connect(card, &GroupCard::SignalDeleteSmallGroupItem, this, &GroupArea::SignalRemoveReaderItem);
+    connect(card, &GroupCard::SignalClickSmallGroupItem, this, &GroupArea::OnClickSmallGroupItem);
+    connect(card, &GroupCard::SignalDeleteSmallGroupItem, this, &GroupArea::OnDeleteSmallGroupItem);
     connect(card, &GroupCard::SignalSmallGroupSelected, this, &GroupArea::OnSelectSmallGroup);
     card->show();
     UpdateCardLayout();

@@ -50,6 +50,9 @@ protected:
 
 protected slots:
     void OnRemoveSmallGroup(int iGroupID);
+    /// Has nothing to do: the same click selects the card.
+    void OnClickSmallGroupItem(const QString& /*strReaderCode*/) {}
+    void OnDeleteSmallGroupItem(const QString& strReaderCode) { emit SignalRemoveReaderItem(strReaderCode); }
     void OnSelectSmallGroup(QWidget* pWidget);
     void OnBtnAddClicked();
 

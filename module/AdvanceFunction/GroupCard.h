@@ -28,7 +28,6 @@ public:
     /// Without the empty ones.
     QVector<QString> GetReaderCodes() const;
 
-    int GetGroupID() const { return m_groupId; }
     /// Groups count from 1. The card gets the default title of its number.
     void SetGroupID(int id);
     /// An empty name changes nothing.

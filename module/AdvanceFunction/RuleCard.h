@@ -82,8 +82,6 @@ class RuleCard : public RuleCardBase
 public:
     using Rule = RuleType;
 
-    const Rule& GetRule() const { return m_rule; }
-
 protected:
     RuleCard(const Rule& rule, QGraphicsItem* parent)
         : RuleCardBase(Derived::staticMetaObject, parent)

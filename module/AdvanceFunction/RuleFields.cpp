@@ -12,13 +12,23 @@ namespace {
 constexpr int MaxNameBytes = 20;
 constexpr int MaxRemarkBytes = 300;
 
+void OnEditChanged(QLineEdit* name)
+{
+    CutToBytes(name, MaxNameBytes);
+}
+
+void OnRemarkEditChanged(QTextEdit* remark)
+{
+    CutToBytes(remark, MaxRemarkBytes);
+}
+
 } // namespace
 
 void LimitRuleTexts(QLineEdit* name, QTextEdit* remark)
 {
     name->setValidator(MakeNameValidator(NameRule::NoSemicolon, name));
-    QObject::connect(name, &QLineEdit::textChanged, name, [name] { CutToBytes(name, MaxNameBytes); });
-    QObject::connect(remark, &QTextEdit::textChanged, remark, [remark] { CutToBytes(remark, MaxRemarkBytes); });
+    QObject::connect(name, &QLineEdit::textChanged, name, [name] { OnEditChanged(name); });
+    QObject::connect(remark, &QTextEdit::textChanged, remark, [remark] { OnRemarkEditChanged(remark); });
 }
 
 void FillTemplateCombo(QComboBox* combo, uint32_t chosenId)

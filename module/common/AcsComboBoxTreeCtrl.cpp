@@ -82,6 +82,7 @@ AcsComboBoxTreeCtrl::AcsComboBoxTreeCtrl(QWidget* parent)
 
     connect(tree, &GroupTreeCtrl::SignalClicked, this, &AcsComboBoxTreeCtrl::OnClicked);
     connect(tree, &GroupTreeCtrl::SignalDblClicked, this, &AcsComboBoxTreeCtrl::OnDBClicked);
+    connect(tree, &GroupTreeCtrl::SignalChecked, this, &AcsComboBoxTreeCtrl::OnChecked);
     connect(m_ui->cmbDataSelect, &Plumwick::QoComboBox::SignalMousePress, this,
             &AcsComboBoxTreeCtrl::OnSelectCmbController);
 }
@@ -105,6 +106,7 @@ void AcsComboBoxTreeCtrl::SetTreeType(int type, int deviceKind)
         tree->HideNodeChannel(type == DeviceTree);
         m_ui->cmbDataSelect->setEditText(type == DeviceTree ? tr("Select Device") : tr("Select Door"));
         m_ui->cmbDataSelect->lineEdit()->setPlaceholderText(m_ui->cmbDataSelect->currentText());
+        m_popup->SetPlaceholderText(m_ui->cmbDataSelect->currentText());
     }
 
     if (deviceKind == AccessControllers)

@@ -55,6 +55,8 @@ protected slots:
     void OnClicked(const QModelIndex& index, int mouseButton);
     void OnDBClicked(const QModelIndex& index);
     void OnSelectCmbController();
+    /// Has nothing to do: the picker's tree shows no check boxes.
+    void OnChecked(const QModelIndex& /*index*/, bool /*checked*/) {}
 
 private:
     void UseModel(std::unique_ptr<VornModel::GroupTreeModel> model);

@@ -12,7 +12,7 @@ AcsDeviceTree::AcsDeviceTree(QWidget* parent)
 {
     m_ui->setupUi(this);
     ApplyStyleSheet(this, "AcsDeviceTree.css", SkinFolder::Module);
-    connect(m_ui->cmbDataSelect, &Plumwick::QoComboBox::SignalMousePress, this, &AcsDeviceTree::HidePopup);
+    connect(m_ui->cmbDataSelect, &Plumwick::QoComboBox::SignalMousePress, this, &AcsDeviceTree::OnSelectCmbController);
 }
 
 AcsDeviceTree::~AcsDeviceTree() = default;
@@ -26,6 +26,11 @@ void AcsDeviceTree::SetComboText(const QString& text)
 {
     m_ui->cmbDataSelect->setEditText(text);
     m_ui->cmbDataSelect->lineEdit()->deselect();
+}
+
+void AcsDeviceTree::SetPlaceholderText(const QString& text)
+{
+    m_ui->cmbDataSelect->lineEdit()->setPlaceholderText(text);
 }
 
 void AcsDeviceTree::paintEvent(QPaintEvent* /*event*/)

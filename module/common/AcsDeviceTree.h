@@ -23,6 +23,7 @@ public:
 
     VornComponent::GroupTreeCtrl* GetTree() const;
     void SetComboText(const QString& text);
+    void SetPlaceholderText(const QString& text);
 
     bool IsPopupVisible() const { return isVisible(); }
     void ShowPopup() { show(); }
@@ -30,6 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void OnSelectCmbController() { HidePopup(); }
 
 private:
     std::unique_ptr<Ui::AcsDeviceTree> m_ui;

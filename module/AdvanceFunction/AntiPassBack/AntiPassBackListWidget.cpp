@@ -12,9 +12,9 @@ AntiPassBackListWidget::AntiPassBackListWidget(QWidget* parent)
     GetTablePage()->setObjectName("m_pAntiPassbackTablelist");
 
     using Page = AntiPassBackListWidget;
-    ConnectView(GetTablePage(), &Page::OnClickListDeleteBtn, &Page::OnModifyAntiPassBack, &Page::OnEnableAntiPassBack);
+    ConnectView(GetTablePage(), &Page::OnClickListDeleteBtn, &Page::OnClickListEditBtn, &Page::OnEnableAntiPassBack);
     ConnectView(GetCardPage(), &Page::OnDeleteAntiPassBack, &Page::OnModifyAntiPassBack, &Page::OnEnableAntiPassBack);
-    connect(GetTablePage(), &AntiPassbackListView::SignalOnPage, this, &Page::OnChangePage);
+    connect(GetTablePage(), &AntiPassbackListView::SignalOnPage, this, &Page::OnPage);
     connect(GetTablePage(), &AntiPassbackListView::SignalOnPerPage, this, &Page::OnPerPage);
     connect(&Services::Rules(), &RightManagerAnalyse::SignalDeviceNameChange, this, &Page::OnDeviceNameChange);
     connect(this, &Page::signalsSetAntiPass, this, &Page::OnSlotSetAntiPass, Qt::QueuedConnection);
@@ -83,15 +83,15 @@ void AntiPassBackListWidget::OnBnClickedBtnHelp()
     ShowHelp(tr("AntiPassBack"), tr("AntiPassBack Explanation"));
 }
 
-void AntiPassBackListWidget::OnBnClickedBtnAdd()
+void AntiPassBackListWidget::OpenAddDialog()
 {
     RunEditor(nullptr, Tolvane::OperatorAdd);
     RefreshCurrentPage();
 }
 
-void AntiPassBackListWidget::OnModifyAntiPassBack(const AcsAntiPassBack_t& info)
+void AntiPassBackListWidget::OpenEditDialog(uint32_t ruleId)
 {
-    auto rule = FindStoredRule<Rule>(info.nID);
+    auto rule = FindStoredRule<Rule>(ruleId);
     if (!rule || !FindDevice(rule->nDeviceID))
         return;
     rule->strDeviceName = DeviceName(rule->nDeviceID);

@@ -37,11 +37,13 @@ public:
 
 signals:
     void signalsGetOpenDoorRoute(const Tolvane::AcsAntiPassBack_t& rule);
+    void signalsSetOpenDoorRoute(const Tolvane::AcsAntiPassBack_t& rule);
     void signalsGetEnable(int64_t iUniqueID, int iDoorIndex, bool bEnable);
+    void signalsSetEnable(int64_t iUniqueID, int iDoorIndex, bool bEnable);
     void signalsSetAntiPass(bool bOK, int64_t iUniqueID);
 
 private slots:
-    void OnBnClickedBtnAdd() override;
+    void OnBnClickedBtnAdd() override { OpenAddDialog(); }
     void OnBnClickedBtnDel() override;
     void OnBnClickedBtnHelp() override;
     /// Stays on the current page.
@@ -49,18 +51,27 @@ private slots:
     void OnDelDevice(int64_t iUniqueID) override;
     void OnDeviceNameChange(int64_t iUniqueID, const QString& strName);
     void OnSlotSetAntiPass(bool bOK, int64_t iUniqueID);
+    void OnPage(int nPage) { OnChangePage(nPage); }
 
-    void OnModifyAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
+    void OnClickListEditBtn(const Tolvane::AcsAntiPassBack_t& info) { OpenEditDialog(info.nID); }
+    void OnModifyAntiPassBack(const Tolvane::AcsAntiPassBack_t& info) { OpenEditDialog(info.nID); }
     void OnEnableAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
     /// A row's Delete asks first; a card's does not.
     void OnClickListDeleteBtn(const Tolvane::AcsAntiPassBack_t& info);
     void OnDeleteAntiPassBack(const Tolvane::AcsAntiPassBack_t& info);
+
+    // Part of the page's interface, but with nothing to do: the page shows the stored routes and has no current row.
+    void OnSlotGetOpenDoorRoute(const Tolvane::AcsAntiPassBack_t& /*rule*/) {}
+    void OnSlotSetOpenDoorRoute(const Tolvane::AcsAntiPassBack_t& /*rule*/) {}
+    void OnTableViewSelect(const QModelIndex& /*index*/) {}
 
 private:
     QPageComponent* Pager() const override;
     void UpdatePageSizes() override;
     CardColors& Colors() { return GetCardPage()->Colors(); }
 
+    void OpenAddDialog();
+    void OpenEditDialog(uint32_t ruleId);
     void RunEditor(const AcsAntiPassBack_t* rule, int operation);
     bool EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on);
     bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);

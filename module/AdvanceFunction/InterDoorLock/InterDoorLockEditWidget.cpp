@@ -116,7 +116,6 @@ void InterDoorLockEditWidget::OnLoadCurDevice(int64_t iCurSelUniqueID)
     m_ui->m_pAddDoorGroup->ClearAllReaders();
 }
 
-/// Also lets OK follow the device's online state.
 bool InterDoorLockEditWidget::IsCentralizeDevice(const VornLogic::IDevice* pDevice)
 {
     m_ui->btnOK->setEnabled(pDevice->IsOnline());

@@ -28,6 +28,10 @@ public:
     /// The mode is a Tolvane::OperatorRight_e.
     void SetData(const AcsMultiDoorLock_t& rule, int mode);
 
+signals:
+    /// Part of the editor's interface, but never emitted: it has no search box.
+    void SignalSearch(const QString& strFilter);
+
 private slots:
     void OnOKBtnClicked();
     void OnBtnCancelClicked() { close(); }
@@ -35,13 +39,18 @@ private slots:
     void OnCheckReaderItem(const DoorGroupItem_t& stuReaderItem, bool bCheck);
     void OnRemoveReaderItem(const QString& strReaderCode);
     void OnRemoveGroupCard(const QVector<QString>& vecCode);
+    void InitTimeZone();
+    /// Also lets OK follow the device's online state.
+    bool IsCentralizeDevice(const VornLogic::IDevice* pDevice);
+
+    // Part of the editor's interface, but it has no such buttons.
+    void OnRadioLockClicked() {}
+    void OnCheckBoxLockClicked() {}
 
 private:
-    void InitTimeZone();
     void PrepareEdit();
     void LoadGroups();
     void LoadTree(const QSet<int>& checkedDoors);
-    bool IsCentralizeDevice(const VornLogic::IDevice* pDevice);
 
     // Each of these tells the operator what is wrong when it answers false.
     bool ReadController();

@@ -18,6 +18,7 @@ public:
     ~InterDoorLockListWidget() override;
 
     /// Downloads and stores the rule, and touches no widget. Answers 0, NotDownloaded or the store's refusal.
+    /// An AB lock that the rule replaces is switched off once the rule is in force, and gives its template place back.
     int SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused);
 
     int Notify(const LogicNotifyInfo* info) override;
@@ -35,6 +36,10 @@ private slots:
     void OnDeviceNameChange() { RefreshCurrentPage(); }
     void OnDelDevice(int64_t iUniqueID) override;
     void OnSetAbLock(int64_t iUniqueID, int iLockIndex, bool bOK);
+
+    // Part of the page's interface, but it has no such buttons.
+    void OnBnClickedBtnImport() {}
+    void OnBnClickedBtnExport() {}
 
 private:
     using Rules = std::vector<AcsMultiDoorLock_t>;
