@@ -79,23 +79,23 @@
     </message>
     <message>
         <source>FirstEnter Add</source>
-        <translation>Add First Card Rule</translation>
+        <translation>Add First-Card Rule</translation>
     </message>
     <message>
         <source>FirstEnter Edit</source>
-        <translation>Edit First Card Rule</translation>
+        <translation>Edit First-Card Rule</translation>
     </message>
     <message>
         <source>Please select the door!</source>
-        <translation>Please select a door.</translation>
+        <translation>Choose a door.</translation>
     </message>
     <message>
         <source>The door has firstEnter!</source>
-        <translation>This door already has a first card rule.</translation>
+        <translation>This door already has a first-card rule.</translation>
     </message>
     <message>
         <source>Please add user!</source>
-        <translation>Please select at least one person.</translation>
+        <translation>Choose at least one person.</translation>
     </message>
     <message>
         <source>The max timezone count of one device is 128!</source>
@@ -103,14 +103,14 @@
     </message>
     <message>
         <source>FirstEnter save failure!</source>
-        <translation>The first card rule could not be saved.</translation>
+        <translation>The first-card rule could not be saved.</translation>
     </message>
 </context>
 <context>
     <name>FirstEnterListWidget</name>
     <message>
         <source>First Card Unlock</source>
-        <translation>First Card Unlock</translation>
+        <translation>First-Card Unlock</translation>
     </message>
     <message>
         <source>First Card Unlock Explanation</source>
@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Are you sure to delete this FirstEnter?</source>
-        <translation>Delete this first card rule?</translation>
+        <translation>Delete this first-card rule?</translation>
     </message>
     <message>
         <source>Be true select one FirstEnter</source>
-        <translation>Please select at least one first card rule.</translation>
+        <translation>Select at least one rule first.</translation>
     </message>
     <message>
         <source>Failed to Delete</source>
-        <translation>The first card rule could not be deleted.</translation>
+        <translation>The first-card rule could not be deleted.</translation>
     </message>
 </context>
 <context>
@@ -197,15 +197,15 @@
     </message>
     <message>
         <source>MultiCard Add</source>
-        <translation>Add Multi Card Rule</translation>
+        <translation>Add Multi-Card Rule</translation>
     </message>
     <message>
         <source>MultiCard Edit</source>
-        <translation>Edit Multi Card Rule</translation>
+        <translation>Edit Multi-Card Rule</translation>
     </message>
     <message>
         <source>Please add usergroup first!</source>
-        <translation>Please add a user group first.</translation>
+        <translation>Add a user group first.</translation>
     </message>
     <message>
         <source>Reselect door ,will clear the selected usergroups?</source>
@@ -230,15 +230,15 @@
     </message>
     <message>
         <source>Please select the door!</source>
-        <translation>Please select a door.</translation>
+        <translation>Choose a door.</translation>
     </message>
     <message>
         <source>The door has multicard!</source>
-        <translation>This door already has a multi card rule.</translation>
+        <translation>This door already has a multi-card rule.</translation>
     </message>
     <message>
         <source>The count of usergroup cannot be less than 1!</source>
-        <translation>Please select at least one user group.</translation>
+        <translation>Choose at least one user group.</translation>
     </message>
     <message>
         <source>The valid count of all group user cannot be more than 5!</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Multi Card Unlock</source>
-        <translation>Multi Card Unlock</translation>
+        <translation>Multi-Card Unlock</translation>
     </message>
     <message>
         <source>Multi Card Unlock Explanation</source>
@@ -276,19 +276,19 @@
     </message>
     <message>
         <source>MultiCard save failure!</source>
-        <translation>The multi card rule could not be saved.</translation>
+        <translation>The multi-card rule could not be saved.</translation>
     </message>
     <message>
         <source>Are you sure to delete this MultiCardUnlock?</source>
-        <translation>Delete this multi card rule?</translation>
+        <translation>Delete this multi-card rule?</translation>
     </message>
     <message>
         <source>Be true select one multicard</source>
-        <translation>Please select at least one multi card rule.</translation>
+        <translation>Select at least one rule first.</translation>
     </message>
     <message>
         <source>Delete MultiCard Failed.</source>
-        <translation>The multi card rule could not be deleted.</translation>
+        <translation>The multi-card rule could not be deleted.</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>UserGroup name can&apos;t be null</source>
-        <translation>Please enter a name for the group.</translation>
+        <translation>Enter a name for the group.</translation>
     </message>
     <message>
         <source>UserGroup name can&apos;t be repeat</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Please add user!</source>
-        <translation>Please select at least one person.</translation>
+        <translation>Choose at least one person.</translation>
     </message>
     <message>
         <source>The number of  user who user this usergroup will be more than 64!</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Be true select one MultiCardUserGroup</source>
-        <translation>Please select at least one user group.</translation>
+        <translation>Select at least one user group first.</translation>
     </message>
     <message>
         <source>%1 is used, can&apos;t be delete!</source>
@@ -396,7 +396,7 @@
     <name>QObject</name>
     <message>
         <source>Are you sure to delete the selected FirstEnter?</source>
-        <translation>Delete the selected first card rules?</translation>
+        <translation>Delete the selected first-card rules?</translation>
     </message>
     <message>
         <source>Swipe Card</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Are you sure to delete the selected multicard?</source>
-        <translation>Delete the selected multi card rules?</translation>
+        <translation>Delete the selected multi-card rules?</translation>
     </message>
     <message>
         <source>Add</source>

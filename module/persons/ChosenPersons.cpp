@@ -36,6 +36,7 @@ QVariant ChosenPersonsModel::data(const QModelIndex& index, int role) const
     const Row& row = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
         return index.column() == IdColumn ? row.id : row.name;
     case PersonRole::Number:
         return QString::number(row.number);

@@ -100,6 +100,7 @@ void DeptComboBox::Choose(ulong departmentId)
     const QString path = GetTree()->GetCurrentDepartmentPath();
     m_pComboBox->lineEdit()->setToolTip(path.isEmpty() ? tr("Pull down selection") : QString());
     m_pComboBox->setEditText(path);
+    m_pComboBox->lineEdit()->end(false); // Of a path that is too long for the box, the end names the department.
     m_pPopup->hide();
     m_departmentId = departmentId;
 

@@ -2,6 +2,7 @@
 #include "ui_FirstEnterEditWidget.h"
 
 #include "AdvanceFunction/ChosenPersons.h"
+#include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
 #include "FirstCardRules.h"
 #include "common/Lookups.h"
@@ -61,9 +62,7 @@ FirstEnterEditWidget::~FirstEnterEditWidget() = default;
 
 void FirstEnterEditWidget::InitTimeZone()
 {
-    m_ui->cmbTimeZoneSelect->clear();
-    for (const VornLogic::AcsPlanTempletInfo_t& timeTemplate : AllTemplates())
-        m_ui->cmbTimeZoneSelect->addItem(QString::fromStdString(timeTemplate.name), timeTemplate.id);
+    FillTemplateCombo(m_ui->cmbTimeZoneSelect, m_rule.templateId);
 }
 
 void FirstEnterEditWidget::SetFirstEnter(const AcsFirstEnterCard_t* rule, int mode)

@@ -68,6 +68,10 @@ void ChosenGroupsTable::AppendRow(const ChosenGroup& group)
     auto* validCount = new QStandardItem(QString::number(group.validCount));
     validCount->setData(ChosenGroup::MinValidCount, MinimumRole);
     validCount->setData(qMin(group.memberCount, ChosenGroup::MaxValidCount), MaximumRole);
+    // Like a link: nothing else tells that a click edits it.
+    QFont underlined;
+    underlined.setUnderline(true);
+    validCount->setFont(underlined);
 
     const int row = m_model->rowCount();
     m_model->appendRow({name, new QStandardItem(QString::number(group.memberCount)), validCount});

@@ -79,7 +79,6 @@ bool MultiCardUnlockEditWidget::SetMultiCard(const AcsMultiCard_t* rule, int mod
     m_ui->cmbDoorSelect->SetReadOnly(!IsAdding());
     m_ui->m_listSelectUserGroup->SetGroups(GroupsOfRule(m_rule));
     ListGroups({});
-    SyncCheckMarks();
     EnableGroupList(!IsAdding());
     if (!IsAdding())
         return true;
@@ -115,7 +114,6 @@ void MultiCardUnlockEditWidget::OnBtnSearchClicked(QString& strSearchText)
 {
     strSearchText = strSearchText.trimmed();
     ListGroups(strSearchText);
-    ShowChoiceState();
 }
 
 void MultiCardUnlockEditWidget::ListGroups(const QString& keyword)
@@ -129,6 +127,7 @@ void MultiCardUnlockEditWidget::ListGroups(const QString& keyword)
             m_listedGroups->appendRow(
                 {MakeCheckItem(group.id), MakeCell(group.name), new QStandardItem(QString::number(group.memberCount))});
     }
+    SyncCheckMarks();
 }
 
 ChosenGroup MultiCardUnlockEditWidget::ListedGroup(int row) const

@@ -48,7 +48,6 @@ private:
     ChosenGroup ListedGroup(int row) const;
     /// False when the group is refused, and the operator has been told why.
     bool Choose(const ChosenGroup& group);
-    void ShowLimit(const QString& text);
     void ClearChoice();
     void SyncCheckMarks();
     void ShowChoiceState();

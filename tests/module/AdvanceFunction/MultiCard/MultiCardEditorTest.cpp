@@ -55,6 +55,21 @@ private slots:
         });
     }
 
+    void aSearchShowsChosenGroupsChecked()
+    {
+        MultiCardSite site;
+        site.StoreGroup("Guards", 1, 3);
+        site.StoreGroup("Tellers", 11, 8);
+        WithNewRule(&site.page, [](Editor* editor) {
+            PickNode(editor, "Lobby");
+            ToggleGroups(editor, {"Tellers"});
+            Search(editor, "Tell", "m_pSearchBar");
+            ExpectChosen(editor, {"Tellers"});
+            ToggleGroups(editor, {"Tellers"});
+            ExpectChosen(editor, {});
+        });
+    }
+
     void theMembersOfAllGroupsAreAtMost200()
     {
         MultiCardSite site;
