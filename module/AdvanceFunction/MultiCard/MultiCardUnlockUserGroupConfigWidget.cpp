@@ -86,6 +86,7 @@ bool MultiCardUnlockUserGroupConfigWidget::TakeName()
     else
         return true;
 
+    m_ui->leUserGroupName->setFocus();
     ShowFieldTip(m_ui->leUserGroupName, fault);
     return false;
 }
