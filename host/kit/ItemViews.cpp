@@ -56,9 +56,15 @@ void KvBaseViewItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 bool KvBaseViewItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                        const QModelIndex& index)
 {
-    if (event->type() != QEvent::ToolTip || !HitsPixmap(PlacePixmap(index, option.rect), event->pos()))
+    QVariant tip;
+    if (HitsPixmap(PlacePixmap(index, option.rect), event->pos()))
+        tip = index.data(Role::PixmapToolTipRole);
+    else if (!index.data(Qt::ToolTipRole).isValid() && sizeHint(option, index).width() > option.rect.width())
+        tip = index.data(); // The cell cuts its text short.
+
+    if (event->type() != QEvent::ToolTip || !tip.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QToolTip::showText(event->globalPos(), index.data(Role::PixmapToolTipRole).toString(), view);
+    QToolTip::showText(event->globalPos(), tip.toString(), view);
     return true;
 }
 

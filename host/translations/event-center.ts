@@ -182,6 +182,10 @@
         <source>%1-%2 sync offline log failed.</source>
         <translation>%1: the offline records of %2 could not be fetched.</translation>
     </message>
+    <message>
+        <source>Not all records were extracted from: %1</source>
+        <translation>Not all records were extracted from: %1</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>
@@ -393,7 +397,7 @@
     </message>
     <message>
         <source>Card First</source>
-        <translation>Card + Password Unlock</translation>
+        <translation>Card-first Unlock</translation>
     </message>
     <message>
         <source>Password Open</source>
@@ -417,7 +421,7 @@
     </message>
     <message>
         <source>Ignore Remote Verification</source>
-        <translation>Awaiting Remote Verification</translation>
+        <translation>Remote Verification Ignored</translation>
     </message>
     <message>
         <source>Remote Open</source>
@@ -501,7 +505,7 @@
     </message>
     <message>
         <source>Unregister</source>
-        <translation>Card Lost or Cancelled</translation>
+        <translation>Not Registered</translation>
     </message>
     <message>
         <source>Mode Error</source>
@@ -633,7 +637,7 @@
     </message>
     <message>
         <source>By Card First</source>
-        <translation>Card + Password</translation>
+        <translation>Card First</translation>
     </message>
     <message>
         <source>By Fingerprint</source>

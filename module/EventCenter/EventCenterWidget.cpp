@@ -1,6 +1,7 @@
 #include "EventCenterWidget.h"
 #include "ui_EventCenterWidget.h"
 
+#include "ColumnFitter.h"
 #include "DrawRecordDlg.h"
 #include "EventDetailsDlg.h"
 #include "EventExport.h"
@@ -35,6 +36,12 @@ constexpr int PictureKeepDays = 30;
 constexpr int PictureAlarmType = 0;
 constexpr auto EventTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr auto SpreadsheetSuffix = ".xlsx";
+
+/// The least widths fit a screen of 1366 pixels.
+constexpr ColumnFitter::Width ColumnWidths[EventColumn::Count] = {
+    {150, 130}, {110, 54},  {110, 110}, {110, 88}, {130, 108}, {90, 90},
+    {200, 172}, {160, 112}, {140, 70},  {110, 68}, {80, 76},
+};
 
 void RegisterPicture(const QString& path)
 {
@@ -106,7 +113,8 @@ void EventCenterWidget::InitTable()
     SetUpListView(view);
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
-    SetColumnWidths(view, {150, 110, 110, 110, 130, 90, 200, 160, 140, 110, 80});
+    new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
+    m_ui->btnExport->setEnabled(false);
 }
 
 void EventCenterWidget::InitFilters()
@@ -114,6 +122,7 @@ void EventCenterWidget::InitFilters()
     SetUpControllerTree(m_ui->wgtDevice, m_pTreeModel);
     for (const CategoryChoice& category : CategoryChoices())
         m_ui->cmbAlarm->addItem(category.title);
+    m_ui->cmbEvent->setEnabled(false);
     InitDateRange();
     m_ui->lineEditCardNo->setValidator(new QRegExpValidator(QRegExp("^[0-9a-zA-Z]*$"), this));
     m_ui->lineEditCardNo->setMaxLength(LongestCardText);
@@ -139,6 +148,7 @@ void EventCenterWidget::OnSelAlarmCboItem(int index)
     m_ui->cmbEvent->clear();
     for (const int code : category.codes)
         m_ui->cmbEvent->addItem(category.nameOf(code), code);
+    m_ui->cmbEvent->setEnabled(!category.codes.empty());
 
     // Many names differ only at their ends, which the narrow box would cut off.
     QAbstractItemView* list = m_ui->cmbEvent->view();
@@ -220,6 +230,7 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     table->SetCurPage(page);
     table->SetCount(m_search.Total());
     table->SetTotalPage((m_search.Total() + rowsPerPage - 1) / rowsPerPage);
+    m_ui->btnExport->setEnabled(m_search.Total() > 0);
     if (!wasRead)
         ShowToast(tr("The events could not be read."));
 }

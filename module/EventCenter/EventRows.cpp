@@ -11,7 +11,7 @@ namespace {
 constexpr int ValueRole = Qt::UserRole;
 constexpr int SecondValueRole = Qt::UserRole + 1;
 
-constexpr QRgb AlarmColour = qRgb(255, 0, 0);
+constexpr QRgb AlarmColour = qRgb(255, 110, 110); // A purer red is too dark to read on the table.
 constexpr QRgb NormalColour = qRgb(255, 255, 255);
 constexpr QRgb UnnormalColour = qRgb(202, 152, 2);
 constexpr QRgb HighlightColour = qRgb(35, 38, 42);

@@ -16,6 +16,11 @@ namespace {
 constexpr int NoStageStarted = 0;
 constexpr unsigned long PollIntervalMs = 10;
 
+QString NameOrDevice(int64_t deviceId)
+{
+    return FindDevice(deviceId) ? DeviceName(deviceId) : QCoreApplication::translate("EventCenterWidget", "Device");
+}
+
 QString FailureText(DrawKind kind)
 {
     if (kind == DrawKind::Cards)
@@ -69,6 +74,7 @@ void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const
     m_nDrawStartMs = start.toMSecsSinceEpoch();
     m_nDrawEndMs = end.toMSecsSinceEpoch();
     m_vecDrawDevices = deviceIds;
+    m_failedDevices.clear();
     m_progress = DrawProgress(deviceIds.size());
     m_bDrawFinished = false;
 
@@ -135,17 +141,27 @@ void RecordExtraction::StopStage()
 
 void RecordExtraction::GoOnToNextDevice()
 {
-    if (m_vecDrawDevices.isEmpty()) {
-        m_stage = Stage::None;
-        Services::Expander().disconnect(this);
-        emit SignalProgress(100);
-        m_bDrawFinished = true;
-        return;
-    }
+    if (m_vecDrawDevices.isEmpty())
+        return Finish();
 
     m_progress.NextDevice();
     emit SignalProgress(m_progress.Percent());
     StartDrawDevice(m_vecDrawDevices.takeFirst());
+}
+
+void RecordExtraction::Finish()
+{
+    m_stage = Stage::None;
+    Services::Expander().disconnect(this);
+
+    // Within a second the messages of later controllers push a failure off the screen, so it gets the last word too.
+    m_failedDevices.removeDuplicates();
+    if (!m_failedDevices.isEmpty()) {
+        emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "Not all records were extracted from: %1")
+                               .arg(m_failedDevices.join(", ")));
+    }
+    emit SignalProgress(100);
+    m_bDrawFinished = true;
 }
 
 bool RecordExtraction::IsCurrent(int64_t deviceId, DrawKind kind) const
@@ -157,8 +173,7 @@ void RecordExtraction::OnDrawStarted(int64_t deviceId)
 {
     if (m_stage == Stage::None)
         return;
-    const QString name =
-        FindDevice(deviceId) ? DeviceName(deviceId) : QCoreApplication::translate("EventCenterWidget", "Device");
+    const QString name = NameOrDevice(deviceId);
     emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "Start to extract %1 records.").arg(name));
 }
 
@@ -259,6 +274,8 @@ void RecordExtraction::AnnounceOutcome()
     emit SignalMessage(text.arg(device, QString::number(m_nDrawRecvCount)));
     if (complete)
         LogCompletion(m_outcomeKind, device, m_nDrawRecvCount);
+    else
+        m_failedDevices << NameOrDevice(m_nDrawDeviceID);
 }
 
 /// The controller has fetched records from its sub-controllers, so it has to be drawn once more.
@@ -282,5 +299,6 @@ void RecordExtraction::OnStopSyncSubOfflineLog(int64_t deviceId, int subControll
     if (!bOk && Services::Expander().GetSubControlInfo(deviceId, subController, info)) {
         emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "%1-%2 sync offline log failed.")
                                .arg(DeviceName(deviceId), info.name));
+        m_failedDevices << NameOrDevice(deviceId);
     }
 }

@@ -55,6 +55,7 @@ private:
     void EnterStage(Stage stage, int handle);
     void StopStage();
     void GoOnToNextDevice();
+    void Finish();
 
     bool IsCurrent(int64_t deviceId, DrawKind kind) const;
     DrawKind FirstKindOfStage() const { return m_stage == Stage::Cards ? DrawKind::Cards : DrawKind::Logs; }
@@ -69,6 +70,7 @@ private:
     int64_t m_nDrawStartMs = 0;
     int64_t m_nDrawEndMs = 0;
     QVector<int64_t> m_vecDrawDevices; ///< Still to draw.
+    QStringList m_failedDevices;
     DrawProgress m_progress;
     std::atomic<bool> m_bDrawFinished{true};
 

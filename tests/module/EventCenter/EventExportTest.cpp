@@ -82,7 +82,7 @@ private slots:
     void aNameGetsItsSuffixAndStillAsksBeforeOverwriting()
     {
         EventFixture f;
-        Click(f.widget.get(), "btnExport");
+        QVERIFY(!Child<QPushButton>(f.widget.get(), "btnExport")->isEnabled());
         QVERIFY(f.host->AddEvents(Swipes(3)));
         const QString typed = f.host.Path("week.12");
         f.Page().Search();

@@ -4,7 +4,10 @@
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QToolTip>
 
 using Plumwick::CFloatDialog;
 using namespace TestSite;
@@ -171,7 +174,7 @@ private slots:
         const auto colourOf = [&](int row) {
             return table->model()->index(row, 0).data(Qt::ForegroundRole).value<QColor>();
         };
-        QCOMPARE(colourOf(0), QColor(255, 0, 0));
+        QCOMPARE(colourOf(0), QColor(255, 110, 110));
         QCOMPARE(colourOf(1), QColor(255, 255, 255));
         QCOMPARE(colourOf(2), QColor(202, 152, 2));
 
@@ -181,9 +184,36 @@ private slots:
         QCOMPARE(cell.pixelColor(cell.width() / 2, 2), QColor(35, 38, 42));
         bool hasRed = false;
         for (int x = 0; x < cell.width(); ++x)
-            hasRed |=
-                cell.pixelColor(x, cell.height() / 2).red() > 200 && cell.pixelColor(x, cell.height() / 2).green() < 50;
+            hasRed |= cell.pixelColor(x, cell.height() / 2).red() > 200
+                      && cell.pixelColor(x, cell.height() / 2).green() < 130;
         QVERIFY(hasRed);
+    }
+
+    void aSmallScreenHidesNoColumnAndNoText()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(50);
+        events[0].strRemark = "A remark that is far too long for its cell";
+        QVERIFY(f.host->AddEvents(events));
+        page.SetPageSize(50);
+        page.Search();
+        QTreeView* table = page.Table();
+
+        f.widget->resize(1860, 1000);
+        QTRY_COMPARE(table->columnWidth(EventColumn::Event), 200);
+        f.widget->resize(1306, 740);
+        QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+
+        const auto tipOf = [&](int column) {
+            const QPoint point = table->visualRect(table->model()->index(0, column)).center();
+            QHelpEvent help(QEvent::ToolTip, point, table->viewport()->mapToGlobal(point));
+            QCoreApplication::sendEvent(table->viewport(), &help);
+            return QToolTip::text();
+        };
+        QCOMPARE(tipOf(EventColumn::Name), "");
+        QCOMPARE(tipOf(EventColumn::Remarks), QString::fromStdString(events[0].strRemark));
     }
 
     void detailsNeverKeepAnythingOfThePreviousEvent()

@@ -94,6 +94,7 @@ private slots:
         f.host->ControllerOf(MainGate).RefuseWrite(1);
         f.Page().Draw({"Main Gate", "Warehouse", "Depot"});
         QVERIFY(f.host.Toasts().contains("Start to extract Warehouse records."));
+        QCOMPARE(f.host.Toasts().last(), "Not all records were extracted from: Main Gate");
         QCOMPARE(TakeOutcomes(f.host), QStringList({"Main Gate Draw card rec failed 0.", AlarmsDone("Main Gate"),
                                                     CardsDone("Warehouse"), AlarmsDone("Warehouse")}));
         QCOMPARE(progress, QList({0, 3, 6, 50, 66, 82, 90, 93, 96, 100}));
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(Stored(f.host, Warehouse).size(), CardCount + 2U);
 
         f.Page().Draw({"Main Gate", "Warehouse"});
+        QCOMPARE(f.host.Toasts().last(), AlarmsDone("Warehouse"));
         QCOMPARE(Stored(f.host, MainGate).size(), CardCount + 2U);
         QCOMPARE(Stored(f.host, Warehouse).size(), CardCount + 2U);
 
