@@ -38,6 +38,8 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
             std::_Exit(EXIT_FAILURE);
         }
     });
+    // Nothing here draws with OpenGL, and loading its driver can double the start's time and memory.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(nullptr);
