@@ -1,5 +1,6 @@
 #include "Buttons.h"
 
+#include <QEvent>
 #include <QStylePainter>
 
 QSize KvGUI::KvFormButton::sizeHint() const
@@ -33,6 +34,12 @@ void PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hovered, const Q
 QSize PixmapButtonEx::sizeHint() const
 {
     return m_normal.size();
+}
+
+bool PixmapButtonEx::event(QEvent* event)
+{
+    // No style draws this button, and tables hold hundreds: matching each against the style sheets is wasted time.
+    return event->type() == QEvent::Polish || QPushButton::event(event);
 }
 
 void PixmapButtonEx::paintEvent(QPaintEvent* /*event*/)

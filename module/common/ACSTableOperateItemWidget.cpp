@@ -5,6 +5,7 @@
 #include "kit/DateTimeEdits.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPixmapCache>
 
@@ -63,6 +64,7 @@ QWidget* MakeSwitch(QWidget* parent)
     auto* button = new QPushButton(parent);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("look", "switch");
     ApplyStyleSheet(button, "ACSTableOperateItemWidget.css", SkinFolder::Module);
     return button;
 }
@@ -104,6 +106,12 @@ QTableOperateWidget::QTableOperateWidget(QWidget* parent)
 void QTableOperateWidget::AddWidget(QWidget* widget)
 {
     m_layout->insertWidget(++m_addedCount, widget);
+}
+
+bool QTableOperateWidget::event(QEvent* event)
+{
+    // The cell itself draws nothing, so it is spared the matching against the style sheets. Its controls are not.
+    return event->type() == QEvent::Polish || QWidget::event(event);
 }
 
 ACSTableOperateItemWidget::ACSTableOperateItemWidget(QWidget* parent)

@@ -16,6 +16,9 @@ public:
 
     void AddWidget(QWidget* widget);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QHBoxLayout* m_layout;
     int m_addedCount = 0;
