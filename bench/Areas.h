@@ -1,0 +1,12 @@
+#pragma once
+
+class Session;
+
+void MeasureStartup(Session& session);
+void MeasureTemplateList(Session& session);
+void MeasureMemory(Session& session);
+void MeasureChoosingPersons(Session& session);
+void MeasureSearch(Session& session);
+void MeasureExport(Session& session);
+/// Adds to the large site's events.
+void MeasureExtraction(Session& session);
