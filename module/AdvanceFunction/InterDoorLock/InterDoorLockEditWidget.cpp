@@ -110,6 +110,7 @@ void InterDoorLockEditWidget::OnLoadCurDevice(int64_t iCurSelUniqueID)
     if (const BorrowedDevice device = BorrowDevice(m_controller)) {
         if (IsQrvDevice(m_controller) || IsCentralizeDevice(device.get()))
             return;
+        m_ui->btnOK->setEnabled(device->IsOnline() && device->GetChannelCount(ChannelType::Door) >= MinLockedDoors);
         m_ui->cmbDoorSelect->SetShowText(QString::fromUtf8(device->GetName()));
     }
     LoadTree({});
