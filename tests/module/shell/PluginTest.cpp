@@ -160,6 +160,16 @@ private slots:
         m_plugin->DestroyUI();
     }
 
+    void takesTheFirstLocatorOfItsName()
+    {
+        PartialLocator first(*m_host, "devices", "QorPluginManager");
+        QVERIFY(m_plugin->AddPeerPlugin(&first));
+        QVERIFY(m_plugin->AddPeerPlugin(m_host->Locator()));
+        m_plugin->CreateUI();
+        QVERIFY(!m_plugin->GetUI()->CreateWidget()->GetMainWidget());
+        m_plugin->DestroyUI();
+    }
+
 private:
     QTemporaryDir m_folder;
     std::optional<StandIn::Host> m_host;
