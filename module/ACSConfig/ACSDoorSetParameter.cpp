@@ -139,7 +139,8 @@ void ACSDoorSetParameter::LoadDoor(int64_t doorId)
     m_records.reset();
     m_door = *door;
     m_fields->PrepareDoorForm(m_door);
-    m_ui->m_cmbReader->SetBoundDevice(Services::Users().GetDoorBindIPCID(doorId));
+    m_loadedCamera = Services::Users().GetDoorBindIPCID(doorId);
+    m_ui->m_cmbReader->SetBoundDevice(m_loadedCamera);
     ShowDoorForm(true);
     RequestDoorConfig();
 }
@@ -287,7 +288,10 @@ QString ACSDoorSetParameter::EnteredName() const
 
 bool ACSDoorSetParameter::SavePasswordAndBinding()
 {
-    return SaveVideoBinding(m_door, m_ui->m_cmbReader->GetDeviceId(), m_ui->m_cmbReader->GetChannel())
+    // The picker knows the bound camera but not its channel: written back, the camera would show its channel 0.
+    const int64_t camera = m_ui->m_cmbReader->GetDeviceId();
+    const bool bindingStays = camera != VornModel::_BingIPCInfo::NoCamera && camera == m_loadedCamera;
+    return (bindingStays || SaveVideoBinding(m_door, camera, m_ui->m_cmbReader->GetChannel()))
            && (!m_ui->btnSuperPassword->isChecked() || SaveSuperPassword(m_door, m_ui->editSuperPassword->text()));
 }
 

@@ -87,6 +87,7 @@ private:
     AcsDoorSectionMethodSet* m_periodDialog = nullptr;
 
     ChannelInfo m_door;
+    int64_t m_loadedCamera = VornModel::_BingIPCInfo::NoCamera; ///< As the client had it when the door was loaded.
     bool m_dismissed = true;
     std::optional<Records> m_records; ///< Always of m_door, and read since it was last loaded.
     QTimer m_readDeadline;            ///< Active while a read is awaited.

@@ -4,6 +4,9 @@
 #include <QSpinBox>
 #include <QToolTip>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 using namespace TestSite;
 
 namespace {
@@ -244,6 +247,28 @@ private slots:
         QCOMPARE(b.Places(Turnstile), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
         QCOMPARE(StoredDoorTemplates(Door(Turnstile, 0))[TemplateField::MemoryMode], WorkDayTemplate);
         QCOMPARE(b.ui.Text("lineDoorName"), "Lane 1");
+    }
+
+    void ACameraKeepsItsChannel()
+    {
+        DoorBench b;
+        const auto cameraKey = [&b](int64_t doorId) {
+            SQLite::Database store(b.host.Path("data/store.db").toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(store, "SELECT camera_key FROM door_camera WHERE door_id = ?");
+            query.bind(1, doorId);
+            return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QString("none");
+        };
+        QCOMPARE(b.host->Users().AddDoorBindIPC(Door(MainGate, 1), {"1$1$0$1", "42$1$0$3"}), 0);
+
+        b.ui.Open("Side Door");
+        b.ui.Save();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(cameraKey(Door(MainGate, 1)), "42$1$0$3");
+
+        b.ui.Open("Lobby");
+        b.ui.Save();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(cameraKey(Door(MainGate, 2)), "");
     }
 };
 
