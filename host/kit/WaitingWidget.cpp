@@ -67,7 +67,8 @@ bool WaitingWidget::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
 
     const bool isTyping = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
-    if (!isTyping || !parentWidget()->isAncestorOf(qobject_cast<QWidget*>(watched)))
+    const QWidget* covered = parentWidget();
+    if (!isTyping || !covered || !covered->isAncestorOf(qobject_cast<QWidget*>(watched)))
         return false;
     if (m_escapeCancels && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         StopWaiting(true);

@@ -63,6 +63,7 @@ inline int PersonOfSwipe(int n)
 inline std::vector<EventLogInfo_t> Swipes(int count)
 {
     std::vector<EventLogInfo_t> events;
+    events.reserve(count);
     for (int n = 0; n < count; ++n)
         events.push_back(Swipe(n, PersonOfSwipe(n)));
     return events;

@@ -10,7 +10,7 @@ class ReportingPage : public QWidget
     Q_OBJECT
 
 signals:
-    void SignalWaitRateValue(int percent);
+    void SignalWaitRateValue(int);
 };
 
 class WaitRunnerTest : public QObject
