@@ -68,6 +68,54 @@ private slots:
         QCOMPARE(EventCenterWidget::GetVerifyStyleName(2), "By Pwd Only");
         QCOMPARE(EventCenterWidget::GetVerifyStyleName(0), "");
         QCOMPARE(EventCenterWidget::GetVerifyStyleName(12), "");
+        QCOMPARE(EventCenterWidget::GetInOutName(0), "");
+        QCOMPARE(EventCenterWidget::GetInOutName(3), "");
+    }
+
+    // Stored events carry these codes, so every one of them stays as it is, the odd ones too.
+    void controllerFieldsGiveTheCodesThatAreStored()
+    {
+        const std::pair<QString, int> alarmTexts[] = {
+            {"ChassisIntruded", 22},
+            {"ReaderChassisIntruded", 22},
+            {"ReaderChassisIntrudedEnd", 22},
+            {"chassisintruded", 100},
+            {"", 100},
+            {"Communication Breakdown", 176},
+            {"IllegalBreak-in", 180},
+            {"Repeatenter", 102},
+            {"AlarmLocal", 2},
+        };
+        for (const auto& [text, code] : alarmTexts)
+            QCOMPARE(EventCenterWidget::GetAlarmTypeEventCode(text), code);
+
+        const std::pair<int, int> alarmItems[] = {{1, 101}, {6, 22}, {10, 119}, {0, 0}, {11, 0}};
+        for (const auto& [type, code] : alarmItems)
+            QCOMPARE(EventVocabulary::GetAlarmItemEventCode(type), code);
+
+        const std::pair<int, int> deviceErrors[] = {{0x12, 120}, {0x1A, 130}, {0xA8, 189}, {0x99, -1}, {0, -1}};
+        for (const auto& [error, code] : deviceErrors)
+            QCOMPARE(EventCenterWidget::GetErrorEventCode(error), code);
+    }
+
+    void aRecordIsNamedAfterItsControllerAndChannel()
+    {
+        HostFixture host;
+        const std::tuple<int64_t, int, int, int64_t, QString> channels[] = {
+            {MainGate, -1, 0, 0, "Main Gate"},
+            {MainGate, 0, 0, Door(MainGate, 0), "Main Gate/Front Door"},
+            {MainGate, 0, 2, MainGateAlarmInput, "Main Gate/Fire Input"},
+            {MainGate, 1, 2, -5, "Main Gate"},
+            {MainGate, 9, 0, -5, "Main Gate"},
+            {99, 0, 0, -5, "untouched"},
+        };
+        for (const auto& [device, number, eventCode, channelId, name] : channels) {
+            int64_t foundId = -5;
+            QString foundName = "untouched";
+            EventCenterWidget::GetNameByUniqueID(number, device, foundId, foundName, eventCode);
+            QCOMPARE(foundName, name);
+            QCOMPARE(foundId, channelId);
+        }
     }
 
     void aSwipeGetsItsEventAndItsPerson()
