@@ -127,6 +127,7 @@ void MultiCardUnlockEditWidget::ListGroups(const QString& keyword)
             m_listedGroups->appendRow(
                 {MakeCheckItem(group.id), MakeCell(group.name), new QStandardItem(QString::number(group.memberCount))});
     }
+    // A chosen group that came back unchecked would look free, and a click meant to choose it would do nothing.
     SyncCheckMarks();
 }
 
