@@ -111,12 +111,20 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
         tr("Be true select one MultiDoorLock"), QObject::tr("Are you sure to delete the selected MultiDoorLock?"));
     if (ruleIds.empty())
         return;
-    if (!DownloadDeletions(ruleIds)) {
-        ShowNotice(this, tr("Delete MultiDoor Failed."));
-        return;
+
+    // The rules that their controllers have dropped leave the store even when another controller refuses.
+    std::set<uint32_t> held;
+    const bool allDropped = DownloadDeletions(ruleIds, held);
+    const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
+    ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
+
+    bool allRemoved = true;
+    if (allDropped || !ruleIds.empty()) {
+        std::reverse(ruleIds.begin(), ruleIds.end());
+        allRemoved = RemoveWithoutDownload(ruleIds);
     }
-    std::reverse(ruleIds.begin(), ruleIds.end());
-    RemoveWithoutDownload(ruleIds);
+    if (!allDropped || !allRemoved)
+        ShowNotice(this, tr("Delete MultiDoor Failed."));
 }
 
 void InterDoorLockListWidget::OnDelDevice(int64_t iUniqueID)
@@ -126,8 +134,8 @@ void InterDoorLockListWidget::OnDelDevice(int64_t iUniqueID)
     std::vector<uint32_t> ruleIds;
     for (const AcsMultiDoorLock_t& rule : rules)
         ruleIds.push_back(rule.id);
-    if (!ruleIds.empty())
-        RemoveWithoutDownload(ruleIds);
+    if (!ruleIds.empty() && !RemoveWithoutDownload(ruleIds))
+        ShowNotice(this, tr("Delete MultiDoor Failed."));
 }
 
 /// True when the rule is gone, by this call or before it.
@@ -143,7 +151,7 @@ bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download
     return !rule || RemoveStoredLock(*rule);
 }
 
-bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& ruleIds)
+bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held)
 {
     Rules plainLocks;
     Rules abLocks;
@@ -157,22 +165,32 @@ bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& rul
     std::vector<int64_t> addresses;
     for (const AcsMultiDoorLock_t& rule : plainLocks)
         addresses.push_back(Tolvane::AddressOf(rule));
+    const auto hold = [&held](const Rules& rules) {
+        for (const AcsMultiDoorLock_t& rule : rules)
+            held.insert(rule.id);
+    };
     if (!addresses.empty()
         && !Services::Rules().RightDataDownData(this, addresses, Tolvane::MultiDoorLockDown,
-                                                RightManagerAnalyse::AllPersons))
+                                                RightManagerAnalyse::AllPersons)) {
+        // One answer for the whole list: any of them may still be in force.
+        hold(plainLocks);
+        hold(abLocks);
         return false;
-    return abLocks.empty() || SendAbLocks(abLocks);
+    }
+    if (abLocks.empty() || SendAbLocks(abLocks))
+        return true;
+    hold(abLocks);
+    return false;
 }
 
-void InterDoorLockListWidget::RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds)
+bool InterDoorLockListWidget::RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds)
 {
     // No controller holds these rules any more, so one refusal must not keep the others listed.
     bool allRemoved = true;
     for (const uint32_t ruleId : ruleIds)
         allRemoved &= DeleteMultiDoorLock(ruleId, false);
-    if (!allRemoved)
-        ShowNotice(this, tr("Delete MultiDoor Failed."));
     RefreshCurrentPage();
+    return allRemoved;
 }
 
 bool InterDoorLockListWidget::Download(const AcsMultiDoorLock_t& rule)

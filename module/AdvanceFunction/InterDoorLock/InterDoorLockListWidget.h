@@ -5,6 +5,8 @@
 #include "InterDoorLockCards.h"
 #include "InterDoorLockListView.h"
 
+#include <set>
+
 /// The "Inter-door Lock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class InterDoorLockListWidget final
     : public RuleListPage<InterDoorLockListWidget, InterDoorLockListView, InterDoorLockCardView>
@@ -46,8 +48,10 @@ private:
 
     void RunEditor(const AcsMultiDoorLock_t& rule, int mode);
     bool DeleteMultiDoorLock(uint32_t ruleId, bool download);
-    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds);
-    void RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds);
+    /// False when a write failed; `held` then has the rules that a controller may still hold.
+    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held);
+    /// Reloads. False when the store refused one of them.
+    bool RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds);
 
     bool Download(const AcsMultiDoorLock_t& rule);
     bool SendAbLock(const AcsMultiDoorLock_t& rule);

@@ -311,14 +311,21 @@ private slots:
         ClickHeaderCheckBox(tab.rules.Table());
         host->ControllerOf(Warehouse).RefuseWrite(1);
         deleteChecked({DeleteFailure});
-        host->ControllerOf(Annex).RefuseWrite(1);
-        deleteChecked({"Down device data failure", DeleteFailure});
         QCOMPARE(tab.Stored().size(), 3);
 
         // From the last to the first: the third rule, its place, then the second rule.
         host->RefuseStoreWrite(3);
         deleteChecked({DeleteFailure});
         QCOMPARE(ColumnTexts(tab.rules.Table(), 2), QStringList{"Second"});
+
+        // The controllers of the others have dropped them, whatever the AB lock's answer.
+        tab.Store(Annex, "Third", true);
+        tab.Store(MainGate, "First");
+        ClickHeaderCheckBox(tab.rules.Table());
+        host->ControllerOf(Annex).RefuseWrite(1);
+        deleteChecked({"Down device data failure", DeleteFailure});
+        QCOMPARE(tab.Stored(), QStringList{"Third on 0,1"});
+        QVERIFY(tab.HoldsAbLockPlace(Annex));
     }
 
     void dropsTheRulesOfControllersThatAreGone()
