@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
+#include <QIcon>
 #include <QScreen>
 #include <QTranslator>
 
@@ -54,18 +54,20 @@ void InstallEnglish()
     QCoreApplication::installTranslator(catalogue);
 }
 
-void ShowModule(QMainWindow& window, KvPluginAPI::IAbstractWidget& module)
+/// The page itself is the window. Moving it into another would make Qt apply every style sheet of its pages once more,
+/// which costs a quarter of the start.
+std::unique_ptr<QWidget> ShowModule(KvPluginAPI::IAbstractWidget& module)
 {
-    QWidget* page = module.GetMainWidget();
-    if (!page)
+    std::unique_ptr<QWidget> window(module.GetMainWidget());
+    if (!window)
         throw std::runtime_error("The plugin lacks a service that it needs.");
 
-    window.setCentralWidget(page);
-    window.setWindowTitle(module.GetTitle());
-    window.setWindowIcon(QIcon(BesideProgram(module.GetIconPath())));
-    window.resize(PreferredWindowSize.boundedTo(window.screen()->availableSize()));
-    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance()->SetAnchor(&window);
-    window.show();
+    window->setWindowTitle(module.GetTitle());
+    window->setWindowIcon(QIcon(BesideProgram(module.GetIconPath())));
+    window->resize(PreferredWindowSize.boundedTo(window->screen()->availableSize()));
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance()->SetAnchor(window.get());
+    window->show();
+    return window;
 }
 
 int Run(const CommandLine& options)
@@ -76,11 +78,11 @@ int Run(const CommandLine& options)
 
     // They go in the reverse order: the plugin is torn down, then its page goes, then the services that it used.
     std::optional<Host> host;
-    QMainWindow window;
+    std::unique_ptr<QWidget> window;
     LoadedPlugin plugin(BesideProgram("plugins/libOstrelUI.so"));
 
     host.emplace(options.host);
-    ShowModule(window, plugin.Start(host->Locator()));
+    window = ShowModule(plugin.Start(host->Locator()));
     return QApplication::exec();
 }
 
