@@ -45,10 +45,10 @@ void ACSConfigWidget::InitTree()
 
     m_tree = new GroupTreeCtrl(this);
     m_tree->SetDeviceManager(&Services::Devices());
-    auto* model = new VornModel::ACSGroupTreeModel(&Services::Devices(), VornModel::GroupTreeModel::ByGroup, this);
-    model->SetExpandInterface(&Services::Expander());
+    m_model = new VornModel::ACSGroupTreeModel(&Services::Devices(), VornModel::GroupTreeModel::ByGroup, this);
+    m_model->SetExpandInterface(&Services::Expander());
 
-    m_tree->SetModel(model);
+    m_tree->SetModel(m_model);
     m_tree->SetDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->AddDeviceWhiteList(DeviceType::AccessController);
     m_tree->AddDeviceWhiteList(DeviceType::SingleReader);
@@ -87,8 +87,10 @@ void ACSConfigWidget::resizeEvent(QResizeEvent* /*event*/)
 void ACSConfigWidget::OnGroupTreeClick(const QModelIndex& iIndex, int iMouseButton)
 {
     const QStandardItem* node = m_tree->GetItem(iIndex);
-    if (!node)
+    if (!node) {
+        PointAtCurrentDoor();
         return;
+    }
 
     if (iMouseButton == Qt::RightButton) {
         LoadOrHide(node);
@@ -99,6 +101,10 @@ void ACSConfigWidget::OnGroupTreeClick(const QModelIndex& iIndex, int iMouseButt
             HideDoor();
         else if (IsOnlineDoor(*channel))
             LoadDoor(channel->id);
+        else
+            PointAtCurrentDoor();
+    } else {
+        PointAtCurrentDoor();
     }
 }
 
@@ -119,6 +125,12 @@ void ACSConfigWidget::LoadDoor(int64_t doorId)
 {
     m_currentDoor = doorId;
     m_ui->m_pACSDoorSetParameter->LoadDoor(doorId);
+}
+
+void ACSConfigWidget::PointAtCurrentDoor()
+{
+    // The press has already moved the highlight; the form stayed, so the highlight goes back to what it shows.
+    m_tree->SelectItem(m_currentDoor == NoDoor ? nullptr : m_model->FindNode(NodeType::Channel, m_currentDoor));
 }
 
 void ACSConfigWidget::HideDoor()

@@ -15,6 +15,10 @@ namespace VornComponent {
 class GroupTreeCtrl;
 }
 
+namespace VornModel {
+class ACSGroupTreeModel;
+}
+
 /// The "Access Config" page: the tree of the controllers and their doors, beside the form of the chosen door.
 class ACSConfigWidget : public QWidget
 {
@@ -42,8 +46,10 @@ private:
     void LoadOrHide(const QStandardItem* node);
     void LoadDoor(int64_t doorId);
     void HideDoor();
+    void PointAtCurrentDoor();
 
     std::unique_ptr<Ui::ACSConfigWidget> m_ui;
     VornComponent::GroupTreeCtrl* m_tree = nullptr;
+    VornModel::ACSGroupTreeModel* m_model = nullptr;
     int64_t m_currentDoor = NoDoor;
 };

@@ -41,6 +41,32 @@ private slots:
         QVERIFY(!b.ui.IsFormShown());
     }
 
+    void TheTreePointsAtTheDoorInTheForm()
+    {
+        DoorBench b;
+        const auto highlighted = [&] {
+            const QModelIndexList selected = b.ui.Tree()->selectionModel()->selectedIndexes();
+            const QString current = b.ui.Tree()->currentIndex().data().toString();
+            return selected.size() == 1 && selected.front().data() == current ? current : "(" + current + ")";
+        };
+
+        // The controller of the Depot doors is offline, so a left click leaves the form where it was.
+        b.ui.Open("Lobby");
+        const std::pair<QString, Qt::MouseButton> formKeepingClicks[] = {{"Depot North", Qt::LeftButton},
+                                                                         {"Front Door", Qt::MiddleButton}};
+        for (const auto& [door, button] : formKeepingClicks) {
+            b.ui.ClickNode(door, button);
+            QCOMPARE(b.ui.Text("lineDoorName"), "Lobby");
+            QCOMPARE(highlighted(), "Lobby");
+        }
+
+        b.ui.ClickNode("Depot South", Qt::RightButton);
+        QVERIFY(!b.ui.IsFormShown());
+        b.ui.ClickNode("Depot North");
+        QVERIFY(!b.ui.IsFormShown());
+        QVERIFY(b.ui.Tree()->selectionModel()->selectedIndexes().isEmpty());
+    }
+
     void ALateReadIsNotTakenForAnotherDoor()
     {
         DoorBench b;
