@@ -186,6 +186,14 @@
         <source>Not all records were extracted from: %1</source>
         <translation>Not all records were extracted from: %1</translation>
     </message>
+    <message>
+        <source>Choose the filters, then press Search.</source>
+        <translation>Choose the filters, then press Search.</translation>
+    </message>
+    <message>
+        <source>No event matches these filters.</source>
+        <translation>No event matches these filters.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

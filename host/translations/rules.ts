@@ -407,5 +407,13 @@
         <source>Refer to Access Manual</source>
         <translation>See the controller&apos;s manual for details.</translation>
     </message>
+    <message>
+        <source>No rules yet. Add makes the first.</source>
+        <translation>No rules yet. Add creates the first one.</translation>
+    </message>
+    <message>
+        <source>No rule matches &quot;%1&quot;.</source>
+        <translation>No rule matches &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,22 @@
         <source>Select Device</source>
         <translation>Select a controller</translation>
     </message>
+    <message>
+        <source>No door can take this rule.</source>
+        <translation>No door can take this rule.</translation>
+    </message>
+    <message>
+        <source>No controller can take this rule.</source>
+        <translation>No controller can take this rule.</translation>
+    </message>
+    <message>
+        <source>Every door is offline or has a rule.</source>
+        <translation>Every door is offline or has a rule.</translation>
+    </message>
+    <message>
+        <source>Every controller is offline or full.</source>
+        <translation>Every controller is offline or full.</translation>
+    </message>
 </context>
 <context>
     <name>AdvanceFunctionWidget</name>

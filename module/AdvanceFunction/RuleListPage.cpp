@@ -1,6 +1,7 @@
 #include "RuleListPage.h"
 #include "ui_RuleListPage.h"
 
+#include "common/EmptyListNote.h"
 #include "common/HelpWidget.h"
 
 namespace {
@@ -47,8 +48,11 @@ int RuleListPageBase::Notify(const LogicNotifyInfo* info)
     return 0;
 }
 
-void RuleListPageBase::AddViews(QWidget* tablePage, QWidget* cardPage)
+void RuleListPageBase::AddViews(QWidget* tablePage, QAbstractScrollArea* tableList, QWidget* cardPage,
+                                QAbstractScrollArea* cardList)
 {
+    m_tableNote = new EmptyListNote(tableList);
+    m_cardNote = new EmptyListNote(cardList);
     tablePage->setObjectName("m_pListView");
     cardPage->setObjectName("m_pCardView");
     m_ui->pageList->layout()->addWidget(tablePage);
@@ -127,7 +131,24 @@ void RuleListPageBase::OnChangePage(int iPage)
 {
     m_currentPage = iPage;
     LoadPage(iPage);
-    Pager()->SetCurPage(iPage);
+    // A delete can empty the last page, and a search can match fewer pages than there were.
+    if (const int last = std::max(1, Pager()->GetTotalPage()); m_currentPage > last) {
+        m_currentPage = last;
+        LoadPage(last);
+    }
+    Pager()->SetCurPage(m_currentPage);
+    ExplainEmptyList();
+}
+
+void RuleListPageBase::ExplainEmptyList()
+{
+    QString why;
+    if (Pager()->GetCount() == 0 && Keyword().isEmpty())
+        why = KindText(*metaObject(), QT_TRANSLATE_NOOP("RulePages", "No rules yet. Add makes the first."));
+    else if (Pager()->GetCount() == 0)
+        why = KindText(*metaObject(), QT_TRANSLATE_NOOP("RulePages", "No rule matches \"%1\".")).arg(Keyword());
+    (IsTableMode() ? m_tableNote : m_cardNote)->SetText(why);
+    (IsTableMode() ? m_cardNote : m_tableNote)->SetText({});
 }
 
 void RuleListPageBase::OnPerPage()

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class EmptyListNote;
+class QAbstractScrollArea;
+
 namespace Ui {
 class RuleListPage;
 }
@@ -37,7 +40,8 @@ signals:
 protected:
     RuleListPageBase(const QMetaObject& kind, const char* skinFolder, QWidget* parent);
 
-    void AddViews(QWidget* tablePage, QWidget* cardPage);
+    /// The lists are those in the pages, over which a line says why they are empty.
+    void AddViews(QWidget* tablePage, QAbstractScrollArea* tableList, QWidget* cardPage, QAbstractScrollArea* cardList);
     /// After Delete.
     void AddTitleButton(QWidget* button);
     void HideSearch();
@@ -67,10 +71,14 @@ protected slots:
     void OnPerPage();
 
 private:
+    /// Also gives the pager the count of the rules that match the keyword.
     virtual void LoadPage(int page) = 0;
     void ShowView(QWidget* view);
+    void ExplainEmptyList();
 
     std::unique_ptr<Ui::RuleListPage> m_ui;
+    EmptyListNote* m_tableNote = nullptr;
+    EmptyListNote* m_cardNote = nullptr;
     int m_currentPage = 1;
     QString m_keyword;
 };
@@ -88,7 +96,7 @@ protected:
         , m_tablePage(new TablePage(this))
         , m_cardPage(new CardPage(this))
     {
-        AddViews(m_tablePage, m_cardPage);
+        AddViews(m_tablePage, m_tablePage->GetView(), m_cardPage, m_cardPage->GetGrid());
     }
 
     TablePage* GetTablePage() const { return m_tablePage; }
@@ -130,11 +138,22 @@ private:
     {
         std::vector<Rule> rules;
         std::invoke(RuleKind<Rule>::Query, Services::Rules(), Pager()->GetNumPerPage(), page, Keyword(), rules);
-        Pager()->SetCount(std::invoke(RuleKind<Rule>::Count, Services::Rules()));
+        Pager()->SetCount(MatchCount());
         if (IsTableMode())
             m_tablePage->SetData(std::move(rules));
         else
             m_cardPage->SetData(std::move(rules));
+    }
+
+    int MatchCount() const
+    {
+        const int stored = std::invoke(RuleKind<Rule>::Count, Services::Rules());
+        if (Keyword().isEmpty() || stored == 0)
+            return stored;
+        // The store counts only all of its rules; one page as long as that holds every match.
+        std::vector<Rule> matches;
+        std::invoke(RuleKind<Rule>::Query, Services::Rules(), stored, 1, Keyword(), matches);
+        return static_cast<int>(matches.size());
     }
 
     TablePage* m_tablePage;

@@ -12,6 +12,7 @@
 #include "QueryCondition.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Services.h"
@@ -114,6 +115,8 @@ void EventCenterWidget::InitTable()
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
     new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
+    m_emptyNote = new EmptyListNote(view);
+    m_emptyNote->SetText(tr("Choose the filters, then press Search."));
     m_ui->btnExport->setEnabled(false);
 }
 
@@ -231,8 +234,13 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     table->SetCount(m_search.Total());
     table->SetTotalPage((m_search.Total() + rowsPerPage - 1) / rowsPerPage);
     m_ui->btnExport->setEnabled(m_search.Total() > 0);
+    const QString unread = tr("The events could not be read.");
+    if (m_pModel->rowCount() > 0)
+        m_emptyNote->SetText({});
+    else
+        m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
-        ShowToast(tr("The events could not be read."));
+        ShowToast(unread);
 }
 
 void EventCenterWidget::ClearTable()

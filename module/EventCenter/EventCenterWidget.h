@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class EmptyListNote;
 class EventDetailsDlg;
 class QListSortFilterProxyModel;
 class QStandardItemModel;
@@ -79,6 +80,7 @@ private:
     VornModel::GroupTreeModel* m_pTreeModel;
     QStandardItemModel* m_pModel;
     QListSortFilterProxyModel* m_pProxyModel;
+    EmptyListNote* m_emptyNote = nullptr;
     EventDetailsDlg* m_pDetailsDlg = nullptr;
     bool m_bDetailsBusy = false;
     uint32_t m_uDepID = 0; ///< 0 for any department.

@@ -2,6 +2,7 @@
 #include "ui_AcsComboBoxTreeCtrl.h"
 
 #include "AcsDeviceTree.h"
+#include "EmptyListNote.h"
 #include "Lookups.h"
 #include "Services.h"
 #include "models/GroupTreeCtrl.h"
@@ -67,6 +68,7 @@ AcsComboBoxTreeCtrl::AcsComboBoxTreeCtrl(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::AcsComboBoxTreeCtrl>())
     , m_popup(new AcsDeviceTree(this))
+    , m_emptyNote(new EmptyListNote(m_popup->GetTree()->GetView()))
 {
     m_ui->setupUi(this);
     m_ui->cmbDataSelect->setEditText(tr("Select Door"));
@@ -242,9 +244,27 @@ void AcsComboBoxTreeCtrl::RefreshItemStates()
     for (int row = 0; m_model && row < m_model->rowCount(); ++row)
         tree->GetVisibleItem(m_model->item(row), nodes);
 
+    int offered = 0;
+    int usable = 0;
     for (QStandardItem* node : nodes) {
-        const bool excluded = TypeOf(node) == m_wantedNodeType && m_excludedIds.contains(IdOf(node));
+        const bool wanted = TypeOf(node) == m_wantedNodeType;
+        const bool excluded = wanted && m_excludedIds.contains(IdOf(node));
+        const bool selectable = !excluded && CheckNodeSelectable(IdOf(node), TypeOf(node));
         tree->ExpandItem(node);
-        SetUsable(tree, node, !excluded && CheckNodeSelectable(IdOf(node), TypeOf(node)));
+        SetUsable(tree, node, selectable);
+        offered += wanted;
+        usable += wanted && selectable;
     }
+    ExplainNothingToPick(offered, usable);
+}
+
+void AcsComboBoxTreeCtrl::ExplainNothingToPick(int offered, int usable)
+{
+    const bool doors = m_wantedNodeType == NodeType::Channel;
+    QString why;
+    if (offered == 0)
+        why = doors ? tr("No door can take this rule.") : tr("No controller can take this rule.");
+    else if (usable == 0)
+        why = doors ? tr("Every door is offline or has a rule.") : tr("Every controller is offline or full.");
+    m_emptyNote->SetText(why);
 }

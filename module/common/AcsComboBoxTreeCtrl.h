@@ -7,6 +7,7 @@
 #include <set>
 
 class AcsDeviceTree;
+class EmptyListNote;
 class QStandardItem;
 
 namespace Ui {
@@ -63,10 +64,13 @@ private:
     void Pick(QStandardItem* node);
     bool CheckNodeSelectable(int64_t id, int nodeType) const;
     void RefreshItemStates();
+    /// Says why nothing can be picked, from how many nodes of the wanted type are shown and how many are usable.
+    void ExplainNothingToPick(int offered, int usable);
 
     std::unique_ptr<Ui::AcsComboBoxTreeCtrl> m_ui;
     std::unique_ptr<VornModel::GroupTreeModel> m_model;
     AcsDeviceTree* m_popup;
+    EmptyListNote* m_emptyNote;
     int m_wantedNodeType = -1;
     bool m_readOnly = false;
     QList<int64_t> m_excludedIds;

@@ -1,11 +1,13 @@
 #include "AdvanceFunction/InterDoorLock/InterDoorLockListWidget.h"
 #include "AdvanceFunction/WrapText.h"
 #include "RulePageDriver.h"
+#include "common/EmptyListNote.h"
 #include "common/HelpWidget.h"
 #include "support/HostFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -27,6 +29,23 @@ void StoreLocks(HostFixture& host, int count)
 {
     for (const AcsMultiDoorLock_t& rule : Locks(count))
         QCOMPARE(host->Rules().AddMultiDoorLock(rule), Tolvane::ResultOk);
+}
+
+/// The count, then the page of the pages.
+QStringList PagerTexts(const QPageComponent* pager)
+{
+    return {Child<QLabel>(pager, "lblPagerCount")->text(), Child<QLabel>(pager, "lblPagerPage")->text()};
+}
+
+/// What the page says of an empty list; nothing while it shows rules.
+QString Note(const QWidget* page)
+{
+    QStringList shown;
+    for (const EmptyListNote* note : page->findChildren<EmptyListNote*>()) {
+        if (note->isVisibleTo(page))
+            shown << note->text();
+    }
+    return shown.join('|');
 }
 
 void ReleaseDeferred()
@@ -156,7 +175,61 @@ private slots:
         Search(&page, "Lock 4");
         QCOMPARE(rules.Count(), 7);
         QCOMPARE(pager->GetCurPage(), 1);
-        QCOMPARE(pager->GetCount(), 45);
+        QCOMPARE(PagerTexts(pager), QStringList({"Total: 7", "1 / 1"}));
+    }
+
+    void aDeleteThatEmptiesTheLastPageShowsTheOneBefore()
+    {
+        HostFixture host;
+        StoreLocks(host, 21);
+        InterDoorLockListWidget page;
+        Show(&page);
+        const RulePageDriver rules(&page);
+        auto* pager = Child<QPageComponent>(&page);
+
+        Click(pager, "btnLast");
+        QCOMPARE(PagerTexts(pager), QStringList({"Total: 21", "2 / 2"}));
+        host.ExpectPrompt("Are you sure to delete this MultiDoorLock?");
+        rules.ClickDelete(0);
+        QCOMPARE(PagerTexts(pager), QStringList({"Total: 20", "1 / 1"}));
+        QCOMPARE(ColumnTexts(rules.Table(), 2).value(19), "Lock 20");
+        QVERIFY(!FindStoredRule<AcsMultiDoorLock_t>(21));
+
+        // A later reload stays on the page that is shown.
+        StoreLocks(host, 0);
+        page.RefreshCurrentPage();
+        QCOMPARE(pager->GetCurPage(), 1);
+    }
+
+    void anEmptyListSaysWhy_data()
+    {
+        QTest::addColumn<bool>("asCards");
+        QTest::newRow("table") << false;
+        QTest::newRow("cards") << true;
+    }
+
+    void anEmptyListSaysWhy()
+    {
+        QFETCH(bool, asCards);
+        HostFixture host;
+        InterDoorLockListWidget page;
+        Show(&page);
+        const RulePageDriver rules(&page);
+        if (asCards)
+            rules.ShowCards();
+        auto* pager = Child<QPageComponent>(&page);
+        QCOMPARE(Note(&page), "No rules yet. Add makes the first.");
+
+        StoreLocks(host, 3);
+        page.RefreshCurrentPage();
+        QCOMPARE(Note(&page), QString());
+        Search(&page, "Gate 9");
+        QCOMPARE(Note(&page), "No rule matches \"Gate 9\".");
+        QCOMPARE(PagerTexts(pager), QStringList({"Total: 0", "1 / 1"}));
+
+        Search(&page, "");
+        QCOMPARE(rules.Count(), 3);
+        QCOMPARE(Note(&page), QString());
     }
 
     void explainsItself()

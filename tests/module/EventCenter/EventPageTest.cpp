@@ -1,5 +1,6 @@
 #include "EventCenter/EventRows.h"
 #include "EventFixture.h"
+#include "common/EmptyListNote.h"
 #include "kit/DateTimeEdits.h"
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
@@ -122,6 +123,24 @@ private slots:
         f.host.ExpectPrompt("Query time is max ten years");
         QCOMPARE(searchUntil(QDate(2010, 1, 2).startOfDay()), 3);
         QCOMPARE(searchUntil(QDate(2010, 1, 1).endOfDay()), 0);
+    }
+
+    void anEmptyTableSaysWhy()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        const auto* note = Child<EmptyListNote>(f.widget.get());
+        QVERIFY(f.host->AddEvents(Swipes(3)));
+        QCOMPARE(note->text(), "Choose the filters, then press Search.");
+        QVERIFY(note->isVisible());
+
+        page.Search();
+        QVERIFY(!note->isVisible());
+        page.TypeName("Nobody");
+        page.Search();
+        QCOMPARE(note->text(), "No event matches these filters.");
+        QVERIFY(note->isVisible());
+        QCOMPARE(page.Pager()->GetCount(), 0);
     }
 
     void aDepartmentTakesThoseBelowItAlong()

@@ -1,5 +1,6 @@
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "common/AcsDeviceTree.h"
+#include "common/EmptyListNote.h"
 #include "kit/ComboBoxes.h"
 #include "models/GroupTreeCtrl.h"
 #include "support/HostFixture.h"
@@ -95,6 +96,29 @@ private slots:
 
         PickNode(&editor.window, "Büro 北门");
         QCOMPARE(editor.picks, QList<int64_t>{Annex});
+    }
+
+    void aPopupWithNothingToOfferSaysWhy()
+    {
+        Editor editor(Picker::DeviceTree);
+        const QList<int64_t> controllers{MainGate, Warehouse, Tower, Turnstile, Archive, Depot, Annex};
+        const auto note = [&] {
+            Click(editor.Combo());
+            const auto* line = Child<EmptyListNote>(editor.Popup());
+            const QString text = line->isVisibleTo(editor.Popup()) ? line->text() : QString();
+            editor.picker->ShowPopup(false);
+            return text;
+        };
+
+        QCOMPARE(note(), QString());
+        editor.picker->SetExcludedIDs(controllers.mid(1));
+        editor.host->SetOnline(MainGate, false);
+        QCOMPARE(note(), "Every controller is offline or full.");
+        editor.picker->HideDevices({controllers.begin(), controllers.end()});
+        QCOMPARE(note(), "No controller can take this rule.");
+        editor.picker->HideDevices({});
+        editor.host->SetOnline(MainGate, true);
+        QCOMPARE(note(), QString());
     }
 
     void aDoorThatWasHiddenIsGoneAtTheNextShowing()

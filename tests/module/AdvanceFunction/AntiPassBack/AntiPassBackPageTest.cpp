@@ -349,8 +349,9 @@ private slots:
         Click(Child<AntiPassbackListView>(&tab.page), "btnNext");
         host->RenameDevice(MainGate, "Süd");
         QTRY_COMPARE(ColumnTexts(tab.rules.Table(), 1), QStringList({"Süd", "Warehouse"}));
+        // Eleven rules match, which need no second page.
         Search(&tab.page, "Rule 1");
-        QCOMPARE(tab.rules.Count(), 0);
+        QCOMPARE(tab.rules.Count(), 11);
 
         host->DeleteDevice(MainGate);
         QTRY_COMPARE(tab.Stored().size(), 11U);
