@@ -3,7 +3,18 @@
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/Tables.h"
 
+#include <QEvent>
+
+#include <algorithm>
+
 using Controls = ACSTableOperateItemWidget;
+
+namespace {
+
+/// Between the controls and the column's edges.
+constexpr int ControlsMargin = 16;
+
+} // namespace
 
 RuleTable::RuleTable(KvGUI::KvTableView* view, std::vector<Column> columns)
     : m_view(view)
@@ -18,6 +29,7 @@ RuleTable::RuleTable(KvGUI::KvTableView* view, std::vector<Column> columns)
     m_proxy.setSourceModel(&m_model);
     view->setModel(&m_proxy);
     SetUpListView(view);
+    view->viewport()->installEventFilter(this);
     ResetColumnWidths();
 }
 
@@ -35,6 +47,10 @@ void RuleTable::AppendRow(const QString& key, const QList<QStandardItem*>& cells
         connect(controls->GetButton(type), &QPushButton::clicked, this, &RuleTable::OnTableItemBtnClicked);
     }
     m_view->setIndexWidget(m_proxy.mapFromSource(controlsCell->index()), controls);
+    if (const int need = controls->minimumSizeHint().width() + ControlsMargin; need > m_controlsWidth) {
+        m_controlsWidth = need;
+        ResetColumnWidths();
+    }
 }
 
 void RuleTable::SelectRow(int row)
@@ -45,9 +61,49 @@ void RuleTable::SelectRow(int row)
 
 void RuleTable::ResetColumnWidths()
 {
-    int index = 0;
-    for (const Column& column : m_columns)
-        m_view->setColumnWidth(index++, column.width);
+    // The widths of the columns are the least that each gets. What the view has beyond them goes first to the texts
+    // that would be cut, then to all texts alike.
+    const int last = int(m_columns.size()) - 1;
+    std::vector<int> widths;
+    std::vector<int> lacks(m_columns.size(), 0);
+    int room = m_view->viewport()->width();
+    int textsWidth = 0;
+    int allLack = 0;
+    for (int column = 0; column <= last; ++column) {
+        widths.push_back(column == last ? std::max(m_columns[column].width, m_controlsWidth) : m_columns[column].width);
+        if (m_view->isColumnHidden(column))
+            continue;
+        room -= widths[column];
+        if (column > 0 && column < last) {
+            textsWidth += widths[column];
+            lacks[column] = std::max(0, ContentWidth(column) - widths[column]);
+            allLack += lacks[column];
+        }
+    }
+
+    const int forLacks = std::clamp(room, 0, allLack);
+    const int forAll = std::max(0, room - forLacks);
+    for (int column = 1; column < last; ++column) {
+        if (allLack > 0)
+            widths[column] += lacks[column] * forLacks / allLack;
+        if (textsWidth > 0)
+            widths[column] += m_columns[column].width * forAll / textsWidth;
+    }
+    for (int column = 0; column <= last; ++column)
+        m_view->setColumnWidth(column, widths[column]);
+}
+
+int RuleTable::ContentWidth(int column) const
+{
+    const QAbstractItemView* view = m_view;
+    return view->sizeHintForColumn(column);
+}
+
+bool RuleTable::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        ResetColumnWidths();
+    return false;
 }
 
 void RuleTable::OnClickEnable()

@@ -25,6 +25,7 @@ public:
     void AppendRow(const QString& key, const QList<QStandardItem*>& cells, bool enabled);
     bool IsChecked(int row) const { return m_model.item(row)->checkState() == Qt::Checked; }
     void SelectRow(int row);
+    /// The check box and the controls keep what they need, and the texts share the rest of the view's width.
     void ResetColumnWidths();
 
 signals:
@@ -35,15 +36,21 @@ signals:
     void SignalEditClicked(int row);
     void SignalDeleteClicked(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void OnClickEnable();
     void OnTableItemBtnClicked();
 
 private:
     int RowOfSender() const;
+    /// What the header and the cells of the column need.
+    int ContentWidth(int column) const;
 
     KvGUI::KvTableView* m_view;
     std::vector<Column> m_columns;
+    int m_controlsWidth = 0; ///< What a row's controls need.
     AcsStandardItemModel m_model;
     QListSortFilterProxyModel m_proxy;
 };

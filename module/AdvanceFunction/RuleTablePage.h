@@ -35,6 +35,7 @@ public:
             else
                 DiscardOrphan(rule);
         }
+        m_table.ResetColumnWidths();
     }
 
     /// In row order.
