@@ -6,6 +6,10 @@
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <algorithm>
 
 using OstrelUI::DepTreeWidget;
 
@@ -14,6 +18,10 @@ namespace {
 constexpr int PopupHeight = 210;
 /// From the box's bottom edge up to the popup's top.
 constexpr int PopupRise = 240;
+/// The popup's frame around the tree, on each side.
+constexpr int PopupFrame = 1;
+/// What a line edit keeps free on either side of its text.
+constexpr int TextInset = 6;
 
 // Where the expand arrows of the top level lie.
 constexpr int ArrowZoneLeft = 2;
@@ -98,9 +106,7 @@ void DeptComboBox::OnClickDepartTreeItem(ulong uDepID)
 void DeptComboBox::Choose(ulong departmentId)
 {
     const QString path = GetTree()->GetCurrentDepartmentPath();
-    m_pComboBox->lineEdit()->setToolTip(path.isEmpty() ? tr("Pull down selection") : QString());
-    m_pComboBox->setEditText(path);
-    m_pComboBox->lineEdit()->end(false); // Of a path that is too long for the box, the end names the department.
+    ShowPath(path);
     m_pPopup->hide();
     m_departmentId = departmentId;
 
@@ -108,10 +114,33 @@ void DeptComboBox::Choose(ulong departmentId)
     emit SignalDepartChange(departmentId);
 }
 
+void DeptComboBox::ShowPath(const QString& path)
+{
+    // Of a path that is too long for the box, the end names the department.
+    QLineEdit* edit = m_pComboBox->lineEdit();
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - margins.left() - margins.right() - TextInset;
+    const QString shown = edit->fontMetrics().elidedText(path, Qt::ElideLeft, room);
+    edit->setToolTip(path.isEmpty() ? tr("Pull down selection") : shown == path ? QString() : path);
+    m_pComboBox->setEditText(shown);
+    edit->home(false);
+}
+
 QRect DeptComboBox::PopupGeometry() const
 {
     const QPoint below = m_pComboBox->mapToGlobal(QPoint(0, m_pComboBox->height()));
     const QPoint above = below - QPoint(0, PopupRise);
-    const bool fitsAbove = above.y() >= screen()->availableGeometry().top();
-    return {fitsAbove ? above : below, QSize(width(), PopupHeight)};
+    const QRect screenRoom = screen()->availableGeometry();
+    const bool fitsAbove = above.y() >= screenRoom.top();
+    // As wide as the box, or as the names of the departments on show need.
+    const QTreeView* view = GetTree()->findChild<QTreeView*>();
+    const int names = view ? static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(0) + view->indentation()
+                                 + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width()
+                                 + 2 * PopupFrame
+                           : 0;
+    QRect geometry(fitsAbove ? above : below,
+                   QSize(std::min(std::max(width(), names), screenRoom.width()), PopupHeight));
+    if (geometry.right() > screenRoom.right())
+        geometry.moveRight(screenRoom.right());
+    return geometry;
 }

@@ -44,6 +44,8 @@ private slots:
 
 private:
     void Choose(ulong departmentId);
+    /// Elided at the left when it is too long, with the whole path as the tooltip.
+    void ShowPath(const QString& path);
     QRect PopupGeometry() const;
 
     DepTreeDlg* m_pPopup;

@@ -50,6 +50,8 @@ private slots:
     void aClickOnANameChoosesAtEveryLevel()
     {
         Picker p;
+        p.widget.resize(600, 26);
+        p.widget.SetUserManager(&p.host->Users(), false);
         ulong id = TestSite::Firmware;
         QMap<QString, ulong> departments{{"Company", TestSite::Company}, {"Sales", TestSite::Sales}, {"Firmware", id}};
         for (const char* name : {"Boot loaders", "Secure boot and signing"})
@@ -106,7 +108,20 @@ private slots:
     {
         Picker p;
         Click(p.combo);
-        QCOMPARE(p.popup->geometry(), QRect(p.widget.mapToGlobal({0, 26 - 240}), QSize(150, 210)));
+        QCOMPARE(p.popup->geometry().topLeft(), p.widget.mapToGlobal({0, 26 - 240}));
+        QCOMPARE(p.popup->height(), 210);
+        QVERIFY(p.popup->width() >= 150);
+        Click(p.combo);
+
+        // Wider than the box when the names need it, and the box shows the end of a long path.
+        const uint deep = p.host->Users().AddDepartment(TestSite::Firmware, "Secure boot and signing");
+        p.widget.SetUserManager(&p.host->Users(), false);
+        p.widget.SetDepartmentID(deep, true);
+        Click(p.combo);
+        QVERIFY(p.popup->width() > p.widget.width());
+        QVERIFY(p.combo->currentText().startsWith(QChar(0x2026)));
+        QVERIFY(p.combo->currentText().endsWith("signing"));
+        QCOMPARE(p.combo->lineEdit()->toolTip(), DepartmentName(deep));
         Click(p.combo);
         QVERIFY(!p.popup->isVisible());
 
