@@ -415,5 +415,9 @@
         <source>No rule matches &quot;%1&quot;.</source>
         <translation>No rule matches &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "common/CEnableButtonItem.h"
 #include "kit/GraphicsItems.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -142,11 +143,16 @@ void RuleCardBase::SetBodyText(const QString& text)
 void RuleCardBase::SetBodyNames(const QStringList& names)
 {
     const QFontMetrics metrics(font());
+    const int room = std::max(1, int(BodyRect.height()) / metrics.lineSpacing());
+    // A list longer than the card says how many it leaves out; the tooltip has them all.
+    const int shown = names.size() <= room ? names.size() : room - 1;
     QStringList lines;
-    for (const QString& name : names)
-        lines << metrics.elidedText(name, Qt::ElideRight, BodyNameWidth);
+    for (int index = 0; index < shown; ++index)
+        lines << metrics.elidedText(names[index], Qt::ElideRight, BodyNameWidth);
+    if (shown < names.size())
+        lines << QCoreApplication::translate("RulePages", "and %1 more").arg(names.size() - shown);
     m_body->SetText(lines.join(QLatin1Char('\n')));
-    m_body->setToolTip(m_body->GetText());
+    m_body->setToolTip(names.join(QLatin1Char('\n')));
 }
 
 void RuleCardBase::OnCheckStateChanged(bool bChecked)

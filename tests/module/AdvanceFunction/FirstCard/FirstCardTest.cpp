@@ -3,6 +3,7 @@
 #include "FirstCardDriver.h"
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "common/Lookups.h"
+#include "kit/GraphicsItems.h"
 #include "support/HostFixture.h"
 
 #include <QSignalSpy>
@@ -141,6 +142,29 @@ private slots:
         expectBoth({});
         QCOMPARE(site.Places(), {});
         QCOMPARE(ListedDoors(&site.page), {});
+    }
+
+    void aCardSaysHowManyPersonsItLeavesOut()
+    {
+        Site site;
+        QStringList ids;
+        QStringList names;
+        for (int n = 1; n <= 10; ++n) {
+            ids << PersonId(n);
+            names << QString("Person %1").arg(n);
+        }
+        AddRule(&site.page, "Lobby", ids);
+        Click(&site.page, "m_btnCard");
+        const RuleCardBase* card = RulePageDriver(&site.page).Card(0);
+        const QStringList lines = card->GetBody().split('\n');
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.constLast(), QString("and %1 more").arg(names.size() - lines.size() + 1));
+        QCOMPARE(lines.mid(0, lines.size() - 1), names.mid(0, lines.size() - 1));
+        for (const QGraphicsItem* item : card->childItems()) {
+            if (const auto* text = dynamic_cast<const KvGUI::KvSimpleTextItem*>(item);
+                text && text->GetText() == card->GetBody())
+                QCOMPARE(text->toolTip(), names.join('\n'));
+        }
     }
 
     void aFailedChangeLeavesRulePersonsAndPlacesAsTheyWere_data()
