@@ -43,6 +43,9 @@ PlanTempletListWidget::PlanTempletListWidget(QWidget* parent)
     m_ui->m_pSearchBar->setPlaceholderText(tr("TimeTempLatePlanName"));
     ConnectControls();
     ApplyStyleSheet(this, "PlanTempletListWidget.css", SkinFolder::TimeTemplate);
+    // The form's least size is smaller than the week's bars need, and a window that small would squeeze them.
+    m_ui->wgtFrame->ensurePolished();
+    m_ui->wgtFrame->setMinimumSize(m_ui->wgtFrame->minimumSize().expandedTo(m_ui->wgtFrame->layout()->minimumSize()));
 
     InitDefaultTimeZoneName(m_setDefaultName);
     OnClickSeartchBtn({});
