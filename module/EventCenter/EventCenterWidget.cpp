@@ -40,8 +40,8 @@ constexpr auto SpreadsheetSuffix = ".xlsx";
 
 /// The least widths fit a screen of 1366 pixels.
 constexpr ColumnFitter::Width ColumnWidths[EventColumn::Count] = {
-    {150, 130}, {110, 54},  {110, 110}, {110, 88}, {130, 108}, {90, 90},
-    {200, 172}, {160, 112}, {140, 70},  {110, 68}, {80, 76},
+    {150, 130}, {110, 54},  {110, 110}, {110, 88}, {130, 108}, {110, 96},
+    {200, 166}, {160, 112}, {140, 70},  {110, 68}, {80, 76},
 };
 
 void RegisterPicture(const QString& path)
