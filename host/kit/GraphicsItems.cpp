@@ -157,6 +157,12 @@ void KvSimpleTextItem::SetWordWrap(bool wrap)
         update();
 }
 
+bool KvSimpleTextItem::IsCut() const
+{
+    const QStringList lines = Lines(m_font);
+    return !lines.isEmpty() && lines.constLast().endsWith(QChar(0x2026)) && !m_text.endsWith(QChar(0x2026));
+}
+
 QRectF KvSimpleTextItem::boundingRect() const
 {
     return m_rect;

@@ -85,6 +85,8 @@ public:
     void SetFont(const QFont& font);
     void SetRect(const QRectF& rect);
     void SetWordWrap(bool wrap);
+    /// True when the rectangle shows less than the whole text.
+    bool IsCut() const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -1,0 +1,367 @@
+#include "ScreenFit.h"
+
+#include "kit/GraphicsItems.h"
+#include "kit/ItemViews.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QTreeView>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr QChar Ellipsis(0x2026);
+
+/// Room that a column must have to spare before a cut neighbour counts as cut where there is room.
+constexpr int SpareSlack = 8;
+
+QString Squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s|&"))).remove(Ellipsis);
+}
+
+/// True when the tooltip holds the whole text, however it is wrapped. An elided text stands for what it shows.
+bool Carries(const QString& toolTip, const QString& text)
+{
+    const QString whole = Squeezed(toolTip);
+    const QString shown = Squeezed(text);
+    if (shown.isEmpty() || whole.size() < shown.size() || (text.contains(Ellipsis) && whole.size() == shown.size()))
+        return false;
+    const QStringList pieces = text.split(Ellipsis);
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [&](const QString& piece) { return whole.contains(Squeezed(piece)); });
+}
+
+QString Flat(QString text)
+{
+    return text.replace(QChar::LineSeparator, ' ').replace('\n', ' ');
+}
+
+class Inspection
+{
+public:
+    explicit Inspection(const QWidget* window)
+        : m_window(window)
+    {
+    }
+
+    QStringList Run()
+    {
+        Visit(m_window);
+        return m_findings;
+    }
+
+private:
+    /// Of a widget that is out of place, the widgets inside it are too; only the outermost is a finding.
+    void Visit(const QWidget* widget, bool misplaced = false)
+    {
+        if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+            return;
+        if (widget != m_window) {
+            misplaced = misplaced || !CheckPlace(widget);
+            CheckText(widget);
+        }
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            view && !qobject_cast<const QHeaderView*>(view))
+            CheckCells(view);
+        if (const auto* view = qobject_cast<const QGraphicsView*>(widget))
+            CheckItems(view);
+        for (const QObject* child : widget->children()) {
+            if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow())
+                Visit(static_cast<const QWidget*>(child), misplaced);
+        }
+    }
+
+    void Add(const QWidget* widget, const QString& what)
+    {
+        m_findings << QStringLiteral("%1 (%2): %3").arg(PathOf(widget), widget->metaObject()->className(), what);
+    }
+
+    QString PathOf(const QWidget* widget) const
+    {
+        QStringList names;
+        for (const QWidget* step = widget; step; step = step->parentWidget()) {
+            if (!step->objectName().isEmpty() || step == widget || step == m_window)
+                names.prepend(step->objectName().isEmpty() ? step->metaObject()->className() : step->objectName());
+            if (step == m_window)
+                break;
+        }
+        return names.join('/');
+    }
+
+    /// Scrolled content may leave its viewport: that is what scrolling is for.
+    static bool IsScrolled(const QWidget* widget)
+    {
+        for (const QWidget* step = widget->parentWidget(); step; step = step->parentWidget()) {
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(step->parentWidget());
+            if (area && area->viewport() == step)
+                return true;
+        }
+        return false;
+    }
+
+    /// False when the widget is out of place.
+    bool CheckPlace(const QWidget* widget)
+    {
+        if (IsScrolled(widget))
+            return true;
+        const QRect place(widget->mapTo(m_window, QPoint()), widget->size());
+        if (!m_window->rect().contains(place)) {
+            Add(widget, QStringLiteral("lies outside its window, at %1,%2 %3x%4")
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(place.width())
+                            .arg(place.height()));
+            return false;
+        }
+        const QSize least = LeastSize(widget);
+        if (widget->width() >= least.width() && widget->height() >= least.height())
+            return true;
+        Add(widget, QStringLiteral("is squeezed to %1x%2, below its least size %3x%4")
+                        .arg(widget->width())
+                        .arg(widget->height())
+                        .arg(least.width())
+                        .arg(least.height()));
+        return false;
+    }
+
+    /// What a layout must give the widget, as Qt's layouts work it out; nothing for a widget that no layout places.
+    static QSize LeastSize(const QWidget* widget)
+    {
+        const QLayout* layout = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr;
+        if (!layout || !InLayout(layout, widget))
+            return {};
+        const QSize hint = widget->sizeHint();
+        const QSize least = widget->minimumSizeHint();
+        const QSizePolicy policy = widget->sizePolicy();
+        const auto along = [](QSizePolicy::Policy policy, int hint, int least, int set) {
+            if (set > 0)
+                return set;
+            if (policy == QSizePolicy::Ignored)
+                return 0;
+            return (policy & QSizePolicy::ShrinkFlag) ? least : qMax(hint, least);
+        };
+        const QSize size(along(policy.horizontalPolicy(), hint.width(), least.width(), widget->minimumWidth()),
+                         along(policy.verticalPolicy(), hint.height(), least.height(), widget->minimumHeight()));
+        return size.boundedTo(widget->maximumSize());
+    }
+
+    static bool InLayout(const QLayout* layout, const QWidget* widget)
+    {
+        for (int index = 0; index < layout->count(); ++index) {
+            QLayoutItem* item = layout->itemAt(index);
+            if (item->widget() == widget)
+                return true;
+            if (item->layout() && InLayout(item->layout(), widget))
+                return true;
+        }
+        return false;
+    }
+
+    void CheckText(const QWidget* widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            CheckLabel(label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            CheckButton(button);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            CheckEdit(edit);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && !combo->isEditable())
+            CheckCombo(combo);
+    }
+
+    void Judge(const QWidget* widget, const QString& text, int need, int room)
+    {
+        if (text.contains(Ellipsis) && !Carries(widget->toolTip(), text))
+            Add(widget, QStringLiteral("\"%1\" is elided, and its tooltip lacks the whole text").arg(Flat(text)));
+        else if (need > room && !Carries(widget->toolTip(), text))
+            Add(widget, QStringLiteral("\"%1\" needs %2 px and has %3").arg(Flat(text)).arg(need).arg(room));
+    }
+
+    void CheckLabel(const QLabel* label)
+    {
+        const QString text = label->text();
+        if (text.isEmpty() || label->pixmap() || label->movie())
+            return;
+        if (label->wordWrap())
+            Judge(label, text, label->heightForWidth(label->width()), label->height());
+        else
+            Judge(label, text, label->sizeHint().width(), label->width());
+    }
+
+    void CheckButton(const QAbstractButton* button)
+    {
+        const QString text = QString(button->text()).remove('&');
+        if (text.isEmpty())
+            return;
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        if (!push) {
+            Judge(button, text, button->sizeHint().width(), button->width());
+            return;
+        }
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = text;
+        option.icon = push->icon();
+        option.iconSize = push->iconSize();
+        const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+        Judge(button, text, push->fontMetrics().horizontalAdvance(text) + icon, room.width());
+    }
+
+    void CheckEdit(const QLineEdit* edit)
+    {
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->displayText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        room = room.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+        // The icons of actions sit inside the frame, and the text keeps clear of them.
+        for (const QObject* child : edit->children()) {
+            const auto* icon = qobject_cast<const QWidget*>(child);
+            if (!icon || !icon->isVisible() || !icon->geometry().intersects(room))
+                continue;
+            if (icon->geometry().center().x() < room.center().x())
+                room.setLeft(icon->geometry().right() + 1);
+            else
+                room.setRight(icon->geometry().left() - 1);
+        }
+        Judge(edit, text, edit->fontMetrics().horizontalAdvance(text), room.width());
+    }
+
+    void CheckCombo(const QComboBox* combo)
+    {
+        const QString text = combo->currentText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = text;
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+        Judge(combo, text, combo->fontMetrics().horizontalAdvance(text) + icon, room.width() - 2);
+    }
+
+    struct ColumnUse
+    {
+        int need = 0;
+        int width = 0;
+    };
+
+    void CheckCells(const QAbstractItemView* view)
+    {
+        std::map<int, ColumnUse> columns;
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        const auto* tree = qobject_cast<const QTreeView*>(view);
+        std::function<void(const QModelIndex&)> visitRows = [&](const QModelIndex& parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                for (int column = 0; column < model->columnCount(parent); ++column)
+                    CheckCell(view, model->index(row, column, parent), columns);
+                const QModelIndex first = model->index(row, 0, parent);
+                if (tree && tree->isExpanded(first))
+                    visitRows(first);
+            }
+        };
+        visitRows({});
+
+        // A column that cuts its cells while another one has the room that it lacks is laid out wrongly.
+        for (const auto& [column, use] : columns) {
+            const int lack = use.need - use.width;
+            if (lack <= 0)
+                continue;
+            for (const auto& [other, otherUse] : columns) {
+                if (other != column && otherUse.width - otherUse.need >= lack + SpareSlack) {
+                    Add(view, QStringLiteral("column %1 lacks %2 px while column %3 has %4 to spare")
+                                  .arg(column)
+                                  .arg(lack)
+                                  .arg(other)
+                                  .arg(otherUse.width - otherUse.need));
+                    break;
+                }
+            }
+        }
+    }
+
+    void CheckCell(const QAbstractItemView* view, const QModelIndex& index, std::map<int, ColumnUse>& columns)
+    {
+        const QRect place = view->visualRect(index);
+        if (place.isEmpty() || !place.intersects(view->viewport()->rect()))
+            return;
+        ColumnUse& use = columns[index.column()];
+        use.width = place.width();
+        if (const QWidget* cell = view->indexWidget(index)) {
+            use.need = qMax(use.need, cell->minimumSizeHint().width());
+            return;
+        }
+        const QString text = index.data().toString();
+        if (text.isEmpty())
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.widget = view;
+        option.rect = place;
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
+        const int need = view->itemDelegate(index)->sizeHint(option, index).width();
+        use.need = qMax(use.need, need);
+        if (need <= place.width())
+            return;
+        // The kit's views show a cut cell's whole text as its tooltip when the cell has none of its own.
+        const QVariant toolTip = index.data(Qt::ToolTipRole);
+        const bool kitTip =
+            !toolTip.isValid() && qobject_cast<const KvGUI::KvBaseViewItemDelegate*>(view->itemDelegate(index));
+        if (!kitTip && !Carries(toolTip.toString(), text))
+            Add(view, QStringLiteral("cell %1,%2 \"%3\" needs %4 px and has %5")
+                          .arg(index.row())
+                          .arg(index.column())
+                          .arg(Flat(text))
+                          .arg(need)
+                          .arg(place.width()));
+    }
+
+    void CheckItems(const QGraphicsView* view)
+    {
+        if (!view->scene())
+            return;
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            const auto* text = dynamic_cast<const KvGUI::KvSimpleTextItem*>(item);
+            const bool shortened = text && (text->IsCut() || text->GetText().contains(Ellipsis));
+            if (shortened && text->isVisible() && !Carries(text->toolTip(), text->GetText()))
+                Add(view, QStringLiteral("the text \"%1\" of a %2 is cut, and its tooltip lacks the whole text")
+                              .arg(Flat(text->GetText()),
+                                   item->parentObject() ? item->parentObject()->metaObject()->className() : "scene"));
+        }
+    }
+
+    const QWidget* m_window;
+    QStringList m_findings;
+};
+
+} // namespace
+
+QStringList ScreenFindings(const QWidget* window)
+{
+    return Inspection(window).Run();
+}

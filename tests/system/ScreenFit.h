@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+/// What an operator would find cut or misplaced in a window that is on show: each finding names the widget by its
+/// path of object names, and says what is wrong.
+///
+/// A text is cut when the room that its widget gives it is narrower, or lower, than the text needs. That is no
+/// finding when the text is elided on purpose and its tooltip carries the whole of it, unless a column of the same
+/// table has the room that the cut one lacks. A widget must also lie inside its window, and a widget that its layout
+/// squeezes below its least size overlaps its neighbours.
+QStringList ScreenFindings(const QWidget* window);

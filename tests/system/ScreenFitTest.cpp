@@ -1,0 +1,231 @@
+#include "ScreenFit.h"
+
+#include "AdvanceFunction/RuleListPage.h"
+#include "common/ACSTableOperateItemWidget.h"
+#include "kit/CNavigationBarCtrl.h"
+#include "kit/KvDialog.h"
+#include "kit/WaitingWidget.h"
+#include "models/GroupTreeCtrl.h"
+#include "models/QorTableView.h"
+#include "persons/DepTreeDlg.h"
+#include "persons/DeptComboBox.h"
+#include "shell/OstrelMainWidget.h"
+#include "support/HostFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+enum Entry { TimeTemplates, Rules, Doors, Events };
+
+/// Below "Engineering" on the demo site.
+constexpr uint Firmware = 4;
+
+/// Calls `open`, which must run a modal dialog, and works that dialog, which is closed afterwards.
+void WithModal(const std::function<void()>& open, const std::function<void(QDialog*)>& work)
+{
+    Detail::WithDialog(QDialog::staticMetaObject, open, work);
+}
+
+/// Every screen of the demo site, one after the other, and what the inspection found on each.
+class Tour
+{
+public:
+    explicit Tour(OstrelMainWidget* page)
+        : m_page(page)
+    {
+    }
+
+    QStringList Findings() const { return m_findings; }
+
+    void Look(const QString& screen, const QWidget* window = nullptr)
+    {
+        window = window ? window : m_page;
+        // A panel slides in.
+        const bool still = QTest::qWaitFor([window] {
+            const auto parts = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            return std::all_of(parts.begin(), parts.end(), [window](const QWidget* part) {
+                return part->isHidden() || window->rect().contains(part->geometry());
+            });
+        });
+        if (!still)
+            Fail(screen + " never came to rest");
+        for (const QString& finding : ScreenFindings(window))
+            m_findings << screen + ": " + finding;
+        // OSTREL_SCREENS names a folder for a picture of each screen, to look at by eye.
+        if (const QString folder = qEnvironmentVariable("OSTREL_SCREENS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QString size = QStringLiteral("%1x%2").arg(m_page->width()).arg(m_page->height());
+            const_cast<QWidget*>(window)->grab().save(QDir(folder).filePath(size + " " + screen + ".png"));
+        }
+    }
+
+    void Go(Entry entry) { Click(Child<Plumwick::CNavigationBarCtrl>(m_page)->findChildren<QToolButton*>().at(entry)); }
+
+    void TimeTemplates()
+    {
+        Go(Entry::TimeTemplates);
+        QTreeView* list = Child<QTreeView>(m_page, "m_listTimeZone");
+        Click(list, IndexOf(list, "Office Hours", 1));
+        Look("time template");
+        ClickRowControl(list, IndexOf(list, "Office Hours", 1).row(), ACSTableOperateItemWidget::Edit);
+        Look("time template in edit");
+        WithModal([&] { Click(m_page, "m_pBtnSet1"); }, [&](QDialog* dialog) { Look("period set-up", dialog); });
+
+        QTabBar* tabs = Child<QTabWidget>(m_page, "tabPlan")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        Look("holidays of a template");
+        QWidget* holidays = Child(m_page, "m_tabHolidayPlanWidget");
+        WithModal([&] { Click(holidays, "m_btnAdd"); },
+                  [&](QDialog* panel) {
+                      Look("new holiday", panel);
+                      panel->reject();
+                  });
+        Click(m_page, "m_btnCancel");
+        QWidget* templates = Child(m_page, "pPlanTempletListWidget");
+        for (QPushButton* add : templates->findChildren<QPushButton*>("m_btnAdd")) {
+            if (!holidays->isAncestorOf(add))
+                Click(add);
+        }
+        Look("new time template");
+        Click(m_page, "m_btnCancel");
+    }
+
+    void Rules()
+    {
+        Go(Entry::Rules);
+        auto* tabs = Child<QTabWidget>(m_page, "tabAdvance");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+            auto* rules = qobject_cast<RuleListPageBase*>(tabs->widget(tab));
+            const QString kind = tabs->tabText(tab);
+            Click(rules, "m_btnCard");
+            Look(kind + " cards");
+            Click(rules, "m_btnList");
+            Look(kind + " table");
+            WithModal([&] { Click(Child(rules, "wgtTitle"), "m_btnAdd"); },
+                      [&](QDialog* editor) {
+                          Look("new " + kind, editor);
+                          if (auto* departments = editor->findChild<DeptComboBox*>())
+                              Departments(departments, "new " + kind);
+                      });
+            QTreeView* table = Child<KvGUI::KvTableView>(Child(rules, "pageList"));
+            WithModal([&] { ClickRowControl(table, 0, ACSTableOperateItemWidget::Edit); },
+                      [&](QDialog* editor) { Look(kind + " in edit", editor); });
+            if (tab == 1)
+                UserGroups(rules);
+        }
+    }
+
+    void UserGroups(QWidget* rules)
+    {
+        WithModal([&] { Click(rules, "btnUserGroup"); },
+                  [&](QDialog* manager) {
+                      Look("user groups", manager);
+                      Click(manager, "m_btnAdd");
+                      Look("new user group", manager);
+                  });
+    }
+
+    void Doors()
+    {
+        Go(Entry::Doors);
+        QTreeView* tree = Child<VornComponent::GroupTreeCtrl>(Child(m_page, "pACSConfigWidget"))->GetView();
+        Click(tree, IndexOf(tree, "Front Door"));
+        WaitForOverlay();
+        Look("door");
+        Choose(Child<QComboBox>(m_page, "m_cmdOpenMode"), "By period");
+        Click(m_page, "btnOpenModeCheck");
+        for (QDialog* periods : m_page->findChildren<QDialog*>()) {
+            if (periods->isVisible()) {
+                Look("unlock methods by period", periods);
+                periods->reject();
+            }
+        }
+        Click(Child(m_page, "pACSConfigWidget"), "btnCancel");
+        WaitForOverlay();
+    }
+
+    void Events()
+    {
+        Go(Entry::Events);
+        Look("event center");
+        auto* departments = Child<DeptComboBox>(Child(m_page, "pEventCenterWidget"));
+        Departments(departments, "event center");
+        Click(m_page, "m_btnQuery");
+        Look("events found");
+        QTreeView* table = Child<VornComponent::QorTableView>(Child(m_page, "pEventCenterWidget"))->GetView();
+        WithModal([&] { ClickRowControl(table, 0, ACSTableOperateItemWidget::Detail); },
+                  [&](QDialog* panel) {
+                      Look("event details", panel);
+                      panel->reject();
+                  });
+    }
+
+private:
+    /// Opens the popup, and then picks a department below another one.
+    void Departments(DeptComboBox* box, const QString& screen)
+    {
+        Click(Child<QComboBox>(box));
+        Look(screen + " departments", Child<DepTreeDlg>(box));
+        box->ShowPopup(false);
+        box->SetDepartmentID(Firmware, true);
+        Look(screen + " with a department", box->window());
+    }
+
+    void WaitForOverlay()
+    {
+        const bool done = QTest::qWaitFor([this] {
+            const auto overlays = m_page->findChildren<WaitingWidget*>();
+            return std::none_of(overlays.begin(), overlays.end(),
+                                [](QWidget* overlay) { return overlay->isVisible(); });
+        });
+        if (!done)
+            Fail("The overlay is stuck");
+    }
+
+    OstrelMainWidget* m_page;
+    QStringList m_findings;
+};
+
+} // namespace
+
+class ScreenFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyScreenFitsTheUsualSize() { Walk(QSize(1366, 768)); }
+
+    /// The window can be made no smaller than this.
+    void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
+
+private:
+    static void Walk(QSize size)
+    {
+        HostFixture host(QCoreApplication::applicationDirPath() + "/sites/demo.json");
+        host.UseEnglish();
+        OstrelMainWidget page;
+        Show(&page, size);
+        host.Settle();
+
+        Tour tour(&page);
+        tour.TimeTemplates();
+        tour.Rules();
+        tour.Doors();
+        tour.Events();
+        for (const QString& finding : tour.Findings())
+            Fail(finding);
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "ScreenFitTest.moc"
