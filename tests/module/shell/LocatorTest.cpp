@@ -1,0 +1,166 @@
+#include "shell/HostServiceTable.h"
+#include "shell/PeerPluginRegistry.h"
+
+#include <QTest>
+
+#include <array>
+
+using namespace KvPluginAPI;
+
+namespace {
+
+constexpr int FirstService = 2;
+constexpr int LastService = 56;
+
+/// A client's locator that hands out, for each operation, a mark of that operation's number, and notes the order in
+/// which it is asked. The numbers of the named operations are the client's, written down here apart from the header.
+struct MarkingLocator final : IAbstractFerrow, IQorManager
+{
+    std::string GetName() const override { return PeerName; }
+
+    template<class Service = void>
+    static Service* Mark(int operation)
+    {
+        return reinterpret_cast<Service*>(&marks.at(operation));
+    }
+
+    template<class Service = void>
+    Service* Answer(int operation)
+    {
+        asked.push_back(operation);
+        return Mark<Service>(operation);
+    }
+
+#define OSTREL_MARKED(n)                                                                                               \
+    void* GetService##n() override                                                                                     \
+    {                                                                                                                  \
+        return Answer(n);                                                                                              \
+    }
+    OSTREL_MARKED(2)
+    OSTREL_MARKED(3)
+    OSTREL_MARKED(4)
+    OSTREL_MARKED(5)
+    OSTREL_MARKED(6)
+    OSTREL_MARKED(8)
+    OSTREL_MARKED(10)
+    OSTREL_MARKED(11)
+    OSTREL_MARKED(13)
+    OSTREL_MARKED(14)
+    OSTREL_MARKED(17)
+    OSTREL_MARKED(18)
+    OSTREL_MARKED(19)
+    OSTREL_MARKED(20)
+    OSTREL_MARKED(21)
+    OSTREL_MARKED(22)
+    OSTREL_MARKED(23)
+    OSTREL_MARKED(24)
+    OSTREL_MARKED(25)
+    OSTREL_MARKED(26)
+    OSTREL_MARKED(27)
+    OSTREL_MARKED(29)
+    OSTREL_MARKED(30)
+    OSTREL_MARKED(31)
+    OSTREL_MARKED(32)
+    OSTREL_MARKED(33)
+    OSTREL_MARKED(34)
+    OSTREL_MARKED(35)
+    OSTREL_MARKED(36)
+    OSTREL_MARKED(37)
+    OSTREL_MARKED(38)
+    OSTREL_MARKED(39)
+    OSTREL_MARKED(40)
+    OSTREL_MARKED(41)
+    OSTREL_MARKED(42)
+    OSTREL_MARKED(43)
+    OSTREL_MARKED(44)
+    OSTREL_MARKED(45)
+    OSTREL_MARKED(46)
+    OSTREL_MARKED(47)
+    OSTREL_MARKED(48)
+    OSTREL_MARKED(49)
+    OSTREL_MARKED(50)
+    OSTREL_MARKED(51)
+    OSTREL_MARKED(52)
+    OSTREL_MARKED(53)
+    OSTREL_MARKED(54)
+    OSTREL_MARKED(55)
+    OSTREL_MARKED(56)
+#undef OSTREL_MARKED
+
+    IHostMessageBus* GetMessageBus() override
+    {
+        return Answer<IHostMessageBus>(7);
+    }
+    VornLogic::IDeviceManager* GetDeviceManager() override
+    {
+        return Answer<VornLogic::IDeviceManager>(9);
+    }
+    IAcsDataManager* GetAcsDataManager() override
+    {
+        return Answer<IAcsDataManager>(12);
+    }
+    VornModel::ACSTreeModelExpand* GetTreeModelExpand() override
+    {
+        return Answer<VornModel::ACSTreeModelExpand>(15);
+    }
+    VornModel::ACSUserDataManager* GetUserDataManager() override
+    {
+        return Answer<VornModel::ACSUserDataManager>(16);
+    }
+    ILinkRecordManager* GetLinkRecordManager() override
+    {
+        return Answer<ILinkRecordManager>(28);
+    }
+
+    static inline std::array<std::max_align_t, LastService + 1> marks;
+    std::vector<int> asked;
+};
+
+/// Calls an operation as a client compiled apart from the plugin does: by its place in the table of virtual
+/// functions, where under the Itanium C++ ABI the destructor takes two entries.
+void* CallByPlace(IQorManager* locator, int operation)
+{
+    using Entry = void* (*)(IQorManager*);
+    const Entry* table = *reinterpret_cast<const Entry* const*>(locator);
+    return table[operation + 1](locator);
+}
+
+} // namespace
+
+class LocatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachServiceComesFromItsOwnPlace()
+    {
+#ifndef __GXX_ABI_VERSION
+        QSKIP("The places are counted for the Itanium C++ ABI");
+#endif
+        MarkingLocator locator;
+        for (int operation = FirstService; operation <= LastService; ++operation) {
+            QVERIFY2(CallByPlace(&locator, operation) == MarkingLocator::Mark(operation),
+                     qPrintable(QString("operation %1 is out of its place").arg(operation)));
+        }
+        locator.asked.clear();
+
+        PeerPluginRegistry peers;
+        QVERIFY(peers.Add(&locator));
+        HostServiceTable table;
+        QVERIFY(peers.LoadHostServices(&table));
+        QCOMPARE(table.m_pMessageBus, MarkingLocator::Mark<IHostMessageBus>(7));
+        QCOMPARE(table.m_pDeviceManager, MarkingLocator::Mark<VornLogic::IDeviceManager>(9));
+        QCOMPARE(table.m_pAcsDataManager, MarkingLocator::Mark<IAcsDataManager>(12));
+        QCOMPARE(table.m_pTreeModelExpand, MarkingLocator::Mark<VornModel::ACSTreeModelExpand>(15));
+        QCOMPARE(table.m_pUserDataManager, MarkingLocator::Mark<VornModel::ACSUserDataManager>(16));
+        QCOMPARE(table.m_pLinkRecordManager, MarkingLocator::Mark<ILinkRecordManager>(28));
+
+        const std::vector<int> clientsOrder{25, 21, 2,  3,  4,  5,  6,  7,  8,  25, 26, 19, 20, 30, 31, 21,
+                                            22, 34, 32, 33, 35, 36, 23, 24, 37, 38, 27, 28, 29, 39, 40, 41,
+                                            9,  13, 14, 17, 18, 12, 10, 11, 15, 43, 48, 47, 16, 53, 52};
+        QCOMPARE(locator.asked, clientsOrder);
+    }
+};
+
+QTEST_APPLESS_MAIN(LocatorTest)
+#include "LocatorTest.moc"
