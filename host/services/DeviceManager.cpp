@@ -144,6 +144,18 @@ int DeviceManager::SetChannelName(int64_t channelId, const std::string& name)
     return ResultOf(renamed);
 }
 
+bool DeviceManager::Add(const DeviceRecord& device)
+{
+    if (m_tables.List()->Device(device.id))
+        return false;
+    // Connected first, since whoever finds a device in the list expects its controller.
+    m_fleet.Connect(device);
+    if (!m_tables.Add({device}))
+        return false;
+    Announce(Notification::DeviceAdded, device.id);
+    return true;
+}
+
 bool DeviceManager::Delete(int64_t deviceId)
 {
     if (!m_tables.Remove(deviceId))

@@ -32,6 +32,8 @@ public:
     void GetAllChannels(std::vector<ChannelInfo>& channels) const override;
     int SetChannelName(int64_t channelId, const std::string& name) override;
 
+    /// False for an id that is taken.
+    bool Add(const DeviceRecord& device);
     bool Delete(int64_t deviceId);
     bool Rename(int64_t deviceId, const std::string& name);
     void SetOnline(int64_t deviceId, bool online);

@@ -5,18 +5,24 @@
 namespace StandIn {
 
 Fleet::Fleet(const QString& dataDir, const DeviceList& list)
+    : m_folder(QDir(dataDir).filePath(FolderName))
 {
-    const QDir folder(QDir(dataDir).filePath(FolderName));
-    for (const auto& [id, device] : list.devices) {
-        const ControllerModel model{device.ChannelCount(ChannelType::Door), device.kind == DeviceRecord::Qrv,
-                                    device.face};
-        m_controllers.try_emplace(id, folder.filePath(QString::number(id)), model, device.startsOnline, m_courier);
-    }
+    for (const auto& [id, device] : list.devices)
+        Connect(device);
 }
 
 Controller* Fleet::Find(int64_t deviceId)
 {
+    const std::lock_guard lock(m_mutex);
     return Lookup(m_controllers, deviceId);
+}
+
+void Fleet::Connect(const DeviceRecord& device)
+{
+    const ControllerModel model{device.ChannelCount(ChannelType::Door), device.kind == DeviceRecord::Qrv, device.face};
+    const std::lock_guard lock(m_mutex);
+    m_controllers.try_emplace(device.id, QDir(m_folder).filePath(QString::number(device.id)), model,
+                              device.startsOnline, m_courier);
 }
 
 void Fleet::Write(int64_t deviceId, Controller::Change change, Controller::Answer answer)
@@ -38,14 +44,22 @@ bool Fleet::QueryCapabilities(int64_t loginHandle, NetSdk::UnlockCapabilities& c
 
 bool Fleet::IsIdle() const
 {
+    const std::lock_guard lock(m_mutex);
     const auto isIdle = [](const auto& entry) { return entry.second.IsIdle(); };
     return std::all_of(m_controllers.begin(), m_controllers.end(), isIdle) && m_courier.IsIdle();
 }
 
 void Fleet::Stop()
 {
-    for (auto& [id, controller] : m_controllers)
-        controller.Stop();
+    // Not under the lock: a job that is under way may still look a controller up.
+    std::vector<Controller*> controllers;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto& [id, controller] : m_controllers)
+            controllers.push_back(&controller);
+    }
+    for (Controller* controller : controllers)
+        controller->Stop();
     m_courier.Stop();
 }
 

@@ -15,8 +15,11 @@ public:
 
     Fleet(const QString& dataDir, const DeviceList& list);
 
-    /// Null for a device that the site did not have at the start.
+    /// Null for a device that has never been connected.
     Controller* Find(int64_t deviceId);
+    /// Connects a device that has joined the site. One that was connected before keeps its controller, and with it
+    /// what that holds.
+    void Connect(const DeviceRecord& device);
     /// An unknown device answers with a failure.
     void Write(int64_t deviceId, Controller::Change change, Controller::Answer answer);
     void Post(WorkQueue::Job delivery) { m_courier.Post(std::move(delivery)); }
@@ -28,7 +31,9 @@ public:
     void Stop();
 
 private:
+    const QString m_folder;
     WorkQueue m_courier;
+    mutable std::mutex m_mutex; ///< Guards the controllers, which any thread may look up while one is connected.
     std::map<int64_t, Controller> m_controllers;
 };
 

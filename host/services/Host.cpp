@@ -95,6 +95,18 @@ Controller& Host::ControllerOf(int64_t deviceId)
     return *controller;
 }
 
+bool Host::AddController(int64_t deviceId, const QString& name, const QStringList& doors)
+{
+    DeviceRecord controller;
+    controller.id = deviceId;
+    controller.name = name.toStdString();
+    controller.groupName = DeviceRecord::DefaultGroup;
+    controller.twoWay = true;
+    for (const QString& door : doors)
+        controller.AddChannel(ChannelType::Door, door.toStdString());
+    return m_parts->services.devices.Add(controller);
+}
+
 bool Host::DeleteDevice(int64_t deviceId)
 {
     return m_parts->services.devices.Delete(deviceId);

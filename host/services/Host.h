@@ -46,6 +46,8 @@ public:
 
     // What the rest of a client would do to the site, each with its notification. False when nothing was stored.
 
+    /// A two-way controller with these doors, online, in the default group. False when the id is taken.
+    bool AddController(int64_t deviceId, const QString& name, const QStringList& doors);
     bool DeleteDevice(int64_t deviceId);
     bool RenameDevice(int64_t deviceId, const QString& name);
     bool RenameDoor(int64_t doorId, const QString& name);

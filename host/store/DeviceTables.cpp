@@ -8,6 +8,10 @@ namespace StandIn {
 
 namespace {
 
+constexpr int IdsPerDevice = 100;
+constexpr int FirstDoorId = 1;
+constexpr int FirstInputId = 50;
+
 DeviceList Load(Database& db)
 {
     DeviceList list;
@@ -48,6 +52,13 @@ const ChannelInfo* DeviceRecord::Channel(int channelType, int number) const
             return &channel;
     }
     return nullptr;
+}
+
+const ChannelInfo& DeviceRecord::AddChannel(int channelType, std::string name)
+{
+    const int number = ChannelCount(channelType);
+    const int64_t firstId = id * IdsPerDevice + (channelType == ChannelType::Door ? FirstDoorId : FirstInputId);
+    return channels.emplace_back(ChannelInfo{firstId + number, id, std::move(name), number, channelType});
 }
 
 const ChannelInfo* DeviceList::Door(int64_t deviceId, int doorIndex) const

@@ -16,12 +16,15 @@ struct SubControllerRecord
 struct DeviceRecord
 {
     enum Kind { Standard = 0, Qrv = 1, Wyv = 2, SingleReader = 3 };
+    static constexpr auto DefaultGroup = "Default Group";
 
     int Type() const { return kind == SingleReader ? DeviceType::SingleReader : DeviceType::AccessController; }
     /// How many anti-passback rules it can take, and how many inter-door locks.
     int RuleLimit() const { return subControllers.empty() ? 1 : 3; }
     int ChannelCount(int channelType) const;
     const ChannelInfo* Channel(int channelType, int number) const;
+    /// Gives it the next channel of the type. A channel's id is made of its device's id and its own number.
+    const ChannelInfo& AddChannel(int channelType, std::string name);
 
     int64_t id = 0;
     std::string name;

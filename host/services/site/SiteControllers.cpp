@@ -6,9 +6,6 @@ namespace {
 
 // A channel's id is made of its device's id and its own number, and must stay below 2^31.
 constexpr int MaxDeviceId = 1000000;
-constexpr int IdsPerDevice = 100;
-constexpr int FirstDoorId = 1;
-constexpr int FirstInputId = 50;
 constexpr int MaxChannels = 32;
 
 constexpr int MaxCopies = 1000;
@@ -18,14 +15,11 @@ constexpr int SecondsPerDay = 86400;
 /// Answers the numbers of the new channels.
 std::vector<int> AddChannels(DeviceRecord& device, const JsonNode& names, int type)
 {
-    const int64_t firstId = device.id * IdsPerDevice + (type == ChannelType::Door ? FirstDoorId : FirstInputId);
     std::vector<int> numbers;
     for (const JsonNode& name : names.Elements()) {
-        const int number = device.ChannelCount(type);
-        if (number == MaxChannels)
+        if (device.ChannelCount(type) == MaxChannels)
             name.Fail(QString("a controller has at most %1 of these").arg(MaxChannels));
-        device.channels.push_back({firstId + number, device.id, name.Text().toStdString(), number, type});
-        numbers.push_back(number);
+        numbers.push_back(device.AddChannel(type, name.Text().toStdString()).number);
     }
     return numbers;
 }
@@ -46,7 +40,7 @@ DeviceRecord ReadDevice(const JsonNode& node, int copy)
     DeviceRecord device;
     device.id = node["id"].Number(1, MaxDeviceId) + copy;
     device.name = node["name"].Text().replace("%1", QString::number(copy + 1)).toStdString();
-    device.groupName = node["group"].Text("Default Group").toStdString();
+    device.groupName = node["group"].Text(DeviceRecord::DefaultGroup).toStdString();
     device.kind = static_cast<DeviceRecord::Kind>(node["kind"].Choice({"standard", "qrv", "wyv", "singleReader"}));
     device.twoWay = node["twoWay"].Flag(device.kind != DeviceRecord::SingleReader);
     device.face = node["face"].Flag(false);

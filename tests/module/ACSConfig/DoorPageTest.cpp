@@ -2,6 +2,7 @@
 #include "DoorBench.h"
 #include "shell/HostServiceTable.h"
 
+#include <QSpinBox>
 #include <QThread>
 
 using namespace TestSite;
@@ -159,6 +160,39 @@ private slots:
         QVERIFY(b.host->DeleteDevice(MainGate));
         b.host.Settle();
         QVERIFY(!b.host->Users().GetDoorReaderByDoorID(Door(MainGate, 2), readers));
+        QVERIFY(!b.ui.IsFormShown());
+    }
+
+    void AControllerThatJoinsCanBeSetAtOnce()
+    {
+        DoorBench b;
+        constexpr int64_t Newcomer = 9;
+        QVERIFY(b.host->AddController(Newcomer, "Newcomer", {"East Door", "West Door"}));
+        QVERIFY(!b.host->AddController(Newcomer, "Twin", {"Door"}));
+        b.host.Settle();
+
+        b.ui.Open("West Door");
+        QVERIFY(b.ui.IsFormShown());
+        QCOMPARE(b.ui.Text("lineDoorName"), "West Door");
+        const AcsDoorCfgData east = b.Record(Newcomer, 0);
+        AcsDoorCfgData west = b.Record(Newcomer, 1);
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        Child<QSpinBox>(b.page.get(), "spinHolderTime")->setValue(9);
+        b.ui.Save();
+
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        west.normallyOpenIndex = 0;
+        west.holdTimeMs = 9000;
+        QCOMPARE(b.Record(Newcomer, 1).ToBytes(), west.ToBytes());
+        QCOMPARE(b.Record(Newcomer, 0).ToBytes(), east.ToBytes());
+        QCOMPARE(b.Places(Newcomer), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
+
+        // The form has taken note of its doors, so their readers go with it.
+        VornModel::_AcsReaderInfo readers;
+        QVERIFY(b.host->Users().GetDoorReaderByDoorID(Door(Newcomer, 1), readers));
+        QVERIFY(b.host->DeleteDevice(Newcomer));
+        b.host.Settle();
+        QVERIFY(!b.host->Users().GetDoorReaderByDoorID(Door(Newcomer, 1), readers));
         QVERIFY(!b.ui.IsFormShown());
     }
 

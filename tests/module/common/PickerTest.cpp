@@ -13,6 +13,8 @@ using Picker = AcsComboBoxTreeCtrl;
 
 namespace {
 
+constexpr int64_t Newcomer = 9;
+
 struct Editor
 {
     explicit Editor(Picker::TreeType type)
@@ -84,6 +86,21 @@ private slots:
         editor.host->SetOnline(Depot, true);
         PickNode(&editor.window, "Depot North");
         QCOMPARE(editor.picks, QList<int64_t>({Door(MainGate, 0), Door(Depot, 0)}));
+    }
+
+    void aControllerThatJoinsCanBePickedAtOnce()
+    {
+        const std::tuple<Picker::TreeType, QString, int64_t> picks[] = {
+            {Picker::DoorTree, "West Door", Door(Newcomer, 1)},
+            {Picker::DeviceTree, "Newcomer", Newcomer},
+        };
+        for (const auto& [type, name, id] : picks) {
+            Editor editor(type);
+            QVERIFY(editor.host->AddController(Newcomer, "Newcomer", {"East Door", "West Door"}));
+            editor.host.Settle();
+            PickNode(&editor.window, name);
+            QCOMPARE(editor.picks, QList<int64_t>{id});
+        }
     }
 
     void deviceModeOffersOnlyControllers()
