@@ -1,5 +1,7 @@
 #include "kit/CNavigationBarCtrl.h"
 #include "kit/QRecoverSubWndBase.h"
+#include "module/ACSConfig/DoorPageDriver.h"
+#include "module/EventCenter/EventFixture.h"
 #include "records/ModuleCustomEvent.h"
 #include "shell/HostServiceTable.h"
 #include "shell/OstrelMainWidget.h"
@@ -9,6 +11,33 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
+
+using namespace TestSite;
+
+namespace {
+
+/// The ways in which an entry can be chosen: by the operator, or by the client, from another entry or again.
+enum class Choice { ByBar, ByClient, ByBarAgain, ByClientAgain };
+constexpr Choice Choices[] = {Choice::ByBar, Choice::ByClient, Choice::ByBarAgain, Choice::ByClientAgain};
+
+void ChooseEntry(OstrelMainWidget* page, OstrelMainWidget::Entry entry, Choice choice)
+{
+    const auto choose = [&](OstrelMainWidget::Entry chosen, bool byBar) {
+        if (byBar) {
+            Click(Child<Plumwick::CNavigationBarCtrl>(page)->findChildren<QToolButton*>().at(chosen));
+        } else {
+            ModuleCustomEvent event(chosen);
+            QCoreApplication::sendEvent(page, &event);
+        }
+    };
+    const bool again = choice == Choice::ByBarAgain || choice == Choice::ByClientAgain;
+    if (!again)
+        choose(OstrelMainWidget::TimeTemplateEntry, true);
+    choose(entry, choice == Choice::ByBar || choice == Choice::ByBarAgain);
+    QCOMPARE(Child<Plumwick::CNavigationBarCtrl>(page)->GetCurrentIndex(), entry);
+}
+
+} // namespace
 
 class MainPageTest : public QObject
 {
@@ -32,6 +61,47 @@ private slots:
             Click(entries[entry]);
             QCOMPARE(bar->GetCurrentIndex(), entry);
             QCOMPARE(Child<QStackedWidget>(&page, "StackedWidget")->currentWidget()->objectName(), pages[entry]);
+        }
+    }
+
+    void accessConfigReadsItsDoorAgainWheneverItIsChosen()
+    {
+        HostFixture host;
+        OstrelMainWidget page;
+        Show(&page);
+        const DoorPageDriver doors(Child<ACSConfigWidget>(&page));
+        ChooseEntry(&page, OstrelMainWidget::AccessConfigEntry, Choice::ByBar);
+        doors.Open("Lobby");
+
+        int holdSeconds = 10;
+        for (const Choice choice : Choices) {
+            ++holdSeconds;
+            host->ControllerOf(MainGate).Alter(
+                [&](StandIn::ControllerState& state) { state.doors.at(2).holdTimeMs = holdSeconds * 1000; });
+            ChooseEntry(&page, OstrelMainWidget::AccessConfigEntry, choice);
+            doors.Wait();
+            QCOMPARE(doors.Text("spinHolderTime"), QString::number(holdSeconds));
+        }
+    }
+
+    void eventCenterForgetsItsDepartmentWheneverItIsChosen()
+    {
+        HostFixture host;
+        QVERIFY(host->AddEvents({Swipe(0, 1), Swipe(1, 201)}));
+        OstrelMainWidget page;
+        Show(&page);
+        const EventPageDriver events(Child<EventCenterWidget>(&page));
+        ChooseEntry(&page, OstrelMainWidget::EventCenterEntry, Choice::ByBar);
+        events.ChooseDepartment(Sales);
+        events.Search();
+        QCOMPARE(events.Pager()->GetCount(), 1);
+
+        for (const Choice choice : Choices) {
+            events.ChooseDepartment(Sales);
+            ChooseEntry(&page, OstrelMainWidget::EventCenterEntry, choice);
+            QCOMPARE(Child<DeptComboBox>(&page)->GetDepartmentID(), 0U);
+            events.Search();
+            QCOMPARE(events.Pager()->GetCount(), 2);
         }
     }
 
