@@ -203,6 +203,13 @@ const std::map<int, int> CodesOfAlarmItems = {
     {1, 101}, {2, 179}, {3, 102}, {4, 103}, {5, 2}, {6, 22}, {7, 168}, {8, 169}, {9, 170}, {10, 119},
 };
 
+std::vector<int> CodesOf(const std::vector<Row>& rows)
+{
+    std::vector<int> codes(rows.size());
+    std::transform(rows.begin(), rows.end(), codes.begin(), [](const Row& row) { return row.code; });
+    return codes;
+}
+
 QString NameIn(const std::vector<Row>& rows, int code)
 {
     const auto row =
@@ -234,10 +241,7 @@ private slots:
     void everyListedEventHasItsNameAndCategory()
     {
         for (const EventList& list : Lists) {
-            std::vector<int> codes;
-            for (const Row& row : list.rows)
-                codes.push_back(row.code);
-            QCOMPARE(list.codes, codes);
+            QCOMPARE(list.codes, CodesOf(list.rows));
 
             for (const Row& row : list.rows) {
                 const QByteArray where = Where("code", QString::number(row.code));
@@ -264,10 +268,7 @@ private slots:
 
     void everyVerifyStyleAndDirectionHasItsName()
     {
-        std::vector<int> styles;
-        for (const Row& row : VerifyStyles)
-            styles.push_back(row.code);
-        QCOMPARE(EventVocabulary::VerifyStyleList, styles);
+        QCOMPARE(EventVocabulary::VerifyStyleList, CodesOf(VerifyStyles));
 
         for (int style = -1; style <= 30; ++style) {
             const QByteArray where = Where("style", QString::number(style));

@@ -31,6 +31,8 @@ struct MarkingLocator final : IAbstractFerrow, IQorManager
         return Mark<Service>(operation);
     }
 
+    // A member function for each operation that has no name; its parts cannot be put in parentheses.
+    // NOLINTBEGIN(bugprone-macro-parentheses)
 #define OSTREL_MARKED(n)                                                                                               \
     void* GetService##n() override                                                                                     \
     {                                                                                                                  \
@@ -86,6 +88,7 @@ struct MarkingLocator final : IAbstractFerrow, IQorManager
     OSTREL_MARKED(55)
     OSTREL_MARKED(56)
 #undef OSTREL_MARKED
+    // NOLINTEND(bugprone-macro-parentheses)
 
     IHostMessageBus* GetMessageBus() override
     {
