@@ -69,6 +69,7 @@ private slots:
     void DownloadsFail();
     void ADownloadThatTimedOutIsNotCarriedOutLater();
     void DeviceChangesAreAnnounced();
+    void AControllerAddedMeanwhileOutlastsARestart();
     void CapabilitiesComeFromTheController();
     void RemovingAnObserverFinishesItsBlockedDelivery();
     void ABlockedDeliveryHoldsUpNoDownload();
@@ -255,10 +256,31 @@ void ControllersTest::DeviceChangesAreAnnounced()
     QVERIFY(host->RenameDevice(MainGate, "Gate") && host->RenameDoor(Door(Tower, 0), "Ground"));
     host->SetOnline(Depot, true);
     QVERIFY(host->DeleteDevice(Tower) && !host->DeleteDevice(Tower));
-    QCOMPARE(recorder.TakeLines(), QStringList({"1021 1", "1031 301", "1021 7", "1020 3"}));
+    QVERIFY(host->AddController(9, "Newcomer", {"East Door"}));
+    QVERIFY(!host->AddController(9, "Twin", {"Door"}) && !host->AddController(MainGate, "Twin", {"Door"}));
+    QCOMPARE(recorder.TakeLines(), QStringList({"1021 1", "1031 301", "1021 7", "1020 3", "1040 9"}));
     QCOMPARE(announced, "Gate");
     QCOMPARE(lent->GetName(), "Tower");
     QVERIFY(!lent->IsOnline() && host->Devices().IsDeviceOnline(Depot));
+}
+
+void ControllersTest::AControllerAddedMeanwhileOutlastsARestart()
+{
+    constexpr int64_t Newcomer = 9;
+    TestHost host;
+    QVERIFY(host->AddController(Newcomer, "Newcomer", {"East Door", "West Door"}));
+    AcsDoorCfgData written = host->ControllerOf(Newcomer).State().doors.at(1);
+    written.holdTimeMs = 4500;
+    host->Bus().SetDeviceConfig(Newcomer, 1, &written);
+    QVERIFY(host.Settle());
+    host.Restart();
+
+    DeviceInfo device;
+    QCOMPARE(host->Devices().GetDeviceInfo(Newcomer, device), 0);
+    QCOMPARE(device.name, "Newcomer");
+    QCOMPARE(device.channelIds, (std::set<int64_t>{Door(Newcomer, 0), Door(Newcomer, 1)}));
+    QVERIFY(host->Devices().IsDeviceOnline(Newcomer));
+    QCOMPARE(host->ControllerOf(Newcomer).State().doors.at(1).holdTimeMs, 4500U);
 }
 
 void ControllersTest::CapabilitiesComeFromTheController()
