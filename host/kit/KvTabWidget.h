@@ -10,6 +10,9 @@ class KvTabWidget : public QTabWidget
 
 public:
     explicit KvTabWidget(QWidget* parent = nullptr);
+
+    /// Where addTab() puts a page. A page that is built here stays where it is, and Qt need not style it again.
+    QWidget* PageParent() const;
 };
 
 } // namespace KvGUI

@@ -61,6 +61,63 @@ Skin& CurrentSkin()
     return g_skin ? *g_skin : LoadSkin(DefaultSkin);
 }
 
+/// Holds a class's sheet back until Qt first polishes its widget or one inside it. Qt styles a whole tree again
+/// whenever a widget in it that has a sheet of its own gets a parent or a sheet above it, polished or not; a page built
+/// of such classes and then moved into its stack would be styled several times over before it is ever shown.
+class HeldSheets : public QObject
+{
+public:
+    static HeldSheets& Instance()
+    {
+        static HeldSheets held;
+        return held;
+    }
+
+    void Hold(QWidget* widget, const QString& sheet)
+    {
+        if (m_sheets.isEmpty())
+            qApp->installEventFilter(this);
+        if (!m_sheets.contains(widget))
+            connect(widget, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
+        m_sheets.insert(widget, sheet);
+    }
+
+    QString Held(const QWidget* widget) const { return m_sheets.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType())
+            ApplyFrom(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    /// Those above go first, so that the widget is polished under every sheet that applies to it.
+    void ApplyFrom(QWidget* widget)
+    {
+        if (!widget)
+            return;
+        if (!widget->testAttribute(Qt::WA_WState_Polished))
+            ApplyFrom(widget->parentWidget());
+        const auto held = m_sheets.constFind(widget);
+        if (held == m_sheets.cend())
+            return;
+        const QString sheet = *held;
+        widget->disconnect(this);
+        Forget(widget);
+        widget->setStyleSheet(sheet);
+    }
+
+    void Forget(const QObject* widget)
+    {
+        if (m_sheets.remove(widget) > 0 && m_sheets.isEmpty())
+            qApp->removeEventFilter(this);
+    }
+
+    QHash<const QObject*, QString> m_sheets;
+};
+
 template<class Value, class Load>
 Value Cached(QHash<QString, Value>& cache, const QString& key, const Load& load)
 {
@@ -146,12 +203,21 @@ void SetStyleSheet(QWidget* widget, const QString& text, const QString& file, co
     QString sheet;
     loadStyleSheet(GetSkinPath(folder, file), sheet);
     sheet.prepend(text);
-    if (sheet == widget->styleSheet())
+    if (sheet == StyleSheetOf(widget))
         return;
 
     // Without it Qt draws no background or border for a class that is derived from QWidget itself.
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(sheet);
+    if (widget->testAttribute(Qt::WA_WState_Polished))
+        widget->setStyleSheet(sheet);
+    else
+        HeldSheets::Instance().Hold(widget, sheet);
+}
+
+QString StyleSheetOf(const QWidget* widget)
+{
+    const QString held = HeldSheets::Instance().Held(widget);
+    return held.isNull() ? widget->styleSheet() : held;
 }
 
 } // namespace Plumwick::CommonFun

@@ -36,7 +36,11 @@ QPixmap GetSkinPixmap(const QString& folder, const QString& file);
 /// Each file is read from disk only once. Colour names are replaced by their values.
 bool loadStyleSheet(const QString& path, QString& styleSheet);
 
-/// Styles the widget with the text followed by the skin's file, which need not exist.
+/// Styles the widget with the text followed by the skin's file, which need not exist. Until Qt first polishes the
+/// widget the sheet is only held: then it is applied, after those held above the widget.
 void SetStyleSheet(QWidget* widget, const QString& text, const QString& file, const QString& folder);
+
+/// The sheet that SetStyleSheet() gave the widget, applied or held.
+QString StyleSheetOf(const QWidget* widget);
 
 } // namespace Plumwick::CommonFun

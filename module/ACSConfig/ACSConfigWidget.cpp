@@ -33,6 +33,7 @@ ACSConfigWidget::ACSConfigWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::ACSConfigWidget>())
 {
+    ApplyStyleSheet(this, "ACSConfigWidget.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);
     InitTree();
 }
@@ -60,7 +61,6 @@ void ACSConfigWidget::InitTree()
 
     connect(m_tree, &GroupTreeCtrl::SignalClicked, this, &ACSConfigWidget::OnGroupTreeClick);
     connect(m_tree, &GroupTreeCtrl::SignalDblClicked, this, &ACSConfigWidget::OnGroupTreeDblClick);
-    ApplyStyleSheet(this, "ACSConfigWidget.css", SkinFolder::DoorConfig);
 }
 
 void ACSConfigWidget::RefreshCurrentDoor()

@@ -33,6 +33,7 @@ ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::ACSDoorSetParameter>())
 {
+    ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);
     m_ui->m_cmbReader->Init();
     m_fields = std::make_unique<DoorFields>(*m_ui);
@@ -44,7 +45,6 @@ ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
     m_readDeadline.setSingleShot(true);
 
     SetBodyVisible(false);
-    ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     ConnectSignals();
 
     if (Bus())

@@ -26,12 +26,12 @@ AcsDoorSectionMethodSet::AcsDoorSectionMethodSet(QWidget* parent)
     : KvCustomDialog(Ok | Cancel, parent, CloseButton)
     , m_ui(std::make_unique<Ui::AcsDoorSectionMethodSet>())
 {
+    ApplyStyleSheet(this, "AcsDoorSectionMethodSet.css", SkinFolder::DoorConfig);
     m_ui->setupUi(GetCentralWidget());
     setFixedSize(DialogSize);
     setWindowFlag(Qt::Dialog);
     SetTitle(tr("Door Section Open Set"));
     SetCloseAnimaEnable(false);
-    ApplyStyleSheet(this, "AcsDoorSectionMethodSet.css", SkinFolder::DoorConfig);
 
     connect(this, &KvCustomDialog::SignalOkButtonClicked, this, &AcsDoorSectionMethodSet::OnBtnOkClicked);
     connect(this, &KvCustomDialog::SignalCancelButtonClicked, this, &AcsDoorSectionMethodSet::OnBtnCancelClicked);

@@ -6,6 +6,6 @@
 COpenModeDetail::COpenModeDetail(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
-    Ui::COpenModeDetail().setupUi(this);
     ApplyStyleSheet(this, "COpenModeDetail.css", SkinFolder::DoorConfig);
+    Ui::COpenModeDetail().setupUi(this);
 }

@@ -12,8 +12,8 @@ DeviceSelect::DeviceSelect(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::DeviceSelect>())
 {
-    m_ui->setupUi(this);
     ApplyStyleSheet(this, "DeviceSelect.qss", SkinFolder::Module);
+    m_ui->setupUi(this);
 }
 
 DeviceSelect::~DeviceSelect() = default;

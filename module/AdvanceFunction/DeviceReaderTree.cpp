@@ -15,12 +15,12 @@ enum Role { KindRole = Qt::UserRole + 1, DeviceRole, DoorIndexRole, ReaderNumber
 DeviceReaderTree::DeviceReaderTree(QWidget* parent)
     : QWidget(parent)
 {
+    ApplyStyleSheet(this, "DeviceReaderTree.css", SkinFolder::Rules);
     Ui::DeviceReaderTree form;
     form.setupUi(this);
     m_tree = form.treeWidgetController;
     SetUpCheckTree(m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, &DeviceReaderTree::OnClickControllerTreeItem);
-    ApplyStyleSheet(this, "DeviceReaderTree.css", SkinFolder::Rules);
 }
 
 void DeviceReaderTree::LoadDevice(int64_t deviceId)

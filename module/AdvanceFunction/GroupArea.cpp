@@ -23,13 +23,13 @@ GroupArea::GroupArea(const QMetaObject& kind, const char* skinFolder, int maxCar
     , m_ui(std::make_unique<Ui::GroupArea>())
     , m_maxCards(maxCards)
 {
+    ApplyClassStyleSheet(this, kind, skinFolder, "GroupArea.css");
     setObjectName(kind.className());
     m_ui->setupUi(this);
     m_ui->m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_ui->m_btnAdd->setText(KindText(kind, QT_TRANSLATE_NOOP("RulePages", "Add")));
     m_ui->m_btnAdd->setToolTip(m_ui->m_btnAdd->text());
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &GroupArea::OnBtnAddClicked);
-    ApplyClassStyleSheet(this, kind, skinFolder, "GroupArea.css");
 }
 
 GroupArea::~GroupArea() = default;

@@ -25,6 +25,7 @@ GroupCard::GroupCard(const QMetaObject& kind, const char* skinFolder, int perman
     , m_model(new KvGUI::KvStandardItemModel(0, ColumnCount, this))
     , m_permanentGroups(permanentGroups)
 {
+    ApplyClassStyleSheet(this, kind, skinFolder);
     setObjectName(kind.className());
     m_ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
@@ -35,7 +36,6 @@ GroupCard::GroupCard(const QMetaObject& kind, const char* skinFolder, int perman
     for (QWidget* part : std::initializer_list<QWidget*>{m_ui->lblGroupName, m_ui->wdtTop, m_ui->wdtLeft,
                                                          m_ui->tbvGroupView, m_ui->tbvGroupView->viewport()})
         part->installEventFilter(this);
-    ApplyClassStyleSheet(this, kind, skinFolder);
 }
 
 GroupCard::~GroupCard() = default;

@@ -14,11 +14,11 @@ RuleListPageBase::RuleListPageBase(const QMetaObject& kind, const char* skinFold
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::RuleListPage>())
 {
+    ApplyClassStyleSheet(this, kind, skinFolder, "RuleListPage.css");
     setObjectName(kind.className());
     m_ui->setupUi(this);
     m_ui->m_btnAdd->setText(QObject::tr("Add"));
     m_ui->m_btnDel->setText(QObject::tr("Delete"));
-    ApplyClassStyleSheet(this, kind, skinFolder, "RuleListPage.css");
 
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnAdd);
     connect(m_ui->m_btnDel, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnDel);

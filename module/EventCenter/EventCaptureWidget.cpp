@@ -8,8 +8,8 @@ EventCaptureWidget::EventCaptureWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::EventCaptureWidget>())
 {
-    m_ui->setupUi(this);
     ApplyStyleSheet(this, "EventCaptureWidget.css", SkinFolder::EventCenter);
+    m_ui->setupUi(this);
 }
 
 EventCaptureWidget::~EventCaptureWidget() = default;

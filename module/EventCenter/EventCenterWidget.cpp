@@ -60,11 +60,11 @@ EventCenterWidget::EventCenterWidget(QWidget* parent)
     , m_pModel(new AcsStandardItemModel(0, EventColumn::Count, this))
     , m_pProxyModel(new QListSortFilterProxyModel(this))
 {
+    ApplyStyleSheet(this, "EventCenterWidget.css", SkinFolder::EventCenter);
     m_ui->setupUi(this);
     InitTable();
     InitFilters();
     InitSignals();
-    ApplyStyleSheet(this, "EventCenterWidget.css", SkinFolder::EventCenter);
 
     Services::Data().AddObserver(this);
     Services::Devices().AddObserver(this);

@@ -18,12 +18,12 @@ EventDetailsDlg::EventDetailsDlg(QWidget* page)
     , m_pFloatDlg(new CFloatDialog(page))
     , m_ui(std::make_unique<Ui::EventDetailsDlg>())
 {
+    ApplyStyleSheet(this, "EventDetailsDlg.css", SkinFolder::EventCenter);
     m_ui->setupUi(m_pFloatDlg->GetCentralWidget());
     setObjectName("EventDetailsDlg");
     m_pFloatDlg->SetTitle(tr("Event Details"));
     m_pFloatDlg->SetFixWidth(PanelWidth);
-    ApplyStyleSheet(this, "EventDetailsDlg.css", SkinFolder::EventCenter);
-    m_pFloatDlg->SetCentralWidgetStyle(styleSheet());
+    m_pFloatDlg->SetCentralWidgetStyle(Plumwick::CommonFun::StyleSheetOf(this));
 
     connect(m_pFloatDlg, &CFloatDialog::SignalAnimationFinished, this, &EventDetailsDlg::OnAnimationFinished);
     connect(m_pFloatDlg, &CFloatDialog::SignalBtnCloseClicked, this, &EventDetailsDlg::OnBtnCancelClicked);

@@ -20,10 +20,10 @@ EventInfoWidget::EventInfoWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::EventInfoWidget>())
 {
+    ApplyStyleSheet(this, "EventInfoWidget.css", SkinFolder::EventCenter);
     m_ui->setupUi(this);
     m_ui->lblPriority->hide();
     m_ui->lblPriorityText->hide();
-    ApplyStyleSheet(this, "EventInfoWidget.css", SkinFolder::EventCenter);
 }
 
 EventInfoWidget::~EventInfoWidget() = default;

@@ -27,9 +27,9 @@ CDayEdit::CDayEdit(QWidget* parent)
     , m_drawCursor(CursorImage("DrawTime.png"))
     , m_eraseCursor(CursorImage("CleanTime.png"))
 {
+    ApplyStyleSheet(this, "CDayEdit.css", SkinFolder::TimeTemplate);
     m_ui->setupUi(this);
     m_ui->wndDisplay->installEventFilter(this);
-    ApplyStyleSheet(this, "CDayEdit.css", SkinFolder::TimeTemplate);
 }
 
 CDayEdit::~CDayEdit() = default;

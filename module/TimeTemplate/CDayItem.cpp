@@ -23,9 +23,9 @@ constexpr int LabelBaseline = 10;
 CDayItem::CDayItem(QWidget* parent)
     : QWidget(parent)
 {
+    ApplyStyleSheet(this, "CDayItem.css", SkinFolder::TimeTemplate);
     setObjectName("CDayItem");
     setFixedHeight(Height);
-    ApplyStyleSheet(this, "CDayItem.css", SkinFolder::TimeTemplate);
 }
 
 void CDayItem::PlaceAbove(const CDayEdit* bar)

@@ -31,15 +31,15 @@ CHolidayInfoWidget::CHolidayInfoWidget(QWidget* parent)
     , m_ui(std::make_unique<Ui::HolidayInfoWidget>())
     , m_pFloatDlg(new Plumwick::CFloatDialog(parent))
 {
+    ApplyStyleSheet(this, "CHolidayInfoWidget.css", SkinFolder::TimeTemplate);
     setObjectName("CHolidayInfoWidget");
     SetTitle(tr("Add Holiday"));
     setFixedSize(PanelSize);
     SetCloseAnimaEnable(false);
-    ApplyStyleSheet(this, "CHolidayInfoWidget.css", SkinFolder::TimeTemplate);
 
     m_pFloatDlg->SetTitle(tr("Add Holiday"));
     m_pFloatDlg->SetFixWidth(PanelSize.width());
-    m_pFloatDlg->SetCentralWidgetStyle(styleSheet());
+    m_pFloatDlg->SetCentralWidgetStyle(Plumwick::CommonFun::StyleSheetOf(this));
     m_ui->setupUi(m_pFloatDlg->GetCentralWidget());
     m_ui->lineHolidayName->setValidator(MakeNameValidator(NameRule::NoApostrophe, this));
     m_ui->m_pTimeCalendar->ChangeDisplayType(KvGUI::KvDateCalendar::DateOnly);

@@ -10,6 +10,7 @@ CHolidaySchemeEdit::CHolidaySchemeEdit(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::CHolidaySchemeEdit>())
 {
+    ApplyStyleSheet(this, "CHolidaySchemeEdit.css", SkinFolder::TimeTemplate);
     m_ui->setupUi(this);
     m_ruler = new CDayItem(this);
     m_ui->m_pDayEdit->SetMaxSection(AcsDayTimeSection_t::MaxSections);
@@ -20,7 +21,6 @@ CHolidaySchemeEdit::CHolidaySchemeEdit(QWidget* parent)
     connect(m_ui->m_pDayEdit, &CDayEdit::SignalEditing, this, &CHolidaySchemeEdit::OnEditing);
     connect(m_ui->m_pDayEdit, &CDayEdit::SignalEditReady, this, &CHolidaySchemeEdit::OnEditEnding);
     connect(m_ui->m_pBtnSet, &QPushButton::clicked, this, &CHolidaySchemeEdit::OnBtnSetting);
-    ApplyStyleSheet(this, "CHolidaySchemeEdit.css", SkinFolder::TimeTemplate);
 }
 
 CHolidaySchemeEdit::~CHolidaySchemeEdit() = default;

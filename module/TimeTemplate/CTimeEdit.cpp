@@ -30,8 +30,8 @@ CTimeEdit::CTimeEdit(QWidget* parent, bool bEdit)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::CTimeEdit>())
 {
-    m_ui->setupUi(this);
     ApplyStyleSheet(this, "CTimeEdit.css", SkinFolder::TimeTemplate);
+    m_ui->setupUi(this);
     m_ruler = new CDayItem(this);
     m_ui->editor1->installEventFilter(this);
     UpdateDayItemPos();

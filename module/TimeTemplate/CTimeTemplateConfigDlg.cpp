@@ -32,10 +32,10 @@ CTimeTemplateConfigDlg::CTimeTemplateConfigDlg(int nDay, QWidget* parent, int nM
     : KvCustomDialog(Ok | Cancel, parent, CloseButton)
     , m_ui(std::make_unique<Ui::CTimeTemplateConfigDlg>())
 {
+    ApplyStyleSheet(this, "CTimeTemplateConfigDlg.css", SkinFolder::TimeTemplate);
     m_ui->setupUi(GetCentralWidget());
     setObjectName("CTimeTemplateConfigDlg");
     // Before any child is made visible, which would polish it without the sheet.
-    ApplyStyleSheet(this, "CTimeTemplateConfigDlg.css", SkinFolder::TimeTemplate);
     SetTitle(tr("Period Setup"));
     resize(InitialSize);
     connect(this, &KvCustomDialog::SignalOkButtonClicked, this, &CTimeTemplateConfigDlg::OnBtnOkClicked);

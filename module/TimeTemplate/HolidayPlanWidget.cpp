@@ -36,8 +36,8 @@ HolidayPlanWidget::HolidayPlanWidget(QWidget* parent)
     , m_pAllModel(new AcsStandardItemModel(0, ColumnCount, this))
     , m_pSelectModel(new AcsStandardItemModel(0, 1, this))
 {
-    m_ui->setupUi(this);
     ApplyStyleSheet(this, "HolidayPlanWidget.css", SkinFolder::TimeTemplate);
+    m_ui->setupUi(this);
     SetUpTables();
     m_ui->m_pSearchBar->setPlaceholderText(tr("HolidayName"));
 

@@ -36,13 +36,13 @@ PlanTempletListWidget::PlanTempletListWidget(QWidget* parent)
     , m_pModel(new AcsStandardItemModel(0, ColumnCount, this))
     , m_pMessageBus(g_HostServiceTable.m_pMessageBus)
 {
+    ApplyStyleSheet(this, "PlanTempletListWidget.css", SkinFolder::TimeTemplate);
     m_ui->setupUi(this);
     InitButtonText();
     InitTimeZoneTable();
     m_ui->lineTempletName->setValidator(MakeNameValidator(NameRule::NoApostrophe, this));
     m_ui->m_pSearchBar->setPlaceholderText(tr("TimeTempLatePlanName"));
     ConnectControls();
-    ApplyStyleSheet(this, "PlanTempletListWidget.css", SkinFolder::TimeTemplate);
     // The form's least size is smaller than the week's bars need, and a window that small would squeeze them.
     m_ui->wgtFrame->ensurePolished();
     m_ui->wgtFrame->setMinimumSize(m_ui->wgtFrame->minimumSize().expandedTo(m_ui->wgtFrame->layout()->minimumSize()));

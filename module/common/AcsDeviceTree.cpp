@@ -10,8 +10,8 @@ AcsDeviceTree::AcsDeviceTree(QWidget* parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint)
     , m_ui(std::make_unique<Ui::AcsDeviceTree>())
 {
-    m_ui->setupUi(this);
     ApplyStyleSheet(this, "AcsDeviceTree.css", SkinFolder::Module);
+    m_ui->setupUi(this);
     connect(m_ui->cmbDataSelect, &Plumwick::QoComboBox::SignalMousePress, this, &AcsDeviceTree::OnSelectCmbController);
 }
 

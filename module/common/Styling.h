@@ -16,6 +16,8 @@ inline constexpr auto PersonsModule = "QuenbyUI";
 inline constexpr auto Persons = "QuenbyUI/Quenby";
 } // namespace SkinFolder
 
+/// A class styles itself with it first thing in its constructor, before it builds what it holds: what Qt polishes
+/// early while the page is built, such as the shown page of a stack, then already has the sheet.
 inline void ApplyStyleSheet(QWidget* widget, const QString& file, const QString& folder)
 {
     Plumwick::CommonFun::SetStyleSheet(widget, {}, file, folder);

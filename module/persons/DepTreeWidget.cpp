@@ -47,11 +47,11 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
     , m_pItemDelegate(new TreeItemDelegate(this))
     , m_pAddGroupDlg(new Plumwick::QoAddGroup(this))
 {
+    ApplyStyleSheet(this, "DepTreeWidget.css", SkinFolder::EventCenter);
     m_ui->setupUi(this);
     m_pDepProxyModel->SetModel(m_pDepTreeModel);
     SetUpView();
     SetUpAddDialog();
-    ApplyStyleSheet(this, "DepTreeWidget.css", SkinFolder::EventCenter);
 
     connect(m_ui->treeDepartment, &KvGUI::KvTreeView::SignalClicked, this, &DepTreeWidget::OnClicked);
     connect(m_ui->m_pSearchTreeBar, &KvGUI::KvSearchEdit::SignalSearchBtnClicked, this,

@@ -1,6 +1,10 @@
 #include "OstrelMainWidget.h"
 #include "ui_OstrelMainWidget.h"
 
+#include "ACSConfig/ACSConfigWidget.h"
+#include "AdvanceFunctionWidget.h"
+#include "EventCenter/EventCenterWidget.h"
+#include "TimeTemplate/PlanTempletListWidget.h"
 #include "common/Styling.h"
 #include "kit/QRecoverSubWndBase.h"
 #include "records/ModuleCustomEvent.h"
@@ -23,20 +27,40 @@ QIcon NavigationIcon(const QString& stem)
     return icon;
 }
 
+/// Built inside the stack, so that it is not moved there afterwards.
+template<class Page>
+Page* AddPage(QStackedWidget* stack, const char* name)
+{
+    auto* page = new Page(stack);
+    page->setObjectName(name);
+    stack->addWidget(page);
+    return page;
+}
+
 } // namespace
 
 OstrelMainWidget::OstrelMainWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::OstrelMainWidget>())
 {
+    ApplyStyleSheet(this, "OstrelMainWidget.css", SkinFolder::Module);
     m_ui->setupUi(this);
+    BuildPages();
     m_ui->TabList->SetShadeWidgetParent(this);
     m_ui->TabList->SetAutoType(true);
     InitNavigation();
-    ApplyStyleSheet(this, "OstrelMainWidget.css", SkinFolder::Module);
 }
 
 OstrelMainWidget::~OstrelMainWidget() = default;
+
+void OstrelMainWidget::BuildPages()
+{
+    QStackedWidget* stack = m_ui->StackedWidget;
+    m_pPlanTempletListWidget = AddPage<PlanTempletListWidget>(stack, "pPlanTempletListWidget");
+    m_pACSConfigWidget = AddPage<ACSConfigWidget>(stack, "pACSConfigWidget");
+    m_pEventCenterWidget = AddPage<EventCenterWidget>(stack, "pEventCenterWidget");
+    m_pAdvanceFunctionWidget = AddPage<AdvanceFunctionWidget>(stack, "pAdvanceFunctionWidget");
+}
 
 void OstrelMainWidget::InitNavigation()
 {
@@ -56,18 +80,18 @@ void OstrelMainWidget::OnToolListCurrentIndexChanged(int iIndex)
     m_ui->TabList->SetCurrentIndex(iIndex);
     switch (iIndex) {
     case TimeTemplateEntry:
-        m_ui->StackedWidget->setCurrentWidget(m_ui->pPlanTempletListWidget);
+        m_ui->StackedWidget->setCurrentWidget(m_pPlanTempletListWidget);
         break;
     case AdvancedConfigEntry:
-        m_ui->StackedWidget->setCurrentWidget(m_ui->pAdvanceFunctionWidget);
+        m_ui->StackedWidget->setCurrentWidget(m_pAdvanceFunctionWidget);
         break;
     case AccessConfigEntry:
-        m_ui->StackedWidget->setCurrentWidget(m_ui->pACSConfigWidget);
-        m_ui->pACSConfigWidget->RefreshCurrentDoor();
+        m_ui->StackedWidget->setCurrentWidget(m_pACSConfigWidget);
+        m_pACSConfigWidget->RefreshCurrentDoor();
         break;
     case EventCenterEntry:
-        m_ui->pEventCenterWidget->ResetDepartmentFilter();
-        m_ui->StackedWidget->setCurrentWidget(m_ui->pEventCenterWidget);
+        m_pEventCenterWidget->ResetDepartmentFilter();
+        m_ui->StackedWidget->setCurrentWidget(m_pEventCenterWidget);
         break;
     }
 }

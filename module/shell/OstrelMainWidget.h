@@ -5,6 +5,10 @@
 #include <memory>
 
 struct ModuleCustomEvent;
+class ACSConfigWidget;
+class AdvanceFunctionWidget;
+class EventCenterWidget;
+class PlanTempletListWidget;
 
 namespace Ui {
 class OstrelMainWidget;
@@ -33,8 +37,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void BuildPages();
     void InitNavigation();
     void HandOverSubWindow(const ModuleCustomEvent& request) const;
 
     std::unique_ptr<Ui::OstrelMainWidget> m_ui;
+    PlanTempletListWidget* m_pPlanTempletListWidget = nullptr;
+    ACSConfigWidget* m_pACSConfigWidget = nullptr;
+    EventCenterWidget* m_pEventCenterWidget = nullptr;
+    AdvanceFunctionWidget* m_pAdvanceFunctionWidget = nullptr;
 };

@@ -36,6 +36,7 @@ AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackListWidget* page)
     , m_ui(std::make_unique<Ui::AntiPassBackEditWidget>())
     , m_page(page)
 {
+    ApplyClassStyleSheet(this, staticMetaObject, SkinFolder::Rules, "RuleEditor.css");
     m_ui->setupUi(GetCentralWidget());
     setFixedSize(DialogSize);
     SetTitle(tr("Add Open Door Route"));
@@ -51,7 +52,6 @@ AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackListWidget* page)
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Editor::OnBtnCancelClicked);
     connect(m_ui->treeWidgetController, &QTreeWidget::itemClicked, this, &Editor::OnClickControllerTreeItem);
     connect(m_ui->m_pAddDoorGroup, &GroupArea::SignalRemoveReaderItem, this, &Editor::OnRemoveReaderItem);
-    ApplyClassStyleSheet(this, staticMetaObject, SkinFolder::Rules, "RuleEditor.css");
 }
 
 AntiPassBackEditWidget::~AntiPassBackEditWidget() = default;

@@ -37,6 +37,7 @@ FirstEnterEditWidget::FirstEnterEditWidget(QWidget* parent)
     : KvCustomDialog(Ok | Cancel, parent)
     , m_ui(std::make_unique<Ui::FirstEnterEditWidget>())
 {
+    ApplyStyleSheet(this, "FirstEnterEditWidget.css", SkinFolder::FirstCard);
     m_ui->setupUi(GetCentralWidget());
     resize(700, 550);
     GetButton(Ok)->setText(tr("Save"));
@@ -48,7 +49,6 @@ FirstEnterEditWidget::FirstEnterEditWidget(QWidget* parent)
     m_ui->cmbStatusSelect->addItem(tr("KeepOpen"), uint{AcsFirstEnterCard_t::KeepOpen});
     m_ui->m_pPersonSelect->Init(&Services::Users(), true, false);
     SetFirstEnter(nullptr, Tolvane::OperatorView);
-    ApplyStyleSheet(this, "FirstEnterEditWidget.css", SkinFolder::FirstCard);
 
     connect(this, &KvCustomDialog::SignalOkButtonClicked, this, &FirstEnterEditWidget::OnOKBtnClicked);
     connect(this, &KvCustomDialog::SignalCancelButtonClicked, this, &FirstEnterEditWidget::OnBtnCancelClicked);

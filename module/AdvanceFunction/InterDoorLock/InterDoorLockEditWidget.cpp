@@ -18,6 +18,7 @@ InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
     , m_ui(std::make_unique<Ui::InterDoorLockEditWidget>())
     , m_page(page)
 {
+    ApplyClassStyleSheet(this, staticMetaObject, SkinFolder::InterDoorLock, "RuleEditor.css");
     m_ui->setupUi(GetCentralWidget());
     setFixedSize(DialogSize);
     m_ui->wgtTimeZone->hide();
@@ -33,7 +34,6 @@ InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
     connect(m_ui->pDeviceReaderTree, &DeviceReaderTree::SgnCheckDoorItem, this, &Editor::OnCheckReaderItem);
     connect(m_ui->m_pAddDoorGroup, &GroupArea::SignalRemoveReaderItem, this, &Editor::OnRemoveReaderItem);
     connect(m_ui->m_pAddDoorGroup, &GroupArea::SignalRemoveGroupCard, this, &Editor::OnRemoveGroupCard);
-    ApplyClassStyleSheet(this, staticMetaObject, SkinFolder::InterDoorLock, "RuleEditor.css");
 }
 
 InterDoorLockEditWidget::~InterDoorLockEditWidget() = default;

@@ -47,12 +47,12 @@ MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(MultiCardUnlockListWidget* 
     , m_page(page)
     , m_listedGroups(new AcsStandardItemModel(0, ListColumnCount, this))
 {
+    ApplyStyleSheet(this, "MultiCardUnlockEditWidget.css", SkinFolder::MultiCard);
     m_ui->setupUi(GetCentralWidget());
     resize(800, 600);
     m_ui->cmbDoorSelect->SetTreeType(AcsComboBoxTreeCtrl::DoorTree, AcsComboBoxTreeCtrl::AccessControllers);
     SetCheckableHeaders(m_listedGroups, {"  ", tr("UserGroupName"), tr("UserCount")});
     SetUpListView(m_ui->m_listAlUserGroup, m_listedGroups, {40, 140, 80});
-    ApplyStyleSheet(this, "MultiCardUnlockEditWidget.css", SkinFolder::MultiCard);
 
     using Self = MultiCardUnlockEditWidget;
     connect(m_ui->cmbDoorSelect, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Self::OnSeletedDoorNode);

@@ -33,11 +33,11 @@ MultiCardUnlockUserGroupConfigWidget::MultiCardUnlockUserGroupConfigWidget(QWidg
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::MultiCardUnlockUserGroupConfigWidget>())
 {
+    ApplyStyleSheet(this, "MultiCardUnlockUserGroupConfigWidget.css", SkinFolder::MultiCard);
     m_ui->setupUi(this);
     m_ui->leUserGroupName->setValidator(MakeNameValidator(NameRule::NoApostrophe, this));
     m_ui->wgtSelectUserGroup->Init(&Services::Users(), true, false);
     SetUserGroup(nullptr, Tolvane::OperatorView);
-    ApplyStyleSheet(this, "MultiCardUnlockUserGroupConfigWidget.css", SkinFolder::MultiCard);
 
     using Self = MultiCardUnlockUserGroupConfigWidget;
     connect(m_ui->leUserGroupName, &QLineEdit::textChanged, this, &Self::OnMultiCardUserGroupNameTextChanged);

@@ -25,12 +25,12 @@ MultiCardUnlockUserGroupListWidget::MultiCardUnlockUserGroupListWidget(QWidget* 
     , m_ui(std::make_unique<Ui::MultiCardUnlockUserGroupListWidget>())
     , m_model(new AcsStandardItemModel(0, ColumnCount, this))
 {
+    ApplyStyleSheet(this, "MultiCardUnlockUserGroupListWidget.css", SkinFolder::MultiCard);
     m_ui->setupUi(this);
     m_ui->m_btnAdd->setText(QObject::tr("Add"));
     m_ui->m_btnDel->setText(QObject::tr("Delete"));
     SetCheckableHeaders(m_model, {QString(), tr("GroupName"), tr("SumCount"), tr("Operation")});
     SetUpListView(m_ui->m_pUserGroupTablelist, m_model, {40, 250, 100, 100});
-    ApplyStyleSheet(this, "MultiCardUnlockUserGroupListWidget.css", SkinFolder::MultiCard);
     ReloadGroups();
 
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &Self::OnBnClickedBtnAdd);

@@ -7,11 +7,11 @@ MultiCardUnlockUserGroupManager::MultiCardUnlockUserGroupManager(QWidget* parent
     : KvDialog(parent)
     , m_ui(std::make_unique<Ui::MultiCardUnlockUserGroupManager>())
 {
+    ApplyStyleSheet(this, "MultiCardUnlockUserGroupManager.css", SkinFolder::MultiCard);
     m_ui->setupUi(GetCentralWidget());
     setObjectName("MultiCardUnlockUserGroupManager");
     SetTitle(tr("User Group Manager"));
     setFixedSize(700, 540);
-    ApplyStyleSheet(this, "MultiCardUnlockUserGroupManager.css", SkinFolder::MultiCard);
 
     using Self = MultiCardUnlockUserGroupManager;
     using List = MultiCardUnlockUserGroupListWidget;
