@@ -245,9 +245,9 @@ void MultiCardUnlockEditWidget::OnOKBtnClicked()
         m_rule.doorIndex = door->number;
         m_rule.doorId = door->id;
     }
-    hide();
-    m_page->SaveMultiCard(m_rule, m_mode);
-    close();
+    // Until the rule is saved the editor stays, with what the operator has entered.
+    if (m_page->SaveMultiCard(m_rule, m_mode) != 0)
+        close();
 }
 
 void MultiCardUnlockEditWidget::OnBtnCancelClicked()

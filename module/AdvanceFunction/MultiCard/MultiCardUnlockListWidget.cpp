@@ -99,7 +99,7 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
         m_editMode = Tolvane::OperatorView;
     else
         ShowNotice(this, tr("MultiCard save failure!"));
-    return 0;
+    return saved ? 1 : 0;
 }
 
 bool MultiCardUnlockListWidget::AddMultiCardTask(AcsMultiCard_t rule)

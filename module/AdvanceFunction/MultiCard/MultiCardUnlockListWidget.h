@@ -14,7 +14,8 @@ public:
     explicit MultiCardUnlockListWidget(QWidget* parent = nullptr);
     ~MultiCardUnlockListWidget() override;
 
-    /// Downloads and stores the rule behind the wait dialog, and shows a failure itself: the answer is always 0.
+    /// Downloads and stores the rule behind the wait dialog, and shows a failure itself. Answers 1 when the rule is
+    /// on the controller and in the store, and 0 otherwise.
     int SaveMultiCard(const AcsMultiCard_t& rule, int mode);
     /// False when there is no such rule, or when it stays and the operator has been told. The page is not reloaded.
     bool DeleteMultiCardByID(const QString& key, bool download);

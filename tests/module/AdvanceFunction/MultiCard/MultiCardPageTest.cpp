@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(site.Enforced(), site.Stored());
     }
 
+    void aFailedSaveKeepsTheEditorWithWhatWasEntered()
+    {
+        Site site;
+        WithNewRule(&site.page, [&](Editor* editor) {
+            PickNode(editor, "Lobby");
+            ToggleGroups(editor, {"Tellers", "Guards"});
+            SetValidCount(editor, "Tellers", 3);
+            Choose(OpenMethod(editor, "Guards"), "Face");
+            site.Gate().RefuseWrite(1);
+            site.host.ExpectPrompt(SaveFailure);
+            Save(editor);
+
+            QVERIFY(editor->isVisible());
+            QCOMPARE(site.Stored() + site.Enforced(), {});
+            QCOMPARE(ColumnTexts(Chosen(editor), ChosenGroupsTable::NameColumn), QStringList({"Tellers", "Guards"}));
+            QCOMPARE(ChosenCell(editor, "Tellers", ChosenGroupsTable::ValidCountColumn).data().toString(), "3");
+            QCOMPARE(OpenMethod(editor, "Guards")->currentText(), "Face");
+
+            Save(editor);
+            QVERIFY(!editor->isVisible());
+        });
+        QCOMPARE(site.Stored(), {"1|2 on: 3 of 8 Tellers by 1, 1 of 3 Guards by 5"});
+        QCOMPARE(site.Enforced(), site.Stored());
+    }
+
     void deletingSeveralSendsNothingAfterAFailure()
     {
         Site site;
