@@ -74,6 +74,9 @@ void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const
     m_nDrawStartMs = start.toMSecsSinceEpoch();
     m_nDrawEndMs = end.toMSecsSinceEpoch();
     m_vecDrawDevices = deviceIds;
+    m_names.clear();
+    for (const int64_t id : deviceIds)
+        m_names.insert(id, NameOrDevice(id));
     m_failedDevices.clear();
     m_progress = DrawProgress(deviceIds.size());
     m_bDrawFinished = false;
@@ -164,6 +167,12 @@ void RecordExtraction::Finish()
     m_bDrawFinished = true;
 }
 
+QString RecordExtraction::NameOf(int64_t deviceId) const
+{
+    const auto named = m_names.constFind(deviceId);
+    return named != m_names.constEnd() ? *named : NameOrDevice(deviceId);
+}
+
 bool RecordExtraction::IsCurrent(int64_t deviceId, DrawKind kind) const
 {
     return deviceId == m_nDrawDeviceID && m_stage == (kind == DrawKind::Cards ? Stage::Cards : Stage::Logs);
@@ -173,8 +182,8 @@ void RecordExtraction::OnDrawStarted(int64_t deviceId)
 {
     if (m_stage == Stage::None)
         return;
-    const QString name = NameOrDevice(deviceId);
-    emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "Start to extract %1 records.").arg(name));
+    emit SignalMessage(
+        QCoreApplication::translate("EventCenterWidget", "Start to extract %1 records.").arg(NameOf(deviceId)));
 }
 
 void RecordExtraction::OnDrawCardRec(const QVector<AccessCardRec_t>& vecAccessCardRec, const DrawBatch& batch)
@@ -269,13 +278,13 @@ void RecordExtraction::AnnounceOutcome()
 
     // An outcome that is still pending means that the controller has fallen silent.
     const bool complete = m_outcome == Outcome::Complete;
-    const QString device = DeviceName(m_nDrawDeviceID);
+    const QString device = NameOf(m_nDrawDeviceID);
     const QString text = complete ? CompletionText(m_outcomeKind) : FailureText(m_outcomeKind);
     emit SignalMessage(text.arg(device, QString::number(m_nDrawRecvCount)));
     if (complete)
         LogCompletion(m_outcomeKind, device, m_nDrawRecvCount);
     else
-        m_failedDevices << NameOrDevice(m_nDrawDeviceID);
+        m_failedDevices << device;
 }
 
 /// The controller has fetched records from its sub-controllers, so it has to be drawn once more.
@@ -289,8 +298,10 @@ void RecordExtraction::OnSyncSubOfflineLogFinshed(int64_t deviceId)
         StartDrawDevice(deviceId);
     } else {
         m_vecDrawDevices.prepend(deviceId);
-        m_progress.AddDevice();
+        if (!m_names.contains(deviceId))
+            m_names.insert(deviceId, NameOrDevice(deviceId));
     }
+    m_progress.Rescale(m_vecDrawDevices.size() + 1);
 }
 
 void RecordExtraction::OnStopSyncSubOfflineLog(int64_t deviceId, int subController, bool bOk)
@@ -298,7 +309,7 @@ void RecordExtraction::OnStopSyncSubOfflineLog(int64_t deviceId, int subControll
     ACSTreeModelExpand::tagACSSubControlInfo info;
     if (!bOk && Services::Expander().GetSubControlInfo(deviceId, subController, info)) {
         emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "%1-%2 sync offline log failed.")
-                               .arg(DeviceName(deviceId), info.name));
-        m_failedDevices << NameOrDevice(deviceId);
+                               .arg(NameOf(deviceId), info.name));
+        m_failedDevices << NameOf(deviceId);
     }
 }

@@ -4,6 +4,7 @@
 #include "DrawProgress.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimer>
 
 #include <atomic>
@@ -57,6 +58,8 @@ private:
     void GoOnToNextDevice();
     void Finish();
 
+    /// The name that the controller had when the draw began, even if it has been deleted since.
+    QString NameOf(int64_t deviceId) const;
     bool IsCurrent(int64_t deviceId, DrawKind kind) const;
     DrawKind FirstKindOfStage() const { return m_stage == Stage::Cards ? DrawKind::Cards : DrawKind::Logs; }
     void Store(const std::vector<DrawRecordInfo_t>& records, const DrawBatch& batch);
@@ -70,6 +73,7 @@ private:
     int64_t m_nDrawStartMs = 0;
     int64_t m_nDrawEndMs = 0;
     QVector<int64_t> m_vecDrawDevices; ///< Still to draw.
+    QHash<int64_t, QString> m_names;
     QStringList m_failedDevices;
     DrawProgress m_progress;
     std::atomic<bool> m_bDrawFinished{true};

@@ -208,7 +208,10 @@ private slots:
         clock.start();
         f.Page().Draw({"Main Gate", "Tower", "Warehouse"});
         QVERIFY(clock.elapsed() < 25'000);
-        QCOMPARE(TakeOutcomes(f.host).filter("failed").size(), 4);
+        QCOMPARE(f.host.Toasts().last(), "Not all records were extracted from: Main Gate, Tower");
+        QCOMPARE(TakeOutcomes(f.host).filter("failed"),
+                 QStringList({"Main Gate Draw card rec failed 0.", "Main Gate Draw log failed 0.",
+                              "Tower Draw card rec failed 0.", "Tower Draw log failed 0."}));
         QCOMPARE(Stored(f.host, Warehouse).size(), CardCount + 2U);
     }
 
@@ -225,8 +228,16 @@ private slots:
             emit f.host->Expander().SignalSyncSubOfflineLogFinshed(Tower);
         });
 
+        QList<int> progress;
+        connect(f.widget.get(), &EventCenterWidget::SignalWaitRateValue, this, [&](int value) { progress << value; });
+
         f.Page().Draw({"Tower", "Warehouse"});
         QVERIFY(f.host.Toasts().contains("Tower-Upper sync offline log failed."));
+        QStringList shown;
+        for (const int value : progress)
+            shown << QString::number(value);
+        QVERIFY2(std::is_sorted(progress.begin(), progress.end()), qPrintable(shown.join(' ')));
+        QCOMPARE(progress.last(), 100);
         QCOMPARE(Stored(f.host, Tower).size(), CardCount + 3U);
         QCOMPARE(Stored(f.host, Warehouse).size(), CardCount + 2U);
     }
