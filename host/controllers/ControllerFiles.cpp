@@ -1,9 +1,10 @@
 #include "ControllerFiles.h"
 
+#include "util/DiskWrites.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace StandIn {
 
@@ -191,9 +192,7 @@ bool Save(const QString& path, T value)
     QDataStream stream(&body, QIODevice::WriteOnly);
     Archive(stream).Pass(value);
 
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(HeaderOf(body) + body) > 0 && file.commit();
+    return DiskWrites::Replace(path, HeaderOf(body) + body);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CXlntExcelAPI.h"
 
+#include "DiskWrites.h"
 #include "WorkbookCheck.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ bool CXlntExcelAPI::Workbook::Commit()
 
     const qint64 rowBytes = ftell(rows);
     return Close() && IsWorkbookWhole(m_draft.fileName(), rowBytes) && Copy(m_draft.fileName(), m_target)
-           && m_target.commit();
+           && DiskWrites::Commit(m_target);
 }
 
 CXlntExcelAPI::CXlntExcelAPI() = default;

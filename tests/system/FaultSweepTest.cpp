@@ -1,12 +1,13 @@
 #include "Changes.h"
 #include "Snapshots.h"
 #include "kit/WaitingWidget.h"
+#include "support/DiskFault.h"
 
 #include <QApplication>
 
 namespace {
 
-enum Fault { StoreRefuses, ControllerRefuses, ControllerIsSilent };
+enum Fault { StoreRefuses, ControllerRefuses, ControllerIsSilent, DiskIsFull };
 
 struct Outcome
 {
@@ -49,10 +50,16 @@ public:
             controller.SetSilent(m_fault == ControllerIsSilent && write > 0);
         };
 
+        // The n-th file that a controller writes finds the disk full.
+        std::optional<DiskFault> disk;
+        if (m_fault == DiskIsFull)
+            disk.emplace(m_host.Path("data/controllers"), n, DiskWrites::Step::Write);
+
         setFault(n);
         const Outcome outcome = Perform();
-        const bool fired =
-            m_fault == StoreRefuses ? !m_host->IsStoreRefusalPending() : controller.WriteCount() - writesBefore >= n;
+        const bool fired = m_fault == StoreRefuses ? !m_host->IsStoreRefusalPending()
+                           : disk                  ? disk->Fired()
+                                                   : controller.WriteCount() - writesBefore >= n;
         setFault(0);
         return fired ? std::optional(outcome) : std::nullopt;
     }
@@ -140,6 +147,8 @@ void Sweep(Fault fault)
         const std::optional<Outcome> outcome = round.PerformWithFault(n);
         if (!outcome)
             return;
+        QVERIFY2(fault != DiskIsFull || n > 1 || outcome->controller == round.before.controller,
+                 "The controller's first file could not be written, yet it holds something else than before");
         Judge(change, round, *outcome, wanted);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(
@@ -170,6 +179,9 @@ private slots:
 
     void ControllerStaysSilent_data() { ListChanges(); }
     void ControllerStaysSilent() { Sweep(ControllerIsSilent); }
+
+    void ControllerFindsTheDiskFull_data() { ListChanges(); }
+    void ControllerFindsTheDiskFull() { Sweep(DiskIsFull); }
 };
 
 QTEST_MAIN(FaultSweepTest)

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
-#include <QDir>
+#include "util/DiskWrites.h"
+
 #include <QRect>
 
 #include <array>
@@ -59,9 +60,7 @@ public:
     {
         const QByteArray bytes =
             QString::asprintf("P6 %d %d 255\n", m_size.width(), m_size.height()).toLatin1() + m_pixels;
-        QFile file(path);
-        return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-               && file.write(bytes) == bytes.size() && file.flush();
+        return DiskWrites::Replace(path, bytes);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "support/DiskFault.h"
 #include "support/Spreadsheets.h"
 #include "util/CXlntExcelAPI.h"
 
@@ -8,6 +9,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+
+Q_DECLARE_METATYPE(DiskWrites::Step)
 
 namespace {
 
@@ -118,6 +121,28 @@ private slots:
         }
         QVERIFY(bytes > 0);
         QCOMPARE(ReadSheet(path), QVector<QStringList>(rows, {"new"}).toList());
+    }
+
+    // A small file reaches the disk only when it is flushed, which Qt's own commit leaves unchecked.
+    void aFailedFlushOrSyncKeepsTheOldFile_data()
+    {
+        QTest::addColumn<DiskWrites::Step>("step");
+        QTest::newRow("flush") << DiskWrites::Step::Flush;
+        QTest::newRow("sync") << DiskWrites::Step::Sync;
+    }
+
+    void aFailedFlushOrSyncKeepsTheOldFile()
+    {
+        QFETCH(DiskWrites::Step, step);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("out.xlsx");
+        QVERIFY(WriteColumn(path, {"old"}));
+        const QByteArray before = ContentOf(path);
+
+        const DiskFault fault(folder.path(), 1, step);
+        QVERIFY(!WriteColumn(path, {"new"}));
+        QVERIFY(fault.Fired());
+        QCOMPARE(ContentOf(path), before);
     }
 };
 

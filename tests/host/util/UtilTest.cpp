@@ -1,8 +1,33 @@
+#include "support/DiskFault.h"
 #include "util/DPrintLog.h"
 #include "util/QCommon.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(DiskWrites::Step)
+
+namespace {
+
+/// What Qt holds before it writes.
+constexpr int QtBufferSize = 16384;
+
+int ModeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : 0;
+}
+
+QByteArray ContentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
 
 class UtilTest : public QObject
 {
@@ -30,6 +55,68 @@ private slots:
         const QByteArray lines = file.readAll();
         QCOMPARE(lines.count('\n'), 1);
         QVERIFY(lines.contains("door 7 stuck"));
+    }
+
+    void aReplacedFileIsWholeOrAsItWas_data()
+    {
+        QTest::addColumn<DiskWrites::Step>("step");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("existed");
+        struct Fault
+        {
+            const char* name;
+            DiskWrites::Step step;
+            int size;
+        };
+        // A file within Qt's buffer reaches the disk only at the flush, a larger one at the write.
+        for (const Fault& fault :
+             {Fault{"write", DiskWrites::Step::Write, 4 * QtBufferSize}, Fault{"flush", DiskWrites::Step::Flush, 100},
+              Fault{"sync", DiskWrites::Step::Sync, 100}}) {
+            for (const bool existed : {true, false})
+                QTest::addRow("%s, %s", fault.name, existed ? "over a file" : "new")
+                    << fault.step << fault.size << existed;
+        }
+    }
+
+    void aReplacedFileIsWholeOrAsItWas()
+    {
+        QFETCH(DiskWrites::Step, step);
+        QFETCH(int, size);
+        QFETCH(bool, existed);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("state");
+        if (existed) {
+            QVERIFY(DiskWrites::Replace(path, "old"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        const QByteArray before = ContentOf(path);
+        const QByteArray bytes(size, 'n');
+        {
+            const DiskFault fault(folder.path(), 1, step);
+            QVERIFY(!DiskWrites::Replace(path, bytes));
+            QVERIFY(fault.Fired());
+        }
+        QCOMPARE(ContentOf(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 existed ? QStringList("state") : QStringList());
+
+        QVERIFY(DiskWrites::Replace(path, bytes));
+        QCOMPARE(ContentOf(path), bytes);
+        QCOMPARE(ModeOf(path), existed ? 0640 : 0600);
+    }
+
+    void aNewFolderIsItsOwnersAlone()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(DiskWrites::MakeFolder(folder.filePath("a/b")));
+        QVERIFY(DiskWrites::MakeFolder(folder.filePath("a/b")));
+        QCOMPARE(ModeOf(folder.path()), 0705);
+        QCOMPARE(ModeOf(folder.filePath("a")), 0700);
+        QCOMPARE(ModeOf(folder.filePath("a/b")), 0700);
+        QVERIFY(DiskWrites::Replace(folder.filePath("a/file"), "bytes"));
+        QVERIFY(!DiskWrites::MakeFolder(folder.filePath("a/file/c")));
     }
 };
 
