@@ -4,9 +4,12 @@
 #include "site/SiteBuilder.h"
 #include "site/SiteFile.h"
 #include "store/Store.h"
+#include "util/DiskWrites.h"
 
 #include <QDirIterator>
 #include <QScopeGuard>
+
+#include <set>
 
 namespace StandIn {
 
@@ -15,15 +18,23 @@ namespace {
 constexpr auto LockName = "ostrel.lock";
 constexpr auto StagingName = ".unfinished-site";
 
+/// What the controllers remember, in the folder of a store.
+QStringList ControllerFiles(const QDir& folder)
+{
+    const QDir controllers(folder.filePath(Fleet::FolderName));
+    QStringList paths;
+    for (const QString& name : controllers.entryList({"[1-9]*.state", "[1-9]*.records"}, QDir::Files))
+        paths << controllers.filePath(name);
+    return paths;
+}
+
 /// What belonged to a store that has been deleted, and would pass for part of the new one.
 void RemoveLeftovers(const QDir& folder)
 {
     for (const char* suffix : {"-wal", "-shm"})
         QFile::remove(folder.filePath(QString(Store::FileName) + suffix));
-
-    QDir controllers(folder.filePath(Fleet::FolderName));
-    for (const QString& name : controllers.entryList({"[1-9]*.state", "[1-9]*.records"}, QDir::Files))
-        controllers.remove(name);
+    for (const QString& path : ControllerFiles(folder))
+        QFile::remove(path);
 }
 
 } // namespace
@@ -33,17 +44,37 @@ DataFolder::DataFolder(const QString& path, const QString& siteFile)
     , m_lock(QDir(m_path).filePath(LockName))
 {
     Lock();
-    if (!QDir(m_path).exists(Store::FileName))
+    if (!QDir(m_path).exists(Store::FileName)) {
+        RefuseALostStore();
         SetUp(siteFile);
+    }
 }
 
 void DataFolder::Lock()
 {
     m_lock.setStaleLockTime(0);
-    if (QDir().mkpath(m_path) && m_lock.tryLock())
+    if (DiskWrites::MakeFolder(m_path) && m_lock.tryLock()) {
+        QFile::setPermissions(QDir(m_path).filePath(LockName), QFile::ReadOwner | QFile::WriteOwner);
         return;
+    }
     Fail(m_lock.error() == QLockFile::LockFailedError ? "is in use by another running copy of this program"
                                                       : "cannot be written");
+}
+
+void DataFolder::RefuseALostStore() const
+{
+    const QDir folder(m_path);
+    const QFileInfo store(folder.filePath(Store::FileName));
+    if (store.isSymLink())
+        FailStore(QString("it links to %1, which is missing.").arg(store.symLinkTarget()));
+
+    // Only a set-up that was cut off leaves controllers' files beside a store that is still being staged.
+    const bool setUpCutOff = QFileInfo::exists(QDir(folder.filePath(StagingName)).filePath(Store::FileName));
+    if (!setUpCutOff && !ControllerFiles(folder).isEmpty()) {
+        FailStore(QString("it is missing, though the controllers in %1 remember a site. Put it back, or choose an "
+                          "empty data folder.")
+                      .arg(folder.filePath(Fleet::FolderName)));
+    }
 }
 
 void DataFolder::SetUp(const QString& siteFile) const
@@ -52,13 +83,21 @@ void DataFolder::SetUp(const QString& siteFile) const
 
     QDir staging(QDir(m_path).filePath(StagingName));
     staging.removeRecursively();
-    const auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
-    if (!staging.mkpath(staging.path()))
+    auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
+    if (!DiskWrites::MakeFolder(staging.path()))
         Fail("cannot be written");
 
     BuildSite(site, staging.path());
+    // The store was filled without syncs, for speed.
+    if (!DiskWrites::SyncFile(staging.filePath(Store::FileName)))
+        Fail("cannot be written");
+    DiskWrites::SyncFolder(staging.path());
+
+    // From here a staged store tells the next start that the set-up is to be done again.
+    cleanUp.dismiss();
     RemoveLeftovers(m_path);
     MoveIn(staging.path());
+    staging.removeRecursively();
 }
 
 void DataFolder::MoveIn(const QString& staging) const
@@ -67,22 +106,35 @@ void DataFolder::MoveIn(const QString& staging) const
     for (QDirIterator files(staging, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
         names << QDir(staging).relativeFilePath(files.next());
 
-    // The store comes last: until it is there, the folder counts as new.
+    // The store comes last, once everything else is on the disk: until it is there, the folder counts as new.
     names.removeOne(Store::FileName);
-    names << Store::FileName;
+    std::set<QString> folders;
+    for (const QString& name : names)
+        folders.insert(Move(staging, name));
+    for (const QString& folder : folders)
+        DiskWrites::SyncFolder(folder);
+    DiskWrites::SyncFolder(Move(staging, Store::FileName));
+}
 
-    for (const QString& name : names) {
-        const QString target = QDir(m_path).filePath(name);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        if (!QFile::rename(QDir(staging).filePath(name), target))
-            Fail("cannot be written");
-    }
+QString DataFolder::Move(const QString& staging, const QString& name) const
+{
+    const QString target = QDir(m_path).filePath(name);
+    const QString folder = QFileInfo(target).path();
+    QFile::remove(target);
+    if (!DiskWrites::MakeFolder(folder) || !QFile::rename(QDir(staging).filePath(name), target))
+        Fail("cannot be written");
+    return folder;
 }
 
 void DataFolder::Fail(const QString& problem) const
 {
     throw std::runtime_error(QString("The data folder %1 %2").arg(m_path, problem).toStdString());
+}
+
+void DataFolder::FailStore(const QString& problem) const
+{
+    const QString store = QDir(m_path).filePath(Store::FileName);
+    throw std::runtime_error(QString("Cannot use the store %1: %2").arg(store, problem).toStdString());
 }
 
 } // namespace StandIn

@@ -7,7 +7,12 @@
 #include <QScopedValueRollback>
 
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace StandIn {
 
@@ -45,6 +50,10 @@ std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
 
 std::unique_ptr<SQLite::Database> CreateNew(const QString& path)
 {
+    // SQLite would make the file readable by all, and gives its log and shared memory the file's permissions.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0 || ::close(descriptor) != 0)
+        throw std::runtime_error(std::strerror(errno));
     auto connection =
         std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     connection->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");

@@ -18,8 +18,14 @@ void DPrintLog::Open(const QString& path, Level lowestLevel)
     m_lowestLevel = lowestLevel;
     m_file.close();
     m_file.setFileName(path);
-    if (!path.isEmpty() && !m_file.open(QIODevice::Append | QIODevice::Unbuffered))
+    if (path.isEmpty())
+        return;
+    // A log may name persons and doors, so a new one is its owner's alone.
+    const bool isNew = !m_file.exists();
+    if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
         qWarning("Cannot write the log %s: %s", qUtf8Printable(path), qUtf8Printable(m_file.errorString()));
+    else if (isNew)
+        m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void DPrintLog::Log(const char* file, int line, const char* function, const char* module, int level, const char* format,

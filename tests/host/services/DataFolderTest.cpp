@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 namespace {
@@ -13,6 +15,12 @@ constexpr auto WriterOption = "--write-until-killed";
 QString StorePath(const TestHost& host)
 {
     return host.options.dataDir + '/' + StandIn::Store::FileName;
+}
+
+int ModeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : 0;
 }
 
 /// Without SQLite's shared-memory file, which every reader writes to.
@@ -74,7 +82,11 @@ private slots:
     void AFolderInUseIsRefusedUntouched();
     void AKilledProgramLosesNoAcknowledgedWrite();
     void ADamagedControllerFailsAndIsNotOverwritten();
-    void ANewStoreInheritsNoControllerState();
+    void ALostStoreIsRefusedUntouched_data();
+    void ALostStoreIsRefusedUntouched();
+    void ASetUpThatWasCutOffIsDoneAgain();
+    void ANewFolderIsItsOwnersAlone();
+    void AnOldFolderKeepsItsPermissions();
 };
 
 void DataFolderTest::AnUnusableStoreIsRefusedUntouched_data()
@@ -150,14 +162,83 @@ void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten()
     QVERIFY(FilesIn(host.options.dataDir + "/controllers") == before);
 }
 
-void DataFolderTest::ANewStoreInheritsNoControllerState()
+void DataFolderTest::ALostStoreIsRefusedUntouched_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("moved away") << false;
+    QTest::newRow("a link to nowhere") << true;
+}
+
+void DataFolderTest::ALostStoreIsRefusedUntouched()
+{
+    QFETCH(bool, linked);
+    TestHost host;
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
+    host.Stop();
+    const QString elsewhere = host.folder.filePath("moved.db");
+    QVERIFY(QFile::rename(StorePath(host), elsewhere));
+    if (linked)
+        QVERIFY(QFile::link(host.folder.filePath("unplugged/store.db"), StorePath(host)));
+
+    const auto before = FilesIn(host.options.dataDir);
+    const QString error = ErrorOfStart(host.options);
+    QVERIFY2(error.contains(StorePath(host)) && error.contains("missing") && !error.contains('\n'), qPrintable(error));
+    QVERIFY(FilesIn(host.options.dataDir) == before);
+    QCOMPARE(QFileInfo(StorePath(host)).isSymLink(), linked);
+
+    QVERIFY(QFile::remove(StorePath(host)) || !linked);
+    QVERIFY(QFile::rename(elsewhere, StorePath(host)));
+    host.Restart();
+    QCOMPARE(host->ControllerOf(TestSite::MainGate).State().passCounterClears, 1);
+}
+
+void DataFolderTest::ASetUpThatWasCutOffIsDoneAgain()
 {
     TestHost host;
     host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
     host.Stop();
-    QVERIFY(QFile::remove(StorePath(host)));
+    // As if the program had died while moving the new site in, before the store.
+    QVERIFY(QDir(host.options.dataDir).mkdir(".unfinished-site"));
+    QVERIFY(QFile::rename(StorePath(host), host.options.dataDir + "/.unfinished-site/" + StandIn::Store::FileName));
+
     host.Restart();
     QCOMPARE(host->ControllerOf(TestSite::MainGate).State().passCounterClears, 0);
+    QVERIFY(!QFileInfo::exists(host.options.dataDir + "/.unfinished-site"));
+}
+
+void DataFolderTest::ANewFolderIsItsOwnersAlone()
+{
+    TestHost host;
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
+    QCOMPARE(host->Data().SetDoorTimeTemplates(TestSite::Door(TestSite::MainGate, 0), 1, 0, 0, 0, 0), 0);
+
+    QStringList files;
+    for (QDirIterator entries(host.options.dataDir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry(entries.next());
+        const int wanted = entry.isDir() ? 0700 : 0600;
+        QVERIFY2(ModeOf(entry.filePath()) == wanted, qPrintable(entry.filePath()));
+        files << entry.fileName();
+    }
+    QCOMPARE(ModeOf(host.options.dataDir), 0700);
+    for (const char* name : {"store.db-wal", "ostrel.lock", "ostrel.log", "1.state"})
+        QVERIFY2(files.contains(name), name);
+}
+
+void DataFolderTest::AnOldFolderKeepsItsPermissions()
+{
+    TestHost host;
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& held) { held.passCounterClears = 1; });
+    host.Stop();
+    const QString state = host.options.dataDir + "/controllers/1.state";
+    for (const auto& [path, mode] : {std::pair{host.options.dataDir, 0755}, {state, 0644}})
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+
+    host.Restart();
+    host->ControllerOf(TestSite::MainGate).Alter([](auto& held) { held.passCounterClears = 2; });
+    QCOMPARE(ModeOf(host.options.dataDir), 0755);
+    QCOMPARE(ModeOf(state), 0644);
 }
 
 int main(int argc, char** argv)

@@ -55,6 +55,7 @@ private slots:
         const QByteArray lines = file.readAll();
         QCOMPARE(lines.count('\n'), 1);
         QVERIFY(lines.contains("door 7 stuck"));
+        QCOMPARE(ModeOf(file.fileName()), 0600);
     }
 
     void aReplacedFileIsWholeOrAsItWas_data()
