@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -11,6 +13,29 @@ namespace {
 [[noreturn]] void Refuse(const QString& reason)
 {
     throw std::runtime_error((reason + " Try --help.").toStdString());
+}
+
+/// The options that QGuiApplication and QApplication take for themselves, as every Qt program does. They are written
+/// with one dash or two; those with a value take it as the next argument, or after '='.
+const QSet<QString> QtOptionsWithValue{"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                       "style",           "stylesheet",         "display",       "geometry"};
+const QSet<QString> QtFlags{"reverse", "widgetcount"};
+
+/// The arguments for this program's own parser, which would take "-platform" for eight one-letter options.
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    static const QRegularExpression pattern("^--?([a-z]+)(=.*)?$");
+    QStringList own;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const QRegularExpressionMatch option = pattern.match(*argument);
+        const QString name = option.captured(1);
+        if (QtOptionsWithValue.contains(name) && option.captured(2).isEmpty() && argument + 1 != arguments.end())
+            ++argument;
+        else if (!QtFlags.contains(name) && !QtOptionsWithValue.contains(name))
+            own << *argument;
+    }
+    return own;
 }
 
 QString SiteFile(const QString& site)
@@ -33,10 +58,11 @@ CommandLine ReadCommandLine()
     const QCommandLineOption version("version", "Shows the version.");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs the Ostrel access-control module on simulated controllers.");
+    parser.setApplicationDescription("Runs the Ostrel access-control module on simulated controllers.\n"
+                                     "Qt's own options, such as -platform, -style and -reverse, go to Qt.");
     parser.addOptions({data, site, language, help, version});
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments())))
         Refuse(parser.errorText());
     if (parser.isSet(help))
         parser.showHelp();

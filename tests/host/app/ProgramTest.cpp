@@ -129,6 +129,15 @@ private slots:
         QTest::newRow("no display") << QStringList() << false << "no display";
         QTest::newRow("unwritable folder") << QStringList{"--data", "a-file/data"} << true << "a-file/data";
         QTest::newRow("malformed site") << QStringList{"--data", "new", "--site", "a-file"} << true << "a-file";
+        // Qt opens the platform that it is told to, without a display, and the program goes on to its folder.
+        QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style",     "Fusion",
+                                                     "-reverse",  "--data",    "a-file/data"}
+                                      << false << "a-file/data";
+        QTest::newRow("Qt's options, other spellings")
+            << QStringList{"--data", "a-file/data", "--platform", "offscreen", "-style=Fusion", "--reverse"} << false
+            << "a-file/data";
+        QTest::newRow("Qt's options and an unknown one")
+            << QStringList{"-platform", "offscreen", "-reverse", "-colour"} << false << "Unknown options: c, o, l";
     }
 
     void refusesInOneLine()
