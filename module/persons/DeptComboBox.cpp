@@ -20,12 +20,27 @@ constexpr int PopupHeight = 210;
 constexpr int PopupRise = 240;
 /// The popup's frame around the tree, on each side.
 constexpr int PopupFrame = 1;
+/// Between the names of a department's path.
+constexpr QChar PathSeparator('/');
 /// What a line edit keeps free on either side of its text.
 constexpr int TextInset = 6;
 
 // Where the expand arrows of the top level lie.
 constexpr int ArrowZoneLeft = 2;
 constexpr int ArrowZoneRight = 30;
+
+/// The path when it fits; else as much of its end as fits, from a separator on; else the last name, cut short.
+QString PathEnd(const QFontMetrics& metrics, const QString& path, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const QString ellipsis(QChar(0x2026));
+    for (int from = path.indexOf(PathSeparator); from >= 0; from = path.indexOf(PathSeparator, from + 1)) {
+        if (const QString end = ellipsis + path.mid(from); metrics.horizontalAdvance(end) <= width)
+            return end;
+    }
+    return metrics.elidedText(path.mid(path.lastIndexOf(PathSeparator) + 1), Qt::ElideRight, width);
+}
 
 } // namespace
 
@@ -120,7 +135,7 @@ void DeptComboBox::ShowPath(const QString& path)
     QLineEdit* edit = m_pComboBox->lineEdit();
     const QMargins margins = edit->textMargins();
     const int room = edit->width() - margins.left() - margins.right() - TextInset;
-    const QString shown = edit->fontMetrics().elidedText(path, Qt::ElideLeft, room);
+    const QString shown = PathEnd(edit->fontMetrics(), path, room);
     edit->setToolTip(path.isEmpty() ? tr("Pull down selection") : shown == path ? QString() : path);
     m_pComboBox->setEditText(shown);
     edit->home(false);

@@ -2,7 +2,9 @@
 
 #include "AdvanceFunction/RuleListPage.h"
 #include "common/ACSTableOperateItemWidget.h"
+#include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/CNavigationBarCtrl.h"
+#include "kit/ComboBoxes.h"
 #include "kit/KvDialog.h"
 #include "kit/WaitingWidget.h"
 #include "models/GroupTreeCtrl.h"
@@ -89,6 +91,15 @@ public:
                       Look("new holiday", panel);
                       panel->reject();
                   });
+        WithModal(
+            [&] {
+                ClickRowControl(Child<QTreeView>(holidays, "m_listAllHolidayPlan"), 0,
+                                ACSTableOperateItemWidget::Detail);
+            },
+            [&](QDialog* panel) {
+                Look("holiday details", panel);
+                panel->reject();
+            });
         Click(m_page, "m_btnCancel");
         QWidget* templates = Child(m_page, "pPlanTempletListWidget");
         for (QPushButton* add : templates->findChildren<QPushButton*>("m_btnAdd")) {
@@ -111,9 +122,11 @@ public:
             Look(kind + " cards");
             Click(rules, "m_btnList");
             Look(kind + " table");
+            WithModal([&] { Click(rules, "m_btnHelp"); }, [&](QDialog* help) { Look(kind + " help", help); });
             WithModal([&] { Click(Child(rules, "wgtTitle"), "m_btnAdd"); },
                       [&](QDialog* editor) {
                           Look("new " + kind, editor);
+                          Picker(editor, "new " + kind);
                           if (auto* departments = editor->findChild<DeptComboBox*>())
                               Departments(departments, "new " + kind);
                       });
@@ -130,6 +143,10 @@ public:
         WithModal([&] { Click(rules, "btnUserGroup"); },
                   [&](QDialog* manager) {
                       Look("user groups", manager);
+                      ClickRowControl(Child<QTreeView>(manager, "m_pUserGroupTablelist"), 0,
+                                      ACSTableOperateItemWidget::Edit);
+                      Look("user group in edit", manager);
+                      Click(manager, "m_btnCancel");
                       Click(manager, "m_btnAdd");
                       Look("new user group", manager);
                   });
@@ -162,6 +179,7 @@ public:
         Departments(departments, "event center");
         Click(m_page, "m_btnQuery");
         Look("events found");
+        WithModal([&] { Click(m_page, "btnDraw"); }, [&](QDialog* dialog) { Look("record extraction", dialog); });
         QTreeView* table = Child<VornComponent::QorTableView>(Child(m_page, "pEventCenterWidget"))->GetView();
         WithModal([&] { ClickRowControl(table, 0, ACSTableOperateItemWidget::Detail); },
                   [&](QDialog* panel) {
@@ -171,6 +189,19 @@ public:
     }
 
 private:
+    /// Opens the door or device picker of an editor, where it has one.
+    void Picker(QDialog* editor, const QString& screen)
+    {
+        auto* picker = editor->findChild<AcsComboBoxTreeCtrl*>();
+        if (!picker)
+            return;
+        auto* combo = picker->findChild<Plumwick::QoComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+        Click(combo);
+        QWidget* popup = Child<VornComponent::GroupTreeCtrl>(picker)->window();
+        Look(screen + " picker", popup);
+        popup->hide();
+    }
+
     /// Opens the popup, and then picks a department below another one.
     void Departments(DeptComboBox* box, const QString& screen)
     {

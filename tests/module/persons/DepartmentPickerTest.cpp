@@ -114,13 +114,14 @@ private slots:
         Click(p.combo);
 
         // Wider than the box when the names need it, and the box shows the end of a long path.
-        const uint deep = p.host->Users().AddDepartment(TestSite::Firmware, "Secure boot and signing");
+        const uint deep = p.host->Users().AddDepartment(TestSite::Firmware, "Boot loaders");
+        p.host->Users().AddDepartment(deep, "Secure boot and signing");
         p.widget.SetUserManager(&p.host->Users(), false);
         p.widget.SetDepartmentID(deep, true);
         Click(p.combo);
         QVERIFY(p.popup->width() > p.widget.width());
-        QVERIFY(p.combo->currentText().startsWith(QChar(0x2026)));
-        QVERIFY(p.combo->currentText().endsWith("signing"));
+        QVERIFY(p.combo->currentText().startsWith(QString(QChar(0x2026)) + '/'));
+        QVERIFY(p.combo->currentText().endsWith("/Boot loaders"));
         QCOMPARE(p.combo->lineEdit()->toolTip(), DepartmentName(deep));
         Click(p.combo);
         QVERIFY(!p.popup->isVisible());
