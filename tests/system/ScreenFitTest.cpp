@@ -28,6 +28,8 @@ namespace {
 
 enum Entry { TimeTemplates, Rules, Doors, Events };
 
+constexpr QSize UsualScreen(1366, 768);
+
 /// Below "Engineering" on the demo site.
 constexpr uint Firmware = 4;
 
@@ -60,6 +62,12 @@ public:
         });
         if (!still)
             Fail(screen + " never came to rest");
+        // An editor must fit on the smallest screen that the program is made for.
+        if (window != m_page && !QRect(QPoint(), UsualScreen).contains(QRect(QPoint(), window->frameSize())))
+            m_findings << QStringLiteral("%1: is larger than a screen of %2x%3")
+                              .arg(screen)
+                              .arg(UsualScreen.width())
+                              .arg(UsualScreen.height());
         for (const QString& finding : ScreenFindings(window))
             m_findings << screen + ": " + finding;
         // OSTREL_SCREENS names a folder for a picture of each screen, to look at by eye.
@@ -234,7 +242,7 @@ class ScreenFitTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyScreenFitsTheUsualSize() { Walk(QSize(1366, 768)); }
+    void everyScreenFitsTheUsualSize() { Walk(UsualScreen); }
 
     /// The window can be made no smaller than this.
     void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
