@@ -62,12 +62,14 @@ public:
         });
         if (!still)
             Fail(screen + " never came to rest");
-        // An editor must fit on the smallest screen that the program is made for.
-        if (window != m_page && !QRect(QPoint(), UsualScreen).contains(QRect(QPoint(), window->frameSize())))
+        // An editor must fit on the screen of its window, which is at least the smallest one that the program is
+        // made for.
+        const QSize screenSize = UsualScreen.expandedTo(m_page->size());
+        if (window != m_page && !QRect(QPoint(), screenSize).contains(QRect(QPoint(), window->frameSize())))
             m_findings << QStringLiteral("%1: is larger than a screen of %2x%3")
                               .arg(screen)
-                              .arg(UsualScreen.width())
-                              .arg(UsualScreen.height());
+                              .arg(screenSize.width())
+                              .arg(screenSize.height());
         for (const QString& finding : ScreenFindings(window))
             m_findings << screen + ": " + finding;
         // OSTREL_SCREENS names a folder for a picture of each screen, to look at by eye.
@@ -167,6 +169,13 @@ public:
         Click(tree, IndexOf(tree, "Front Door"));
         WaitForOverlay();
         Look("door");
+        // Each switch of the form shows fields of its own.
+        for (QPushButton* toggle : Child(m_page, "pACSConfigWidget")->findChildren<QPushButton*>()) {
+            if (toggle->isCheckable() && toggle->text().isEmpty() && toggle->isVisible() && toggle->isEnabled()
+                && !toggle->isChecked())
+                Click(toggle);
+        }
+        Look("door with every switch on");
         Choose(Child<QComboBox>(m_page, "m_cmdOpenMode"), "By period");
         Click(m_page, "btnOpenModeCheck");
         for (QDialog* periods : m_page->findChildren<QDialog*>()) {
@@ -243,6 +252,7 @@ class ScreenFitTest : public QObject
 
 private slots:
     void everyScreenFitsTheUsualSize() { Walk(UsualScreen); }
+    void everyScreenFitsALargeScreen() { Walk(QSize(1920, 1080)); }
 
     /// The window can be made no smaller than this.
     void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
