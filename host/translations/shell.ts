@@ -39,16 +39,16 @@
         <translation>No door can take this rule.</translation>
     </message>
     <message>
-        <source>No controller can take this rule.</source>
-        <translation>No controller can take this rule.</translation>
+        <source>No controller for this rule.</source>
+        <translation>No controller for this rule.</translation>
     </message>
     <message>
-        <source>Every door is offline or has a rule.</source>
-        <translation>Every door is offline or has a rule.</translation>
+        <source>Doors are offline or taken.</source>
+        <translation>Doors are offline or taken.</translation>
     </message>
     <message>
-        <source>Every controller is offline or full.</source>
-        <translation>Every controller is offline or full.</translation>
+        <source>Controllers are offline or full.</source>
+        <translation>Controllers are offline or full.</translation>
     </message>
 </context>
 <context>

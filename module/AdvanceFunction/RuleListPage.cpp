@@ -51,8 +51,8 @@ int RuleListPageBase::Notify(const LogicNotifyInfo* info)
 void RuleListPageBase::AddViews(QWidget* tablePage, QAbstractScrollArea* tableList, QWidget* cardPage,
                                 QAbstractScrollArea* cardList)
 {
-    m_tableNote = new EmptyListNote(tableList);
-    m_cardNote = new EmptyListNote(cardList);
+    m_tableNote = EmptyListNote::Over(tableList);
+    m_cardNote = EmptyListNote::Over(cardList);
     tablePage->setObjectName("m_pListView");
     cardPage->setObjectName("m_pCardView");
     m_ui->pageList->layout()->addWidget(tablePage);

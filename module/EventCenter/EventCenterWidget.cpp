@@ -115,7 +115,7 @@ void EventCenterWidget::InitTable()
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
     new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
-    m_emptyNote = new EmptyListNote(view);
+    m_emptyNote = EmptyListNote::Over(view);
     m_emptyNote->SetText(tr("Choose the filters, then press Search."));
     m_ui->btnExport->setEnabled(false);
 }

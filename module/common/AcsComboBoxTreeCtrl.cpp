@@ -68,9 +68,10 @@ AcsComboBoxTreeCtrl::AcsComboBoxTreeCtrl(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::AcsComboBoxTreeCtrl>())
     , m_popup(new AcsDeviceTree(this))
-    , m_emptyNote(new EmptyListNote(m_popup->GetTree()->GetView()))
+    , m_emptyNote(new EmptyListNote(m_popup))
 {
     m_ui->setupUi(this);
+    m_popup->AddNote(m_emptyNote);
     m_ui->cmbDataSelect->setEditText(tr("Select Door"));
     m_ui->lblName->hide();
     m_ui->lineDataReadOnly->hide();
@@ -263,8 +264,8 @@ void AcsComboBoxTreeCtrl::ExplainNothingToPick(int offered, int usable)
     const bool doors = m_wantedNodeType == NodeType::Channel;
     QString why;
     if (offered == 0)
-        why = doors ? tr("No door can take this rule.") : tr("No controller can take this rule.");
+        why = doors ? tr("No door can take this rule.") : tr("No controller for this rule.");
     else if (usable == 0)
-        why = doors ? tr("Every door is offline or has a rule.") : tr("Every controller is offline or full.");
+        why = doors ? tr("Doors are offline or taken.") : tr("Controllers are offline or full.");
     m_emptyNote->SetText(why);
 }

@@ -33,6 +33,11 @@ void AcsDeviceTree::SetPlaceholderText(const QString& text)
     m_ui->cmbDataSelect->lineEdit()->setPlaceholderText(text);
 }
 
+void AcsDeviceTree::AddNote(QWidget* note)
+{
+    m_ui->verticalLayout->insertWidget(m_ui->verticalLayout->indexOf(m_ui->gbData), note);
+}
+
 void AcsDeviceTree::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter(this).fillRect(rect(), IsLightSkin() ? QColor(246, 246, 246) : QColor(42, 46, 51));

@@ -24,6 +24,8 @@ public:
     VornComponent::GroupTreeCtrl* GetTree() const;
     void SetComboText(const QString& text);
     void SetPlaceholderText(const QString& text);
+    /// Puts the line between the combo and the tree.
+    void AddNote(QWidget* note);
 
     bool IsPopupVisible() const { return isVisible(); }
     void ShowPopup() { show(); }

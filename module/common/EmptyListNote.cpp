@@ -23,16 +23,25 @@ int RowsBottom(const QAbstractScrollArea* list)
 
 } // namespace
 
-EmptyListNote::EmptyListNote(QAbstractScrollArea* list)
-    : QLabel(list)
-    , m_list(list)
-    , m_viewport(list->viewport())
+EmptyListNote::EmptyListNote(QWidget* parent)
+    : QLabel(parent)
 {
     setObjectName("lblEmptyList");
     setAlignment(Qt::AlignCenter);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // However long the text, the note asks for no width: it is cut to the room it has.
+    setMinimumWidth(1);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     hide();
-    m_viewport->installEventFilter(this);
+}
+
+EmptyListNote* EmptyListNote::Over(QAbstractScrollArea* list)
+{
+    // A child of the list rather than of its viewport, which would carry it along when the rows scroll.
+    auto* note = new EmptyListNote(list);
+    note->m_list = list;
+    note->m_viewport = list->viewport();
+    note->m_viewport->installEventFilter(note);
+    return note;
 }
 
 void EmptyListNote::SetText(const QString& text)
@@ -40,6 +49,7 @@ void EmptyListNote::SetText(const QString& text)
     m_text = text;
     setVisible(!text.isEmpty());
     Place();
+    Elide();
 }
 
 bool EmptyListNote::eventFilter(QObject* watched, QEvent* event)
@@ -50,20 +60,27 @@ bool EmptyListNote::eventFilter(QObject* watched, QEvent* event)
     return QLabel::eventFilter(watched, event);
 }
 
+void EmptyListNote::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
+}
+
 void EmptyListNote::Place()
 {
-    if (m_text.isEmpty())
+    if (!m_list || m_text.isEmpty())
         return;
 
-    // A child of the list rather than of its viewport, which would carry it along when the rows scroll.
     const QRect area = m_list->viewport()->geometry();
-    setText(m_text);
-    const int height = sizeHint().height();
+    const int height = fontMetrics().height() + contentsMargins().top() + contentsMargins().bottom();
     const int top = std::min(area.top() + RowsBottom(m_list) + Gap, area.bottom() + 1 - height);
     setGeometry(area.left(), std::max(area.top(), top), area.width(), height);
+    raise();
+}
 
+void EmptyListNote::Elide()
+{
     const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
     setText(shown);
     setToolTip(shown == m_text ? QString() : m_text);
-    raise();
 }

@@ -4,17 +4,19 @@
 
 class QAbstractScrollArea;
 
-/// The line that says why a list shows nothing. It lies over the list, under its last row, and lets clicks through.
+/// The line that says why a list shows nothing: in a layout of its own, or lying over the list under its last row.
 ///
 /// Its name is "lblEmptyList": the style sheet of the page that shows it gives it its muted colour. A text too long
-/// for the list is cut at its end and stands whole in the tooltip.
+/// for its room is cut at its end and stands whole in the tooltip.
 class EmptyListNote : public QLabel
 {
     Q_OBJECT
 
 public:
-    /// Hidden until it is given a text. The list keeps it.
-    explicit EmptyListNote(QAbstractScrollArea* list);
+    /// Hidden until it is given a text.
+    explicit EmptyListNote(QWidget* parent);
+    /// The list keeps the note.
+    static EmptyListNote* Over(QAbstractScrollArea* list);
 
     /// An empty text hides the note.
     void SetText(const QString& text);
@@ -22,11 +24,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Place();
+    void Elide();
 
-    QAbstractScrollArea* m_list;
-    QWidget* m_viewport;
+    QAbstractScrollArea* m_list = nullptr; ///< Null in a layout.
+    QWidget* m_viewport = nullptr;
     QString m_text;
 };

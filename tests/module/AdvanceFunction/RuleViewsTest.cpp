@@ -226,6 +226,11 @@ private slots:
         Search(&page, "Gate 9");
         QCOMPARE(Note(&page), "No rule matches \"Gate 9\".");
         QCOMPARE(PagerTexts(pager), QStringList({"Total: 0", "1 / 1"}));
+        const QString tooLong = QString("Gate ").repeated(60);
+        Search(&page, tooLong);
+        const auto* shown = Child<EmptyListNote>(asCards ? Child(&page, "pageCard") : Child(&page, "pageList"));
+        QVERIFY(shown->text().endsWith(QChar(0x2026)));
+        QCOMPARE(shown->toolTip(), "No rule matches \"" + tooLong + "\".");
 
         Search(&page, "");
         QCOMPARE(rules.Count(), 3);

@@ -117,25 +117,36 @@ private slots:
 
     void aPopupWithNothingToOfferSaysWhy()
     {
-        Editor editor(Picker::DeviceTree);
         const QList<int64_t> controllers{MainGate, Warehouse, Tower, Turnstile, Archive, Depot, Annex};
-        const auto note = [&] {
+        // As narrow as the editors make it, where the whole text must still fit.
+        const auto note = [](const Editor& editor) {
+            editor.picker->setFixedWidth(185);
             Click(editor.Combo());
             const auto* line = Child<EmptyListNote>(editor.Popup());
             const QString text = line->isVisibleTo(editor.Popup()) ? line->text() : QString();
             editor.picker->ShowPopup(false);
             return text;
         };
+        {
+            Editor editor(Picker::DeviceTree);
+            QCOMPARE(note(editor), QString());
+            editor.picker->SetExcludedIDs(controllers.mid(1));
+            editor.host->SetOnline(MainGate, false);
+            QCOMPARE(note(editor), "Controllers are offline or full.");
+            editor.picker->HideDevices({controllers.begin(), controllers.end()});
+            QCOMPARE(note(editor), "No controller for this rule.");
+            editor.picker->HideDevices({});
+            editor.host->SetOnline(MainGate, true);
+            QCOMPARE(note(editor), QString());
+        }
 
-        QCOMPARE(note(), QString());
-        editor.picker->SetExcludedIDs(controllers.mid(1));
-        editor.host->SetOnline(MainGate, false);
-        QCOMPARE(note(), "Every controller is offline or full.");
+        Editor editor(Picker::DoorTree);
+        editor.picker->SetExcludedIDs({Door(Annex, 0), Door(Annex, 1)});
+        for (const int64_t controller : controllers.mid(0, 5))
+            editor.host->SetOnline(controller, false);
+        QCOMPARE(note(editor), "Doors are offline or taken.");
         editor.picker->HideDevices({controllers.begin(), controllers.end()});
-        QCOMPARE(note(), "No controller can take this rule.");
-        editor.picker->HideDevices({});
-        editor.host->SetOnline(MainGate, true);
-        QCOMPARE(note(), QString());
+        QCOMPARE(note(editor), "No door can take this rule.");
     }
 
     void aDoorThatWasHiddenIsGoneAtTheNextShowing()
