@@ -124,6 +124,9 @@ void Walker::Disturb()
         [&] { doors.empty() || m_host->RenameDoor(AnyOf(doors).id, name); },
         [&] { m_host->SetOnline(device, !OneIn(3)); },
         [&] { devices.size() > FewestDevices&& OneIn(3) && m_host->DeleteDevice(device); },
+        [&] {
+            OneIn(3) && m_host->AddController(devices.back() + 1, name, {name + " 1", name + " 2"});
+        },
         [&] { m_host->DeletePerson(TestSite::PersonId(m_random.bounded(1, 100))); },
         [&] { m_host->SetGroupDownloadRunning(OneIn(6)); },
         [&] { m_host->ControllerOf(device).RefuseWrite(m_random.bounded(1, 4)); },
