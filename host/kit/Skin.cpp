@@ -78,7 +78,7 @@ public:
         if (m_sheets.isEmpty())
             qApp->installEventFilter(this);
         if (!m_sheets.contains(widget))
-            connect(widget, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
+            connect(widget, &QObject::destroyed, this, [this](QObject* gone) { Take(gone); });
         m_sheets.insert(widget, sheet);
     }
 
@@ -100,19 +100,18 @@ private:
             return;
         if (!widget->testAttribute(Qt::WA_WState_Polished))
             ApplyFrom(widget->parentWidget());
-        const auto held = m_sheets.constFind(widget);
-        if (held == m_sheets.cend())
+        if (!m_sheets.contains(widget))
             return;
-        const QString sheet = *held;
         widget->disconnect(this);
-        Forget(widget);
-        widget->setStyleSheet(sheet);
+        widget->setStyleSheet(Take(widget));
     }
 
-    void Forget(const QObject* widget)
+    QString Take(const QObject* widget)
     {
-        if (m_sheets.remove(widget) > 0 && m_sheets.isEmpty())
+        const QString sheet = m_sheets.take(widget);
+        if (m_sheets.isEmpty() && qApp)
             qApp->removeEventFilter(this);
+        return sheet;
     }
 
     QHash<const QObject*, QString> m_sheets;

@@ -71,6 +71,23 @@ private slots:
         qInstallMessageHandler(logger);
     }
 
+    void aSheetReachesWhatQtPolishesBeforeItsOwner()
+    {
+        const QString sheet = "QLabel { color: #ff0000; }";
+        QWidget window;
+        auto* page = new QWidget;
+        SetStyleSheet(page, sheet, "Absent.css", "OstrelUI");
+        auto* label = new QLabel("Gate", page);
+        label->ensurePolished();
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(StyleSheetOf(page), sheet);
+
+        page->setParent(&window);
+        Show(&window);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(page->styleSheet(), sheet);
+    }
+
     void stripsAndAnimationsHaveDistinctFrames()
     {
         const QImage strip = GetSkinPixmap("OstrelUI", "modify.png").toImage();
