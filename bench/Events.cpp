@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int SearchRounds = 21;
+constexpr int DepartmentSearchRounds = 5;
 constexpr int ExportRounds = 3;
 constexpr int ExtractionRounds = 5;
 
@@ -23,6 +24,10 @@ constexpr int BatchSize = 1000;
 constexpr int DoorsPerController = 4;
 
 constexpr auto TimeFormat = "yyyy-MM-dd hh:mm:ss";
+/// Of the large site: with its two sub-departments it holds three tenths of the persons.
+constexpr uint Engineering = 2;
+constexpr auto OfEngineering =
+    "time BETWEEN ? AND ? AND person_id IN (SELECT id FROM person WHERE department_id IN (2, 3, 4))";
 constexpr int TextColumns = 10;
 constexpr auto NewestEvents =
     "SELECT time, person_id, person_name, card_number, device_name, door_name, code, verify_style, in_out, remark "
@@ -58,6 +63,14 @@ struct ShownEvents : EventCenterWidget
         return driver.Pager()->GetCount();
     }
 
+    /// From the first of the month a year ago to today, as a new user would choose it at the end of December.
+    void ChooseYearAndAMonth() const
+    {
+        const QDate today = QDate::currentDate();
+        Child<KvGUI::KvDateTimeCalendar>(this)->SetSelDate(today.addYears(-1).addDays(1 - today.day()).startOfDay(),
+                                                           today.endOfDay());
+    }
+
     const EventPageDriver driver{this};
 };
 
@@ -86,6 +99,44 @@ double BareSearch(BareStore& store, const QStringList& range, QSize size)
             table.Append(row);
         }
         table.AddCellWidgets(1);
+    };
+    search();
+    return MillisecondsUntilPainted(table.View(), search);
+}
+
+/// What a page holds of the department's events: each record, and each of its texts that is too long to fit inside it.
+double KeptBytes(BareStore& store, const QStringList& range, int count)
+{
+    QStringList outside;
+    for (const char* text : {"picture", "time", "time_ex", "person_id", "person_name", "card_number", "device_name",
+                             "door_name", "remark"})
+        outside << QString("iif(length(CAST(%1 AS BLOB)) > 15, length(CAST(%1 AS BLOB)) + 1, 0)").arg(text);
+    const std::string query =
+        "SELECT total(" + outside.join(" + ").toStdString() + ") FROM event WHERE " + OfEngineering;
+    return count * double(sizeof(EventLogInfo_t)) + store.Value(query.c_str(), range).toDouble();
+}
+
+/// The same events found by one query over events and persons, and the first hundred of them in Qt's table alone.
+double BareDepartmentSearch(BareStore& store, const QStringList& range, QSize size)
+{
+    BareTable table(TextColumns + 1, size);
+    const std::string query = std::string("SELECT time, person_id, person_name, card_number, device_name, door_name, "
+                                          "code, verify_style, in_out, remark FROM event WHERE ")
+                              + OfEngineering + " ORDER BY time DESC, id DESC";
+    const auto search = [&] {
+        table.Clear();
+        int found = 0;
+        for (auto events = store.Prepare(query.c_str(), range); events.Step(); ++found) {
+            if (found >= PageRows)
+                continue;
+            QList<QStandardItem*> row;
+            for (int column = 0; column < TextColumns; ++column)
+                row << new QStandardItem(events.Text(column));
+            table.Append(row);
+        }
+        table.AddCellWidgets(1);
+        if (found <= PageRows)
+            Fail("The department has too few events");
     };
     search();
     return MillisecondsUntilPainted(table.View(), search);
@@ -201,6 +252,40 @@ void MeasureSearch(Session& session)
     const QSize size = ShownEvents().driver.Table()->size();
     const Reading time = Compare(SearchRounds, SearchLastMonth, [&] { return BareSearch(store, range, size); });
     session.Add({"search of the last month, 100 rows", "ms", time, {Target::TimesFloor, 2}});
+}
+
+void MeasureDepartmentSearch(Session& session)
+{
+    BareStore store(session.Site("large").Path("data"));
+    ShownEvents page;
+    page.driver.SetPageSize(PageRows);
+    page.ChooseYearAndAMonth();
+    page.driver.ChooseDepartment(Engineering);
+    const QStringList range = page.Range();
+    const QSize size = page.driver.Table()->size();
+
+    const auto search = [&] {
+        const double time = MillisecondsUntilPainted(page.driver.Table(), [&] { page.driver.Search(); });
+        if (page.driver.Column(0).size() != PageRows)
+            Fail("The page is not full");
+        return time;
+    };
+    int found = 0;
+    const Reading memory = ResidentDuring([&] {
+        page.driver.Search();
+        found = page.driver.Pager()->GetCount();
+    });
+    const std::string count = std::string("SELECT count(*) FROM event WHERE ") + OfEngineering;
+    if (found != store.Value(count.c_str(), range).toInt())
+        Fail("The search and its floor found different events");
+    const Reading time =
+        Compare(DepartmentSearchRounds, search, [&] { return BareDepartmentSearch(store, range, size); });
+    session.Add({"search of a department over a year and a month, 100 rows", "ms", time, {Target::TimesFloor, 3}});
+    const double kept = KeptBytes(store, range, found) / 1024 / 1024;
+    session.Add({"  memory growth (floor: the rows that it keeps)",
+                 "MB",
+                 {memory.ours - memory.floor, kept},
+                 {Target::TimesFloor, 2}});
 }
 
 void MeasureExport(Session& session)

@@ -19,6 +19,8 @@ namespace StandIn {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+/// The connection is only ever used under the lock of Hold(), so SQLite need not take its own on every call.
+constexpr int OwnLocking = SQLITE_OPEN_NOMUTEX;
 
 std::string_view TextOf(sqlite3_value* value)
 {
@@ -41,7 +43,8 @@ std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
 {
     // Closing a connection folds a log that was left behind into the file, which a refused store must be spared.
     const int hasLog = QFile::exists(path + "-wal");
-    auto connection = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    auto connection =
+        std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | OwnLocking, BusyTimeoutMs);
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hasLog, nullptr);
     CheckSchema(*connection);
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -54,8 +57,8 @@ std::unique_ptr<SQLite::Database> CreateNew(const QString& path)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0 || ::close(descriptor) != 0)
         throw std::runtime_error(std::strerror(errno));
-    auto connection =
-        std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    auto connection = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | OwnLocking);
     connection->exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
     CreateSchema(*connection);
     return connection;

@@ -10,13 +10,11 @@ constexpr int64_t LongPageRows = 1000;
 /// Makes one number of a device id, which has 31 bits, and a channel number.
 constexpr int64_t ChannelsPerDevice = int64_t{1} << 32;
 
-EventLogInfo_t ReadEvent(Row row)
+void ReadEvent(Row row, EventLogInfo_t& event)
 {
-    EventLogInfo_t event;
     row.Read(event.nRecordID, event.strTime, event.nDeviceID, event.nDoorNo, event.nEventCode, event.strPersonID,
              event.strCardNo, event.strPersonName, event.strDeviceName, event.strDoorName, event.nVerifyStyle,
              event.nInOut, event.strTimeEx, event.strPicName, event.strRemark);
-    return event;
 }
 
 } // namespace
@@ -126,9 +124,11 @@ bool EventTable::Read(const EventFilter& filter, int64_t offset, int64_t limit, 
     }
 
     events.clear();
+    if (limit != NoLimit)
+        events.reserve(limit);
     const bool read = m_db.ForEach(
         "SELECT * FROM event WHERE " + condition.sql + " ORDER BY time DESC, id DESC LIMIT ? OFFSET ?",
-        [&](Row row) { events.push_back(ReadEvent(row)); }, condition.values, limit, skipped);
+        [&](Row row) { ReadEvent(row, events.emplace_back()); }, condition.values, limit, skipped);
 
     if (read && !events.empty() && !events.back().strTime.empty()) {
         const auto nextOffset = offset + static_cast<int64_t>(events.size());

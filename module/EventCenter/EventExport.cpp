@@ -57,7 +57,7 @@ public:
 
 private:
     bool OpenNextFile();
-    ExportResult WriteEvents(const std::vector<EventLogInfo_t>& events);
+    ExportResult WriteEvent(const EventLogInfo_t& event);
     void WriteRow(const EventLogInfo_t& event);
     void CountProgress();
 
@@ -79,19 +79,16 @@ ExportResult Exporter::Run()
     if (!OpenNextFile())
         return ExportResult::OpenFailed;
 
-    std::vector<EventLogInfo_t> events;
-    for (int pageIndex = 0;; ++pageIndex) {
-        if (!m_job.selection.Read(pageIndex, EventsPerQuery, events))
-            return ExportResult::ReadFailed;
-        if (events.empty())
-            break;
-        if (m_step == 1)
-            m_reportProgress(PercentPerStep);
-
-        m_job.selection.Sift(events);
-        if (const ExportResult result = WriteEvents(events); result != ExportResult::Done)
-            return result;
-    }
+    m_reportProgress(PercentPerStep);
+    ExportResult written = ExportResult::Done;
+    const bool wasRead = m_job.selection.ReadSifted(EventsPerQuery, [&](const EventLogInfo_t& event) {
+        written = WriteEvent(event);
+        return written == ExportResult::Done;
+    });
+    if (!wasRead)
+        return ExportResult::ReadFailed;
+    if (written != ExportResult::Done)
+        return written;
 
     m_reportProgress(100);
     return m_writer.Save() ? ExportResult::Done : ExportResult::SaveFailed;
@@ -112,19 +109,15 @@ bool Exporter::OpenNextFile()
     return true;
 }
 
-ExportResult Exporter::WriteEvents(const std::vector<EventLogInfo_t>& events)
+ExportResult Exporter::WriteEvent(const EventLogInfo_t& event)
 {
-    for (const EventLogInfo_t& event : events) {
-        WriteRow(event);
-        CountProgress();
-        if (m_rowsInFile < m_job.rowsPerFile)
-            continue;
-        if (!m_writer.Save())
-            return ExportResult::SaveFailed;
-        if (!OpenNextFile())
-            return ExportResult::OpenFailed;
-    }
-    return ExportResult::Done;
+    WriteRow(event);
+    CountProgress();
+    if (m_rowsInFile < m_job.rowsPerFile)
+        return ExportResult::Done;
+    if (!m_writer.Save())
+        return ExportResult::SaveFailed;
+    return OpenNextFile() ? ExportResult::Done : ExportResult::OpenFailed;
 }
 
 void Exporter::WriteRow(const EventLogInfo_t& event)

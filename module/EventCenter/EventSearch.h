@@ -17,8 +17,22 @@ public:
     const std::vector<EventLogInfo_t>& Page() const { return m_vecPageRecords; }
 
 private:
+    /// Blocks that stay where they are once filled: growing moves no event, and needs no room for a second copy.
+    class SiftedEvents
+    {
+    public:
+        void Append(EventLogInfo_t&& event);
+        size_t Size() const;
+        const EventLogInfo_t& At(size_t index) const { return m_blocks[index / BlockSize][index % BlockSize]; }
+
+    private:
+        static constexpr size_t BlockSize = 4096;
+
+        std::vector<std::vector<EventLogInfo_t>> m_blocks;
+    };
+
     EventSelection m_selection;
     int32_t m_nTotal = 0;
-    std::vector<EventLogInfo_t> m_vecDepRecords;
+    SiftedEvents m_vecDepRecords;
     std::vector<EventLogInfo_t> m_vecPageRecords;
 };

@@ -2,6 +2,8 @@
 
 #include "common/Services.h"
 
+#include <optional>
+
 EventSelection::EventSelection(EventLogQueryCond_t condition, uint32_t departmentId)
     : m_condition(std::move(condition))
     , m_cardShowType(Services::Users().GetCardShowType())
@@ -26,13 +28,33 @@ bool EventSelection::Read(int pageIndex, int rows, std::vector<EventLogInfo_t>& 
            == 0;
 }
 
-void EventSelection::Sift(std::vector<EventLogInfo_t>& events)
+bool EventSelection::ReadSifted(int rows, const std::function<bool(EventLogInfo_t&)>& take)
 {
-    const auto isStray = [this](const EventLogInfo_t& event) {
-        return (SiftsCards() && !MatchesAsShown(event))
-               || (!m_listDepID.isEmpty() && !IsOfDepartments(event.strPersonID));
+    // The store's order: the newest first, and of one second the last stored first.
+    std::optional<std::pair<std::string, int32_t>> last;
+    const auto isUnread = [&](const EventLogInfo_t& event) {
+        return !last || std::tie(event.strTime, event.nRecordID) < std::tie(last->first, last->second);
     };
-    events.erase(std::remove_if(events.begin(), events.end(), isStray), events.end());
+
+    std::vector<EventLogInfo_t> events;
+    for (int pageIndex = 0;; ++pageIndex) {
+        if (!Read(pageIndex, rows, events))
+            return false;
+        const auto unread = std::find_if(events.begin(), events.end(), isUnread);
+        if (!events.empty())
+            last.emplace(events.back().strTime, events.back().nRecordID);
+        for (auto event = unread; event != events.end(); ++event) {
+            if (!IsStray(*event) && !take(*event))
+                return true;
+        }
+        if (static_cast<int>(events.size()) < rows)
+            return true;
+    }
+}
+
+bool EventSelection::IsStray(const EventLogInfo_t& event)
+{
+    return (SiftsCards() && !MatchesAsShown(event)) || (!m_listDepID.isEmpty() && !IsOfDepartments(event.strPersonID));
 }
 
 bool EventSelection::SiftsCards() const

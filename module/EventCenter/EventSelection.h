@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <unordered_map>
 
 /// The events that one Search asked for: the store's condition, and what the store cannot judge by itself. A copy may
@@ -21,10 +22,13 @@ public:
     /// A page of the store's matches, counted from 0. With `count` the store counts them as well.
     [[nodiscard]] bool Read(int pageIndex, int rows, std::vector<EventLogInfo_t>& events,
                             int32_t* count = nullptr) const;
-    /// Drops the events that do not belong to the selection after all.
-    void Sift(std::vector<EventLogInfo_t>& events);
+    /// Reads every match, a page of `rows` at a time, and hands `take` each one that belongs to the selection after
+    /// all, until `take` answers false. An event that the store gains meanwhile ahead of the pages read would push
+    /// them along; it is left out, rather than an event being taken twice. `take` may move the event away.
+    [[nodiscard]] bool ReadSifted(int rows, const std::function<bool(EventLogInfo_t&)>& take);
 
 private:
+    bool IsStray(const EventLogInfo_t& event);
     bool SiftsCards() const;
     bool MatchesAsShown(const EventLogInfo_t& event) const;
     bool IsOfDepartments(const std::string& personId);

@@ -1,4 +1,5 @@
 #include "EventCenter/EventRows.h"
+#include "EventCenter/EventSelection.h"
 #include "EventFixture.h"
 #include "common/EmptyListNote.h"
 #include "kit/DateTimeEdits.h"
@@ -160,6 +161,45 @@ private slots:
         f.widget->ResetDepartmentFilter();
         page.LastPage();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(3, 10));
+    }
+
+    void aDepartmentSearchKeepsEachMatchOnceAcrossTheStoresPages()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        // More than the search reads from the store at a time.
+        const std::vector<EventLogInfo_t> events = Swipes(41 * PersonCount);
+        QVERIFY(f.host->AddEvents(events));
+        QStringList matches;
+        for (const EventLogInfo_t& event : events) {
+            if (PersonOfSwipe(&event - events.data()) <= 200)
+                matches << QString::fromStdString(event.strPersonID);
+        }
+
+        page.SetPageSize(100);
+        page.ChooseDepartment(Engineering);
+        page.Search();
+        QCOMPARE(page.Pager()->GetCount(), matches.size());
+        page.LastPage();
+        QCOMPARE(page.Column(EventColumn::PersonId), matches.mid(matches.size() - 100));
+    }
+
+    void anEventStoredWhileTheSearchReadsMovesNoneIntoItTwice()
+    {
+        HostFixture host;
+        QVERIFY(host->AddEvents(Swipes(30)));
+        EventSelection selection({}, Engineering);
+        std::vector<int32_t> taken;
+        bool added = true;
+        const bool wasRead = selection.ReadSifted(10, [&](const EventLogInfo_t& event) {
+            if (taken.empty())
+                added = host->AddEvents({Swipe(-60, 1)}); // The newest: every later page of the store moves by one.
+            taken.push_back(event.nRecordID);
+            return true;
+        });
+        QVERIFY(wasRead && added);
+        QCOMPARE(taken.size(), 30);
+        QCOMPARE(std::set<int32_t>(taken.begin(), taken.end()).size(), 30);
     }
 
     void decimalCardsAreFoundOnEveryPage()
