@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>ControllerRollback</name>
+    <message>
+        <source>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</source>
+        <translation>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</translation>
+    </message>
+</context>
+<context>
     <name>OstrelMainWidget</name>
     <message>
         <source>Time Template</source>

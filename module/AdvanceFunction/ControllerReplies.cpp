@@ -1,5 +1,6 @@
 #include "ControllerReplies.h"
 
+#include "common/Services.h"
 #include "common/Timeouts.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != m_window)
+        if (!widget || (m_window && widget->window() != m_window))
             return false;
 
         switch (event->type()) {
@@ -83,7 +84,7 @@ bool ControllerReplies::Wait()
 {
     std::optional<InputBlock> block;
     if (QThread::currentThread() == qApp->thread())
-        block.emplace(m_page->window());
+        block.emplace(m_page ? m_page->window() : nullptr);
 
     QEventLoop loop;
     QTimer silence;
@@ -103,4 +104,31 @@ bool ControllerReplies::IsComplete() const
 {
     const QMutexLocker lock(&m_mutex);
     return m_owed.empty();
+}
+
+HeardReplies::HeardReplies()
+    : ControllerReplies(nullptr)
+{
+    Services::Data().AddObserver(this);
+}
+
+HeardReplies::~HeardReplies()
+{
+    Services::Data().RemoveObserver(this);
+}
+
+int HeardReplies::Notify(const LogicNotifyInfo* info)
+{
+    if (!info)
+        return 0;
+    switch (info->code) {
+    case Notification::DoorAntiPassBackWritten:
+    case Notification::OpenDoorRouteWritten:
+    case Notification::DeviceAntiPassBackWritten:
+    case Notification::InterDoorLockWritten:
+        Count(info->id, info->result == 0);
+        return 0;
+    default:
+        return 0;
+    }
 }

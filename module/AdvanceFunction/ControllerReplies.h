@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/Notifications.h"
+
 #include <QMutex>
 #include <QObject>
 
@@ -14,7 +16,7 @@ class ControllerReplies : public QObject
     Q_OBJECT
 
 public:
-    /// The page whose window takes no input while the UI thread waits.
+    /// The page whose window takes no input while the UI thread waits; without one, no window takes any.
     explicit ControllerReplies(const QWidget* page);
 
     void Expect(int64_t deviceId);
@@ -35,4 +37,17 @@ private:
     mutable QMutex m_mutex;
     std::multiset<int64_t> m_owed;
     bool m_refused = false;
+};
+
+/// Hears the answers itself, from the client's access-control data manager, so that writes can be made and waited for
+/// with no page open.
+class HeardReplies final : public ControllerReplies, public VornLogic::IVornLogicObserver
+{
+public:
+    HeardReplies();
+    ~HeardReplies() override;
+    Q_DISABLE_COPY_MOVE(HeardReplies)
+
+    int Notify(const LogicNotifyInfo* info) override;
+    int NotifyEvent(const LogicNotifyInfo* /*info*/) override { return 0; }
 };

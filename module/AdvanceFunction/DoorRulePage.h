@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RuleListPage.h"
+#include "RulePutBack.h"
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
 template<class Derived, class TablePage, class CardPage>
@@ -20,13 +21,20 @@ protected:
     /// True when the controller has taken the rule.
     virtual bool Download(const Rule& rule) = 0;
 
-    /// Stores the new state only when the controller has taken it. Either way the page then shows the stored state.
+    /// Stores the new state only when the controller has taken it. Either way the page then shows the stored state,
+    /// and the controller holds it.
     void SwitchRule(const Rule& wanted, StoreCall store, const QString& storeFailure)
     {
         if (IsGroupDownloadRunning())
             return;
-        if (Download(wanted) && std::invoke(store, Services::Rules(), wanted) != Tolvane::ResultOk)
-            ShowNotice(this, storeFailure);
+        ControllerRollback rollback;
+        TouchRule(rollback, wanted);
+        if (!Download(wanted))
+            ShowChangeFailure(this, {}, rollback.PutBack());
+        else if (std::invoke(store, Services::Rules(), wanted) != Tolvane::ResultOk)
+            ShowChangeFailure(this, storeFailure, rollback.PutBack());
+        else
+            rollback.Commit();
         this->RefreshCurrentPage();
     }
 

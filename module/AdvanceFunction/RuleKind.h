@@ -15,6 +15,7 @@ template<>
 struct RuleKind<AcsAntiPassBack_t>
 {
     static constexpr auto Key = &AcsAntiPassBack_t::nID;
+    static constexpr auto Device = &AcsAntiPassBack_t::nDeviceID;
     static constexpr auto Enabled = &AcsAntiPassBack_t::bEnable;
     static constexpr auto Selected = &AcsAntiPassBack_t::bSelected;
     static constexpr auto Query = &Tolvane::RightManagerAnalyse::QueryAntiPassBackInfo;
@@ -27,6 +28,7 @@ template<>
 struct RuleKind<AcsMultiDoorLock_t>
 {
     static constexpr auto Key = &AcsMultiDoorLock_t::id;
+    static constexpr auto Device = &AcsMultiDoorLock_t::deviceId;
     static constexpr auto Enabled = &AcsMultiDoorLock_t::enabled;
     static constexpr auto Selected = &AcsMultiDoorLock_t::selected;
     static constexpr auto Query = &Tolvane::RightManagerAnalyse::QueryMultiDoorLockInfo;
@@ -39,6 +41,7 @@ template<>
 struct RuleKind<AcsFirstEnterCard_t>
 {
     static constexpr auto Key = &AcsFirstEnterCard_t::id;
+    static constexpr auto Device = &AcsFirstEnterCard_t::deviceId;
     static constexpr auto Enabled = &AcsFirstEnterCard_t::enabled;
     static constexpr auto Selected = &AcsFirstEnterCard_t::selected;
     static constexpr auto Query = &Tolvane::RightManagerAnalyse::QueryFirstEnterInfo;
@@ -51,6 +54,7 @@ template<>
 struct RuleKind<AcsMultiCard_t>
 {
     static constexpr auto Key = &AcsMultiCard_t::key;
+    static constexpr auto Device = &AcsMultiCard_t::deviceId;
     static constexpr auto Enabled = &AcsMultiCard_t::enabled;
     static constexpr auto Selected = &AcsMultiCard_t::selected;
     static constexpr auto Query = &Tolvane::RightManagerAnalyse::QueryMultiCardInfo;
@@ -63,6 +67,12 @@ template<class Rule>
 auto KeyOf(const Rule& rule)
 {
     return rule.*RuleKind<Rule>::Key;
+}
+
+template<class Rule>
+int64_t DeviceOf(const Rule& rule)
+{
+    return rule.*RuleKind<Rule>::Device;
 }
 
 template<class Rule>

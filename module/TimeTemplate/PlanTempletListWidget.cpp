@@ -4,11 +4,13 @@
 #include "HolidayPlanRequests.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ControllerRollback.h"
 #include "common/Lookups.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
+#include "common/TemplatePlaces.h"
 #include "common/TextLimits.h"
 
 #include <QScrollBar>
@@ -322,8 +324,10 @@ int PlanTempletListWidget::SaveTimeZone(const Template& timeTemplate, Tolvane::O
         return 0;
 
     const bool isNew = mode == Tolvane::OperatorAdd;
-    if (const int result = isNew ? Services::Data().AddTimeTemplate(timeTemplate) : StoreEdit(timeTemplate)) {
-        ShowNotice(this, tr("Time template save failure!"));
+    std::vector<int64_t> differing;
+    if (const int result =
+            isNew ? Services::Data().AddTimeTemplate(timeTemplate) : StoreEdit(timeTemplate, differing)) {
+        ShowChangeFailure(this, tr("Time template save failure!"), differing);
         return result;
     }
     m_ui->m_tabHolidayPlanWidget->DeleteWaitingHolidays();
@@ -338,13 +342,20 @@ int PlanTempletListWidget::SaveTimeZone(const Template& timeTemplate, Tolvane::O
     return 0;
 }
 
-int PlanTempletListWidget::StoreEdit(const Template& timeTemplate)
+int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<int64_t>& differing)
 {
+    const bool isUsed = Services::Data().IsTimeTemplateUsed(timeTemplate.id);
+    ControllerRollback rollback;
+    for (const int64_t deviceId : isUsed ? ControllersHolding(timeTemplate.id) : std::vector<int64_t>())
+        rollback.Touch(deviceId, [id = timeTemplate.id, deviceId] { return PutBackTemplate(id, deviceId); });
+
     // A controller that is out of reach must not keep the others, or the store, from getting the change.
-    const bool delivered = !Services::Data().IsTimeTemplateUsed(timeTemplate.id)
-                           || Services::Rules().RightDataDownDeviceUpdateTimeTemp(timeTemplate) != 0;
-    if (const int result = Services::Data().ModifyTimeTemplate(timeTemplate))
+    const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(timeTemplate) != 0;
+    if (const int result = Services::Data().ModifyTimeTemplate(timeTemplate)) {
+        differing = rollback.PutBack();
         return result;
+    }
+    rollback.Commit();
 
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     Services::Data().SetTimeTemplateUpdateTime(timeTemplate.id, now.toStdString(), IAcsDataManager::TemplateModified);

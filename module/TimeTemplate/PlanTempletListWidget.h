@@ -80,7 +80,9 @@ private:
 
     /// 0 when the template was stored. Otherwise the operator has been told, and the edit goes on.
     int SaveTimeZone(const Template& timeTemplate, Tolvane::OperatorRight_e mode);
-    int StoreEdit(const Template& timeTemplate);
+    /// Sends the template to the controllers that hold it, and stores it. After a refusal of the store, `differing`
+    /// has the controllers that could not be given the stored template back.
+    int StoreEdit(const Template& timeTemplate, std::vector<int64_t>& differing);
     void DeleteOneRow(int row);
     void DeleteCheckedRows();
     /// False when the store refuses. The table keeps the row until it is rebuilt.

@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "Lookups.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 
@@ -9,6 +10,22 @@
 using KvGUI::KvMessageBox;
 
 namespace {
+
+class Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ControllerRollback)
+
+public:
+    static QString Differing(const std::vector<int64_t>& deviceIds)
+    {
+        QStringList names;
+        for (const int64_t deviceId : deviceIds)
+            names << DeviceName(deviceId);
+        return tr("The change failed and could not be taken back at %1, so the doors there may not do what the list "
+                  "shows. Make the change again once the controller answers.")
+            .arg(names.join(", "));
+    }
+};
 
 QString PromptTitle(const QWidget* owner)
 {
@@ -27,6 +44,14 @@ bool Confirm(QWidget* owner, const QString& question)
 {
     return KvMessageBox::ShowInformation(owner, PromptTitle(owner), question, KvMessageBox::Ok | KvMessageBox::Cancel)
            == KvMessageBox::Ok;
+}
+
+void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
+{
+    if (!differing.empty())
+        ShowNotice(owner, Texts::Differing(differing));
+    else if (!failure.isEmpty())
+        ShowNotice(owner, failure);
 }
 
 void ShowToast(const QString& text)

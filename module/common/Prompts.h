@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 // The ways in which the module speaks to the operator. A box is titled "Prompt", in the context of its owner's class.
@@ -9,6 +11,9 @@ class QWidget;
 void ShowNotice(QWidget* owner, const QString& text);
 /// Asks with OK and Cancel. Anything can happen while the question is open: a table may be rebuilt, a rule may go.
 [[nodiscard]] bool Confirm(QWidget* owner, const QString& question);
+/// Shows the failure, or, when controllers may have been left holding what the lists do not show, a message that names
+/// them and says what to do instead. Without a failure text, nothing is shown unless controllers differ.
+void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing);
 void ShowToast(const QString& text);
 /// A tooltip at the top-left corner of the field that is at fault.
 void ShowFieldTip(QWidget* field, const QString& text);

@@ -25,6 +25,22 @@ bool IsTimeZoneModeOne(int64_t deviceId)
     return !device || device->GetTimeZoneMode() == 1;
 }
 
+std::vector<int64_t> ControllersHolding(uint32_t templateId)
+{
+    std::vector<int64_t> deviceIds;
+    Services::Devices().GetAllDeviceIds(deviceIds);
+    deviceIds.erase(std::remove_if(deviceIds.begin(), deviceIds.end(),
+                                   [&](int64_t deviceId) { return HeldPlace(templateId, deviceId) == 0; }),
+                    deviceIds.end());
+    return deviceIds;
+}
+
+bool PutBackTemplate(uint32_t templateId, int64_t deviceId)
+{
+    return !FindDevice(deviceId) || HeldPlace(templateId, deviceId) == 0
+           || Services::Rules().RightDataDownDeviceAntiPass(deviceId, templateId) != 0;
+}
+
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)
 {
     if (Services::Data().AddTemplateToDevice(templateId, deviceId, place) != 0)

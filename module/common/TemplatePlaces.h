@@ -14,6 +14,11 @@ constexpr int DeviceIndexOfPlace(int place, bool timeZoneModeOne)
     return timeZoneModeOne ? 2 * place - 2 : place - 1;
 }
 
+/// The controllers on which the store gives the template a place.
+std::vector<int64_t> ControllersHolding(uint32_t templateId);
+/// The way back for a template: sends the controller the template as stored, to the place that the store gives it.
+bool PutBackTemplate(uint32_t templateId, int64_t deviceId);
+
 /// Takes and gives back template places, and undoes all of that when it goes uncommitted.
 class TemplatePlaceChange
 {

@@ -13,6 +13,14 @@ namespace KvGUI {
 class KvMessageBox;
 }
 
+/// The notice of a change that failed and left these controllers, named as listed, perhaps holding what no list shows.
+inline QString DifferingNotice(const QString& controllers)
+{
+    return QString("The change failed and could not be taken back at %1, so the doors there may not do what the list "
+                   "shows. Make the change again once the controller answers.")
+        .arg(controllers);
+}
+
 /// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
 /// under test, so that it outlives them.
 ///

@@ -68,6 +68,7 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
         constexpr uint32_t Shifts = NoValidTemplate + 1;
         QCOMPARE(host->Data().AddTemplateToDevice(Shifts, MainGate, 0), 0);
         QCOMPARE(host->Data().SetDoorTimeTemplates(Door(MainGate, 0), Shifts, 0, 0, 0, 0), 0);
+        QVERIFY(host->Rules().RightDataDownDeviceAntiPass(MainGate, Shifts) != 0);
     };
     const auto edit = [=](HostFixture&, PlanTempletListWidget* page) {
         const TemplatePageDriver templates = leaveEditor(page);
@@ -117,7 +118,7 @@ void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
     const auto add = [](HostFixture&, InterDoorLockListWidget* page) {
         InterDoorLockDriver(page).Add("Main Gate", "Airlock", {{"Front Door", "Lobby"}});
     };
-    // No editor makes an AB lock.
+    // No editor makes an AB lock, so it is given to the store and the controller by hand.
     const auto addAbLock = [](HostFixture& host, InterDoorLockListWidget* page) {
         AcsMultiDoorLock_t rule;
         rule.id = host->Rules().GetTableKeyValue(Tolvane::MultiDoorLockTable);
@@ -129,6 +130,10 @@ void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
         rule.groupCount = 1;
         QCOMPARE(host->Rules().AddMultiDoorLock(rule), Tolvane::ResultOk);
         QCOMPARE(host->Data().AddTemplateToDevice(rule.periodId, MainGate, 0), 0);
+        const auto templateIndex = uint32_t(host->Data().GetTemplateIndexOnDevice(rule.periodId, MainGate) - 1);
+        host->ControllerOf(MainGate).Alter([&](StandIn::ControllerState& state) {
+            state.abLocks[rule.lockIndex] = {rule.lockIndex, {{2, {0, 2}}}, templateIndex, true, "Airlock"};
+        });
         RulePageDriver(page).ShowCards();
         RulePageDriver(page).ShowTable();
     };
@@ -204,7 +209,9 @@ void AddEventChanges(Catalogue<EventCenterWidget> catalogue)
         host->ControllerOf(MainGate).SetBatchSize(3);
     };
     const auto pull = [](HostFixture&, EventCenterWidget* page) { EventPageDriver(page).Draw({"Main Gate"}); };
-    catalogue.Add("pull records", stock, pull).listsTheStore = false;
+    Change& pullRecords = catalogue.Add("pull records", stock, pull);
+    pullRecords.listsTheStore = false;
+    pullRecords.onlyReads = true;
 
     const auto search = [](HostFixture& host, EventCenterWidget* page) {
         QVERIFY(host->AddEvents(Swipes(3)));

@@ -16,8 +16,11 @@ struct Change
 
     /// False for the one that leaves the store and the controllers alone.
     bool writes = true;
-    /// The change stands even if its controller misses it.
+    /// The change stands even if its controller misses it: a template that goes to several controllers, some of which
+    /// may miss it (a toast says so), and the deletion of a template, whose disable request goes to one of them only.
     bool onlyPushed = false;
+    /// Pulling records reads the controller and does not change what it holds.
+    bool onlyReads = false;
     /// At all times the page lists what a new one would.
     bool listsTheStore = true;
     /// The page may show a failure by that list alone, as a switch does that stays where it was.

@@ -124,6 +124,8 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
 
     QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
     QCOMPARE(outcome.settings, round.before.settings);
+    QVERIFY2(change.onlyReads || outcome.controller == round.before.controller,
+             "The controller holds what the store does not");
 
     const Outcome repeated = round.Perform();
     QCOMPARE(repeated.settings, wanted.settings);

@@ -99,6 +99,31 @@ void AddPersonRules(QStringList& lines, const Tolvane::RightManagerAnalyse& rule
     }
 }
 
+template<class Key, class Setting, class Unused>
+void EraseIf(std::map<Key, Setting>& settings, Unused unused)
+{
+    for (auto setting = settings.begin(); setting != settings.end();)
+        setting = unused(*setting) ? settings.erase(setting) : std::next(setting);
+}
+
+// Nothing can take a setting off a controller, only overwrite it, so a setting that is off stands for one never made.
+// A template at a place that the store holds to be free, and the routes while no door keeps to them, do nothing.
+void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const IAcsDataManager& data, int64_t deviceId)
+{
+    std::list<VornLogic::AcsDeviceTemplate_t> templates;
+    data.GetDeviceTimeTemplates(templates, deviceId);
+    std::set<int> heldPlaces;
+    for (const auto& held : templates)
+        heldPlaces.insert(held.place);
+    EraseIf(state.templates, [&](const auto& setting) { return heldPlaces.count(setting.first) == 0; });
+
+    EraseIf(state.doorAntiPassBack, [](const auto& setting) { return !setting.second; });
+    if (state.doorAntiPassBack.empty())
+        state.routes.clear();
+    EraseIf(state.deviceAntiPassBack, [](const auto& setting) { return !setting.second.enable; });
+    EraseIf(state.abLocks, [](const auto& setting) { return !setting.second.enable; });
+}
+
 QString ShownCell(const QTreeView* view, const QModelIndex& index)
 {
     const auto* controls = qobject_cast<ACSTableOperateItemWidget*>(view->indexWidget(index));
@@ -129,8 +154,10 @@ int StoredEventCount(HostFixture& host)
 
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId)
 {
+    StandIn::ControllerState state = host->ControllerOf(deviceId).State();
+    LeaveWhatTheDoorsUse(state, host->Data(), deviceId);
     QFile file(host.Path("controller-memory"));
-    if (!StandIn::SaveFile(file.fileName(), host->ControllerOf(deviceId).State()) || !file.open(QIODevice::ReadOnly))
+    if (!StandIn::SaveFile(file.fileName(), state) || !file.open(QIODevice::ReadOnly))
         Fail("The controller's memory cannot be read");
     return file.readAll();
 }

@@ -11,6 +11,7 @@ class QWidget;
 /// Templates with their places, door templates, the rules of every kind with their persons, and the user groups.
 QStringList StoredSettings(HostFixture& host);
 int StoredEventCount(HostFixture& host);
+/// What the controller's doors follow.
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId);
 /// The rows of the page's visible lists, with the positions of their switches.
 QStringList ShownRows(const QWidget* page);

@@ -120,7 +120,16 @@ void AntiPassBackListWidget::FinishSave(int64_t deviceId, Outcome outcome)
 
     RefreshCurrentPage();
     if (outcome != Outcome::Done)
-        ShowNotice(this, outcome == Outcome::Offline ? tr("The controller is offline") : tr("Antipass save failure!"));
+        ShowFailure(deviceId, outcome, tr("The controller is offline"), tr("Antipass save failure!"));
+}
+
+void AntiPassBackListWidget::ShowFailure(int64_t deviceId, Outcome outcome, const QString& offline,
+                                         const QString& failure)
+{
+    if (outcome == Outcome::Offline)
+        ShowNotice(this, offline);
+    else
+        ShowChangeFailure(this, failure, outcome == Outcome::Differs ? std::vector{deviceId} : std::vector<int64_t>{});
 }
 
 void AntiPassBackListWidget::OnEnableAntiPassBack(const AcsAntiPassBack_t& info)
@@ -138,8 +147,7 @@ bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleI
     if (outcome == Outcome::Done)
         return true;
 
-    ShowNotice(this,
-               outcome == Outcome::Offline ? tr("Device offline,failed to change") : tr("Antipass save failure!"));
+    ShowFailure(deviceId, outcome, tr("Device offline,failed to change"), tr("Antipass save failure!"));
     return false;
 }
 
@@ -176,9 +184,10 @@ bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleI
     if (outcome == Outcome::Done)
         return true;
 
-    const QString reason = outcome == Outcome::Offline ? tr("Device offline,failed to delete") : tr("Failed to Delete");
-    const QString name = DeviceName(deviceId);
-    ShowNotice(this, name.isEmpty() ? reason : tr("%1 %2").arg(name, reason) + "\r\n");
+    const auto named = [name = DeviceName(deviceId)](const QString& reason) {
+        return name.isEmpty() ? reason : tr("%1 %2").arg(name, reason) + "\r\n";
+    };
+    ShowFailure(deviceId, outcome, named(tr("Device offline,failed to delete")), named(tr("Failed to Delete")));
     return false;
 }
 

@@ -75,6 +75,7 @@ private:
     void RunEditor(const AcsAntiPassBack_t* rule, int operation);
     bool EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on);
     bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);
+    void ShowFailure(int64_t deviceId, Outcome outcome, const QString& offline, const QString& failure);
 
     ControllerReplies m_replies{this};
     AntiPassBackWriter m_writer{m_replies};

@@ -1,7 +1,7 @@
 #include "AntiPassBackWriter.h"
 
 #include "AdvanceFunction/ControllerReplies.h"
-#include "AdvanceFunction/RuleKind.h"
+#include "AdvanceFunction/RulePutBack.h"
 #include "common/Lookups.h"
 #include "common/TemplatePlaces.h"
 
@@ -45,6 +45,18 @@ bool RemoveStored(const AcsAntiPassBack_t& rule)
 
 } // namespace
 
+bool SendStoredRule(const AcsAntiPassBack_t& rule)
+{
+    HeardReplies replies;
+    return AntiPassBackWriter(replies).SendStored(rule);
+}
+
+bool WithdrawRule(const AcsAntiPassBack_t& rule)
+{
+    HeardReplies replies;
+    return AntiPassBackWriter(replies).Withdraw(rule);
+}
+
 AntiPassBackWriter::AntiPassBackWriter(ControllerReplies& replies)
     : m_replies(replies)
 {
@@ -67,18 +79,28 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bo
     if (replaced && replaced->nDeviceLevel != 0)
         retired = BuildDeviceConfig(Switched(*replaced, false));
 
+    ControllerRollback rollback;
+    // Declared after the rollback, so that the places are given back before the controller is.
     TemplatePlaceChange places;
-    if (!MoveTemplatePlace(places, rule, replaced)
-        || !Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+    if (!MoveTemplatePlace(places, rule, replaced))
         return Failed;
+
+    TouchRule(rollback, rule);
+    const auto fail = [&] {
+        places.Undo();
+        return Fail(rollback);
+    };
+    if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+        return fail();
 
     SendRoutes(rule, DoorCount(device));
     SendDoorSwitches(rule, DoorCount(device));
     if (!m_replies.Wait() || (retired && !SendDeviceConfig(rule.nDeviceID, *retired)))
-        return Failed;
+        return fail();
     if (!FindDevice(rule.nDeviceID) || !Store(rule, adding))
-        return Failed;
+        return fail();
     places.Commit();
+    rollback.Commit();
     return Done;
 }
 
@@ -93,7 +115,12 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Switch(int64_t deviceId, uint32_
         return Failed;
 
     AcsAntiPassBack_t rule = Switched(*stored, on);
-    return SendState(rule, DoorCount(device)) && Store(rule, false) ? Done : Failed;
+    ControllerRollback rollback;
+    TouchRule(rollback, rule);
+    if (!SendState(rule, DoorCount(device)) || !Store(rule, false))
+        return Fail(rollback);
+    rollback.Commit();
+    return Done;
 }
 
 AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_t ruleId)
@@ -105,9 +132,54 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_
     const auto rule = FindStoredRule<AcsAntiPassBack_t>(ruleId);
     if (!rule)
         return Failed;
-    if (device->GetType() == DeviceType::AccessController && !SendState(Switched(*rule, false), DoorCount(device)))
-        return Failed;
-    return RemoveStored(*rule) ? Done : Failed;
+
+    ControllerRollback rollback;
+    if (device->GetType() == DeviceType::AccessController) {
+        TouchRule(rollback, *rule);
+        if (!SendState(Switched(*rule, false), DoorCount(device)))
+            return Fail(rollback);
+    }
+    if (!RemoveStored(*rule))
+        return Fail(rollback);
+    rollback.Commit();
+    return Done;
+}
+
+AntiPassBackWriter::Outcome AntiPassBackWriter::Fail(ControllerRollback& rollback)
+{
+    return rollback.PutBack().empty() ? Failed : Differs;
+}
+
+bool AntiPassBackWriter::SendStored(const AcsAntiPassBack_t& rule)
+{
+    const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
+    if (!device)
+        return true;
+    if (!device->IsOnline())
+        return false;
+
+    const int doorCount = DoorCount(device);
+    if (rule.nDeviceLevel != 0) {
+        SendDoorSwitches(Switched(rule, false), doorCount);
+        return m_replies.Wait() && SendState(rule, doorCount);
+    }
+    if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+        return false;
+    SendRoutes(rule, doorCount);
+    SendDoorSwitches(rule, doorCount);
+    return m_replies.Wait();
+}
+
+bool AntiPassBackWriter::Withdraw(const AcsAntiPassBack_t& rule)
+{
+    const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
+    if (!device)
+        return true;
+    if (!device->IsOnline())
+        return false;
+
+    SendDoorSwitches(Switched(rule, false), DoorCount(device));
+    return m_replies.Wait();
 }
 
 void AntiPassBackWriter::SendRoutes(const AcsAntiPassBack_t& rule, int doorCount)

@@ -3,13 +3,16 @@
 #include "AntiPassBackRules.h"
 
 class ControllerReplies;
+class ControllerRollback;
 
 /// Carries a change of an anti-passback rule to its controller, waits for the answers, and only then stores it.
-/// After a failure the stored rules and the template places are as they were. It touches no widget.
+/// After a failure the stored rules and the template places are as they were, and the controller is given back what
+/// the store holds. It touches no widget.
 class AntiPassBackWriter
 {
 public:
-    enum Outcome { Done, Offline, Failed };
+    /// Differs: failed, and the controller could not be given back what the store holds.
+    enum Outcome { Done, Offline, Failed, Differs };
 
     /// Whoever hears the controllers' answers counts them into `replies`.
     explicit AntiPassBackWriter(ControllerReplies& replies);
@@ -20,7 +23,15 @@ public:
     Outcome Switch(int64_t deviceId, uint32_t ruleId, bool on);
     Outcome Delete(int64_t deviceId, uint32_t ruleId);
 
+    /// What the store holds for the rule: its template, routes and door switches, or its device-level configuration.
+    bool SendStored(const AcsAntiPassBack_t& rule);
+    /// Switches off every door of the rule's controller.
+    bool Withdraw(const AcsAntiPassBack_t& rule);
+
 private:
+    /// Failed, once the template places and then the controller have been given back.
+    static Outcome Fail(ControllerRollback& rollback);
+
     void SendRoutes(const AcsAntiPassBack_t& rule, int doorCount);
     void SendDoorSwitches(const AcsAntiPassBack_t& rule, int doorCount);
 

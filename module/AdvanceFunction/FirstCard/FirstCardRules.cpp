@@ -1,5 +1,6 @@
 #include "FirstCardRules.h"
 
+#include "AdvanceFunction/RulePutBack.h"
 #include "common/Lookups.h"
 #include "common/Services.h"
 #include "common/TemplatePlaces.h"
@@ -9,22 +10,27 @@ using Tolvane::ResultOk;
 
 namespace {
 
-bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download)
+bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+             ControllerRollback& rollback)
 {
     TemplatePlaceChange places;
     if (!places.Take(rule.templateId, rule.deviceId) || Rules().AddFirstEnter(rule) != ResultOk)
         return false;
 
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk && download()) {
-        places.Commit();
-        return true;
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk) {
+        TouchRule(rollback, rule);
+        if (download()) {
+            places.Commit();
+            return true;
+        }
     }
     Rules().RemoveFirstEnter(rule.id);
     Rules().DeleteUsersFromFirstEnter(rule.id);
     return false;
 }
 
-bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download)
+bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+              ControllerRollback& rollback)
 {
     AcsFirstEnterCard_t previous;
     if (!Rules().GetFirstEnterByID(previous, rule.id))
@@ -37,6 +43,7 @@ bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, cons
         return false;
 
     if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk) {
+        TouchRule(rollback, rule);
         if (download()) {
             places.Commit();
             return true;
@@ -94,19 +101,36 @@ FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::
 }
 
 bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
-                       const std::function<bool()>& download)
+                       const std::function<bool()>& download, std::vector<int64_t>& differing)
 {
-    return adding ? AddRule(rule, users, download) : EditRule(rule, users, download);
+    ControllerRollback rollback;
+    if (adding ? AddRule(rule, users, download, rollback) : EditRule(rule, users, download, rollback)) {
+        rollback.Commit();
+        return true;
+    }
+    differing = rollback.PutBack();
+    return false;
 }
 
-bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent)
+bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent, std::vector<int64_t>& differing)
 {
     AcsFirstEnterCard_t rule;
     if (!Rules().GetFirstEnterByID(rule, ruleId))
         return true;
 
     rule.operation = Tolvane::RuleOperation::Delete;
-    if (download && !Rules().RightDataDownFirstEnterCard(parent, rule))
-        return false;
-    return RemoveFromStore(rule);
+    ControllerRollback rollback;
+    if (download)
+        TouchRule(rollback, rule);
+    if ((!download || Rules().RightDataDownFirstEnterCard(parent, rule)) && RemoveFromStore(rule)) {
+        rollback.Commit();
+        return true;
+    }
+    differing = rollback.PutBack();
+    return false;
+}
+
+bool SendStoredRule(const AcsFirstEnterCard_t& rule)
+{
+    return !FindDevice(rule.deviceId) || Rules().RightDataDownFirstEnterCard(nullptr, rule);
 }

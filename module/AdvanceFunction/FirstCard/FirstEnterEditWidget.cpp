@@ -153,10 +153,12 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     if (IsGroupDownloadRunning())
         return;
 
-    if (SaveFirstCardRule(rule, users, IsAdding(), [&] { return Download(rule); }))
+    std::vector<int64_t> differing;
+    if (SaveFirstCardRule(
+            rule, users, IsAdding(), [&] { return Download(rule); }, differing))
         close();
     else
-        ShowNotice(this, tr("FirstEnter save failure!"));
+        ShowChangeFailure(this, tr("FirstEnter save failure!"), differing);
 }
 
 bool FirstEnterEditWidget::Download(const AcsFirstEnterCard_t& rule)

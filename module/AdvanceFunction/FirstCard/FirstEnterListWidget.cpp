@@ -97,8 +97,9 @@ void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
 
 bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDown)
 {
-    const bool deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this);
+    std::vector<int64_t> differing;
+    const bool deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this, differing);
     if (!deleted)
-        ShowNotice(this, tr("Failed to Delete"));
+        ShowChangeFailure(this, tr("Failed to Delete"), differing);
     return deleted;
 }

@@ -214,8 +214,8 @@ void InterDoorLockEditWidget::Save()
 {
     hide();
     RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this);
-    if (m_storeRefused)
-        ShowNotice(m_page, InterDoorLockListWidget::tr("MultiDoorLock save failure!"));
+    ShowChangeFailure(m_page, m_storeRefused ? InterDoorLockListWidget::tr("MultiDoorLock save failure!") : QString(),
+                      m_page->TakeDifferingControllers());
     if (!m_success)
         ShowToast(tr("MultiDoorLock save failure!"));
 }

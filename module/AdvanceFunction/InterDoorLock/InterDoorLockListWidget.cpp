@@ -1,5 +1,6 @@
 #include "InterDoorLockListWidget.h"
 
+#include "AdvanceFunction/RulePutBack.h"
 #include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
 #include "common/Lookups.h"
@@ -64,20 +65,41 @@ void InterDoorLockListWidget::RunEditor(const AcsMultiDoorLock_t& rule, int mode
 
 int InterDoorLockListWidget::SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused)
 {
-    if (rule->abLock || !Download(*rule))
+    if (rule->abLock)
         return NotDownloaded;
+
+    ControllerRollback rollback;
+    const auto fail = [&](int result) {
+        m_differing = rollback.PutBack();
+        return result;
+    };
+    TouchRule(rollback, *rule);
+    if (!Download(*rule))
+        return fail(NotDownloaded);
 
     int result = Tolvane::ResultOk;
     if (mode == Tolvane::OperatorAdd) {
         result = Services::Rules().AddMultiDoorLock(*rule);
     } else if (mode == Tolvane::OperatorEdit) {
         const auto replaced = FindStoredRule<Rule>(rule->id);
-        if (replaced && replaced->abLock && !WriteAbLocks({Switched(*replaced, false)}))
-            return NotDownloaded;
+        if (replaced && replaced->abLock) {
+            const AcsMultiDoorLock_t retired = Switched(*replaced, false);
+            TouchRule(rollback, retired);
+            if (!WriteAbLocks({retired}))
+                return fail(NotDownloaded);
+        }
         result = replaced ? ReplaceStoredLock(*replaced, *rule) : Tolvane::ResultFailed;
     }
     storeRefused = result != Tolvane::ResultOk;
+    if (storeRefused)
+        return fail(result);
+    rollback.Commit();
     return result;
+}
+
+std::vector<int64_t> InterDoorLockListWidget::TakeDifferingControllers()
+{
+    return std::exchange(m_differing, {});
 }
 
 void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& info)
@@ -89,10 +111,16 @@ void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& inf
         return;
 
     rule->enabled = info.enabled;
-    if (!Download(*rule))
+    ControllerRollback rollback;
+    TouchRule(rollback, *rule);
+    if (!Download(*rule)) {
+        ShowChangeFailure(this, {}, rollback.PutBack());
         return;
-    if (Services::Rules().EditMultiDoorLock(*rule) != Tolvane::ResultOk)
-        ShowNotice(this, tr("MultiDoorLock save failure!"));
+    }
+    if (Services::Rules().EditMultiDoorLock(*rule) == Tolvane::ResultOk)
+        rollback.Commit();
+    else
+        ShowChangeFailure(this, tr("MultiDoorLock save failure!"), rollback.PutBack());
     RefreshCurrentPage();
 }
 
@@ -100,8 +128,11 @@ void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& inf
 {
     if (!ConfirmChange(tr("Are you sure to delete this MultiDoorLock?")))
         return;
-    if (!DeleteMultiDoorLock(info.id, true))
-        ShowNotice(this, tr("Delete MultiDoor Failed."));
+    ControllerRollback rollback;
+    if (DeleteMultiDoorLock(info.id, &rollback))
+        rollback.Commit();
+    else
+        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), rollback.PutBack());
     RefreshCurrentPage();
 }
 
@@ -112,19 +143,31 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
     if (ruleIds.empty())
         return;
 
-    // The rules that their controllers have dropped leave the store even when another controller refuses.
+    std::vector<int64_t> differing;
     std::set<uint32_t> held;
-    const bool allDropped = DownloadDeletions(ruleIds, held);
+    const bool allDropped = DownloadDeletions(ruleIds, held, differing);
     const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
     ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
 
+    // The rules that their controllers have dropped leave the store even when another controller refuses; one that
+    // the store keeps goes back to its controller.
     bool allRemoved = true;
-    if (allDropped || !ruleIds.empty()) {
+    if (!ruleIds.empty()) {
         std::reverse(ruleIds.begin(), ruleIds.end());
-        allRemoved = RemoveWithoutDownload(ruleIds);
+        for (const uint32_t ruleId : ruleIds) {
+            if (DeleteMultiDoorLock(ruleId, nullptr))
+                continue;
+            allRemoved = false;
+            if (const auto kept = FindStoredRule<Rule>(ruleId)) {
+                ControllerRollback rollback;
+                TouchRule(rollback, *kept);
+                AddDiffering(differing, rollback.PutBack());
+            }
+        }
+        RefreshCurrentPage();
     }
     if (!allDropped || !allRemoved)
-        ShowNotice(this, tr("Delete MultiDoor Failed."));
+        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), differing);
 }
 
 void InterDoorLockListWidget::OnDelDevice(int64_t iUniqueID)
@@ -138,11 +181,12 @@ void InterDoorLockListWidget::OnDelDevice(int64_t iUniqueID)
         ShowNotice(this, tr("Delete MultiDoor Failed."));
 }
 
-/// True when the rule is gone, by this call or before it.
-bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download)
+/// True when the rule is gone, by this call or before it. With a rollback, its controller drops the rule first.
+bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, ControllerRollback* rollback)
 {
-    if (auto rule = FindStoredRule<Rule>(ruleId); rule && download) {
+    if (auto rule = FindStoredRule<Rule>(ruleId); rule && rollback) {
         rule->operation = Tolvane::RuleOperation::Delete;
+        TouchRule(*rollback, *rule);
         if (!Download(*rule))
             return false;
     }
@@ -151,7 +195,8 @@ bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download
     return !rule || RemoveStoredLock(*rule);
 }
 
-bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held)
+bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
+                                                std::vector<int64_t>& differing)
 {
     Rules plainLocks;
     Rules abLocks;
@@ -162,22 +207,40 @@ bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& rul
         }
     }
 
-    std::vector<int64_t> addresses;
-    for (const AcsMultiDoorLock_t& rule : plainLocks)
-        addresses.push_back(Tolvane::AddressOf(rule));
+    // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them goes back.
+    // A controller that was offline from the start cannot have dropped any.
+    const auto sendAll = [&](const Rules& rules, const std::function<bool()>& send) {
+        ControllerRollback rollback;
+        for (const AcsMultiDoorLock_t& rule : rules) {
+            if (Services::Devices().IsDeviceOnline(rule.deviceId))
+                TouchRule(rollback, rule);
+        }
+        if (send()) {
+            rollback.Commit();
+            return true;
+        }
+        AddDiffering(differing, rollback.PutBack());
+        return false;
+    };
     const auto hold = [&held](const Rules& rules) {
         for (const AcsMultiDoorLock_t& rule : rules)
             held.insert(rule.id);
     };
-    if (!addresses.empty()
-        && !Services::Rules().RightDataDownData(this, addresses, Tolvane::MultiDoorLockDown,
-                                                RightManagerAnalyse::AllPersons)) {
-        // One answer for the whole list: any of them may still be in force.
+
+    std::vector<int64_t> addresses;
+    for (const AcsMultiDoorLock_t& rule : plainLocks)
+        addresses.push_back(Tolvane::AddressOf(rule));
+    const auto downloadPlain = [&] {
+        return Services::Rules().RightDataDownData(this, addresses, Tolvane::MultiDoorLockDown,
+                                                   RightManagerAnalyse::AllPersons)
+               != 0;
+    };
+    if (!plainLocks.empty() && !sendAll(plainLocks, downloadPlain)) {
         hold(plainLocks);
         hold(abLocks);
         return false;
     }
-    if (abLocks.empty() || SendAbLocks(abLocks))
+    if (abLocks.empty() || sendAll(abLocks, [&] { return SendAbLocks(abLocks); }))
         return true;
     hold(abLocks);
     return false;
@@ -188,7 +251,7 @@ bool InterDoorLockListWidget::RemoveWithoutDownload(const std::vector<uint32_t>&
     // No controller holds these rules any more, so one refusal must not keep the others listed.
     bool allRemoved = true;
     for (const uint32_t ruleId : ruleIds)
-        allRemoved &= DeleteMultiDoorLock(ruleId, false);
+        allRemoved &= DeleteMultiDoorLock(ruleId, nullptr);
     RefreshCurrentPage();
     return allRemoved;
 }

@@ -7,6 +7,8 @@
 
 #include <set>
 
+class ControllerRollback;
+
 /// The "Inter-door Lock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class InterDoorLockListWidget final
     : public RuleListPage<InterDoorLockListWidget, InterDoorLockListView, InterDoorLockCardView>
@@ -22,6 +24,8 @@ public:
     /// Downloads and stores the rule, and touches no widget. Answers 0, NotDownloaded or the store's refusal.
     /// An AB lock that the rule replaces is switched off once the rule is in force, and gives its template place back.
     int SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused);
+    /// The controllers that the last failed save could not give back what the store holds.
+    std::vector<int64_t> TakeDifferingControllers();
 
     int Notify(const LogicNotifyInfo* info) override;
 
@@ -47,9 +51,11 @@ private:
     using Rules = std::vector<AcsMultiDoorLock_t>;
 
     void RunEditor(const AcsMultiDoorLock_t& rule, int mode);
-    bool DeleteMultiDoorLock(uint32_t ruleId, bool download);
-    /// False when a write failed; `held` then has the rules that a controller may still hold.
-    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held);
+    bool DeleteMultiDoorLock(uint32_t ruleId, ControllerRollback* rollback);
+    /// False when a write failed; `held` then has the rules that the controllers hold, and `differing` the controllers
+    /// that may hold what the store does not.
+    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
+                           std::vector<int64_t>& differing);
     /// Reloads. False when the store refused one of them.
     bool RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds);
 
@@ -59,4 +65,5 @@ private:
     bool WriteAbLocks(const Rules& rules);
 
     ControllerReplies m_replies{this};
+    std::vector<int64_t> m_differing; ///< Written by the save task.
 };

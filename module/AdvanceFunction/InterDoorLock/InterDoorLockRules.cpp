@@ -1,5 +1,7 @@
 #include "InterDoorLockRules.h"
 
+#include "AdvanceFunction/ControllerReplies.h"
+#include "AdvanceFunction/RulePutBack.h"
 #include "common/Lookups.h"
 #include "common/Services.h"
 #include "common/TemplatePlaces.h"
@@ -71,4 +73,22 @@ QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups)
         remark += names.join(' ' + QObject::tr("and") + ' ') + QObject::tr("Lock;") + ' ';
     }
     return remark;
+}
+
+bool SendStoredRule(const AcsMultiDoorLock_t& rule)
+{
+    if (!FindDevice(rule.deviceId))
+        return true;
+    if (!rule.abLock) {
+        return Services::Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
+                                                   Tolvane::RightManagerAnalyse::AllPersons)
+               != 0;
+    }
+
+    AcsAbLockCfg_t config;
+    FillAbLockCfg(rule, config);
+    HeardReplies replies;
+    replies.Expect(rule.deviceId);
+    Services::Data().SetInterDoorLock(rule.deviceId, config);
+    return replies.Wait();
 }

@@ -1,6 +1,7 @@
 #include "MultiCardUnlockListWidget.h"
 
 #include "AdvanceFunction/DoorRuleNames.h"
+#include "AdvanceFunction/RulePutBack.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
 #include "common/RunWithWaitDialog.h"
@@ -98,7 +99,7 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
     if (saved)
         m_editMode = Tolvane::OperatorView;
     else
-        ShowNotice(this, tr("MultiCard save failure!"));
+        ShowChangeFailure(this, tr("MultiCard save failure!"), std::exchange(m_differing, {}));
     return saved ? 1 : 0;
 }
 
@@ -106,21 +107,43 @@ bool MultiCardUnlockListWidget::AddMultiCardTask(AcsMultiCard_t rule)
 {
     rule.key = QStringLiteral("%1|%2").arg(rule.deviceId).arg(rule.doorIndex);
     rule.operation = Tolvane::RuleOperation::Save;
-    return Download(rule) && Rules().AddMultiCard(rule) == ResultOk;
+    return SendAndStore(rule, &RightManagerAnalyse::AddMultiCard);
 }
 
 bool MultiCardUnlockListWidget::EditMultiCardTask(const AcsMultiCard_t& rule)
 {
-    return Download(rule) && Rules().EditMultiCard(rule) == ResultOk;
+    return SendAndStore(rule, &RightManagerAnalyse::EditMultiCard);
+}
+
+bool MultiCardUnlockListWidget::SendAndStore(const AcsMultiCard_t& rule, StoreCall store)
+{
+    ControllerRollback rollback;
+    TouchRule(rollback, rule);
+    if (Download(rule) && std::invoke(store, Rules(), rule) == ResultOk) {
+        rollback.Commit();
+        return true;
+    }
+    m_differing = rollback.PutBack();
+    return false;
 }
 
 bool MultiCardUnlockListWidget::Download(const AcsMultiCard_t& rule)
 {
+    return DownloadMultiCard(rule, this);
+}
+
+bool DownloadMultiCard(const AcsMultiCard_t& rule, QWidget* parent)
+{
     // Read for every download: a group may have been edited since the rule was listed.
     AcsMultiCard_t withMembers = rule;
     Rules().QueryUsersFromMultiCard(withMembers, true);
-    return Rules().RightDataDownData(this, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
+    return Rules().RightDataDownData(parent, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
                                      RightManagerAnalyse::AllPersons);
+}
+
+bool SendStoredRule(const AcsMultiCard_t& rule)
+{
+    return !FindDevice(rule.deviceId) || DownloadMultiCard(rule, nullptr);
 }
 
 void MultiCardUnlockListWidget::OnEnableMultiCardUnlock(const AcsMultiCard_t& info)
@@ -166,9 +189,14 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
         return false;
 
     rule->operation = Tolvane::RuleOperation::Delete;
+    ControllerRollback rollback;
+    if (download)
+        TouchRule(rollback, *rule);
     const bool deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
-    if (!deleted)
-        ShowNotice(this, tr("Delete MultiCard Failed."));
+    if (deleted)
+        rollback.Commit();
+    else
+        ShowChangeFailure(this, tr("Delete MultiCard Failed."), rollback.PutBack());
     return deleted;
 }
 

@@ -155,7 +155,8 @@ private slots:
                 const bool fired = fault == "controller" ? !controller.IsRefusalPending()
                                    : fault == "store"    ? !host->IsStoreRefusalPending()
                                                          : silent;
-                QCOMPARE(host.TakePrompts().contains(notice), fired);
+                // A silent controller cannot be given back what the store holds either.
+                QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门") : notice), fired);
                 QCOMPARE(Snapshot(tab) == before, fired);
                 if (!fired)
                     break;

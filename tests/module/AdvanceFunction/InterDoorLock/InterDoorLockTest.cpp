@@ -236,6 +236,8 @@ private slots:
             controller.SetSilent(silent);
             controller.RefuseWrite(silent ? 0 : 1);
             host.ExpectPrompt("Main Gate:Down Failure");
+            if (silent)
+                host.ExpectPrompt(DifferingNotice("Main Gate"));
             tab.rules.ClickSwitch(0);
             QCOMPARE(tab.Stored(), QStringList{"AB on 0,1"});
             QVERIFY(tab.rules.IsOn(0));

@@ -165,7 +165,8 @@ private slots:
         site.host.ExpectPrompt("Are you sure to delete the selected multicard?");
         site.host.ExpectPrompt(DeleteFailure);
         DeleteAllListed(&site.page);
-        QCOMPARE(site.Gate().WriteCount(), writes + 2);
+        // The refused one is sent again as stored, in case the controller took some of it.
+        QCOMPARE(site.Gate().WriteCount(), writes + 3);
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
         QCOMPARE(site.Enforced(), site.Stored());
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "RuleKind.h"
+#include "common/ControllerRollback.h"
+
+// The way back for a rule of any kind: its controller is sent what the store holds for it. Each kind supplies how it
+// sends a stored rule and how it takes back one that the store does not hold.
+
+/// True when the controller took all of it. A controller that the client no longer knows holds nothing to put back.
+bool SendStoredRule(const AcsAntiPassBack_t& rule);
+bool SendStoredRule(const AcsMultiDoorLock_t& rule);
+bool SendStoredRule(const AcsFirstEnterCard_t& rule);
+bool SendStoredRule(const AcsMultiCard_t& rule);
+
+/// Takes off its controller what a change of the rule may have left there.
+bool WithdrawRule(const AcsAntiPassBack_t& rule);
+
+template<class Rule>
+bool WithdrawRule(Rule rule)
+{
+    rule.operation = Tolvane::RuleOperation::Delete;
+    return SendStoredRule(rule);
+}
+
+/// False when the two reach the controller by different ways, so that sending the one does not replace the other.
+inline bool IsSentAlike(const AcsMultiDoorLock_t& a, const AcsMultiDoorLock_t& b)
+{
+    return a.abLock == b.abLock;
+}
+
+template<class Rule>
+bool IsSentAlike(const Rule& /*a*/, const Rule& /*b*/)
+{
+    return true;
+}
+
+/// Gives the controller of the rule, as a change sent it, what the store now holds for that rule.
+template<class Rule>
+bool PutBackRule(const Rule& sent)
+{
+    const std::optional<Rule> stored = FindStoredRule<Rule>(KeyOf(sent));
+    return stored && IsSentAlike(*stored, sent) ? SendStoredRule(*stored) : WithdrawRule(sent);
+}
+
+/// Names the way back before the rule, in this form, is first sent.
+template<class Rule>
+void TouchRule(ControllerRollback& rollback, const Rule& sent)
+{
+    rollback.Touch(DeviceOf(sent), [sent] { return PutBackRule(sent); });
+}
