@@ -1,5 +1,7 @@
 #include "PasswordSeal.h"
 
+#include "util/DiskWrites.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -86,6 +88,8 @@ void PasswordSeal::MakeKey() const
     if (file.open() && file.write(RandomBytes(KeySize)) == KeySize && file.flush() && ::fsync(file.handle()) == 0
         && file.rename(m_keyPath)) {
         file.setAutoRemove(false);
+        // Passwords sealed with a key that a power cut takes back could never be read again.
+        DiskWrites::SyncFolder(QFileInfo(m_keyPath).path());
     }
 }
 
