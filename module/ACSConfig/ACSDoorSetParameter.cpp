@@ -84,6 +84,7 @@ void ACSDoorSetParameter::ConnectSignals()
     connect(&m_readDeadline, &QTimer::timeout, this, &ACSDoorSetParameter::OnReadUnanswered);
     connect(&m_writer, &DoorWriter::SignalWritingChanged, this, &ACSDoorSetParameter::UpdateOverlay);
     connect(&m_writer, &DoorWriter::SignalEnded, this, &ACSDoorSetParameter::OnWriteEnded);
+    connect(&m_writer, &DoorWriter::SignalNotPutBack, this, &ACSDoorSetParameter::OnNotPutBack);
 }
 
 int ACSDoorSetParameter::OnBusMessage(void* /*source*/, const HostBusMessage* message, void* userData)
@@ -328,6 +329,11 @@ void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, bool succeeded)
         QObject::tr("Prompt"), succeeded ? tr("Set door success!") : tr("Set door failed!"), HostServiceTable::Text);
     if (succeeded && doorId == m_door.id && !m_dismissed)
         LoadDoor(doorId);
+}
+
+void ACSDoorSetParameter::OnNotPutBack(int64_t deviceId)
+{
+    ShowChangeFailure(this, {}, {deviceId});
 }
 
 } // namespace OstrelUI

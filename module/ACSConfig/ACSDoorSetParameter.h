@@ -80,6 +80,7 @@ private:
     bool Rename();
     void WriteDoorConfig(const DoorTemplateChoices& templates, const TemplatePlaceMap& places);
     void OnWriteEnded(int64_t doorId, bool succeeded);
+    void OnNotPutBack(int64_t deviceId);
 
     std::unique_ptr<Ui::ACSDoorSetParameter> m_ui;
     std::unique_ptr<DoorFields> m_fields;

@@ -39,6 +39,8 @@ void DoorWriter::OnOverdue(Write& write)
     if (write.change)
         write.change->ReleasePlaces();
     emit SignalWritingChanged();
+    if (write.puttingBack)
+        emit SignalNotPutBack(write.door.deviceId);
     if (write.reported)
         emit SignalEnded(write.door.id, false);
 }
@@ -57,6 +59,9 @@ void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData*
     emit SignalWritingChanged();
     if (write->reported && (succeeded || wasAwaited))
         emit SignalEnded(write->door.id, succeeded);
+    // One that was overdue has been told of already.
+    if (write->puttingBack && !accepted && wasAwaited)
+        emit SignalNotPutBack(write->door.deviceId);
 }
 
 // The bus does not number its replies. Where a door has several writes open, because one was lost or is very late,
@@ -90,6 +95,7 @@ bool DoorWriter::Complete(Write& write)
     if (!IsWriting(write.door.id)) {
         Write restore(write.door, write.before);
         restore.reported = false;
+        restore.puttingBack = true;
         QueueDoorWrite(std::move(restore));
     }
     return false;

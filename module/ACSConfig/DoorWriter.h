@@ -18,7 +18,7 @@ class DoorWriter : public QObject
 
 public:
     /// Records the change once the controller has confirmed the record. If that fails, the controller gets `before`
-    /// back, so that it does not go on naming places which the client holds to be free.
+    /// back, so that it does not go on naming places which the client holds to be free, nor do what no list shows.
     void Save(const ChannelInfo& door, const AcsDoorCfgData& record, const AcsDoorCfgData& before,
               std::unique_ptr<DoorChange> change);
     /// A command travels in a whole record, so this sends the door's settings along as they are.
@@ -33,6 +33,8 @@ signals:
     void SignalEnded(int64_t doorId, bool succeeded);
     /// IsWriting() may answer differently now.
     void SignalWritingChanged();
+    /// The controller did not take back the record that a failed change replaced, and may differ from the lists.
+    void SignalNotPutBack(int64_t deviceId);
 
 private:
     struct Write
@@ -50,6 +52,7 @@ private:
         AcsDoorCfgData before;
         std::unique_ptr<DoorChange> change; ///< Null when there is nothing to record.
         bool reported = true;               ///< False for a write that the operator did not ask for.
+        bool puttingBack = false;           ///< It gives back what a failed change replaced.
         std::unique_ptr<QTimer> deadline = std::make_unique<QTimer>();
     };
 

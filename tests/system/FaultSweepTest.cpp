@@ -64,6 +64,23 @@ public:
         return fired ? std::optional(outcome) : std::nullopt;
     }
 
+    /// Nothing unless both refusals have come: the store's of its n-th write, and the controller's of its first write
+    /// after the `changeWrites` that the change makes when nothing fails.
+    std::optional<Outcome> PerformWithTwoFaults(int n, int changeWrites)
+    {
+        StandIn::Controller& controller = m_host->ControllerOf(TestSite::MainGate);
+        m_host->RefuseStoreWrite(n);
+        controller.RefuseWrite(changeWrites + 1);
+        const Outcome outcome = Perform();
+        const bool fired = !m_host->IsStoreRefusalPending() && !controller.IsRefusalPending();
+        m_host->RefuseStoreWrite(0);
+        controller.RefuseWrite(0);
+        return fired ? std::optional(outcome) : std::nullopt;
+    }
+
+    bool IsStoreRefusalPending() { return m_host->IsStoreRefusalPending(); }
+    int ControllerWrites() { return m_host->ControllerOf(TestSite::MainGate).WriteCount(); }
+
     bool IsStuck() const
     {
         const QList<WaitingWidget*> overlays = m_page->findChildren<WaitingWidget*>();
@@ -158,6 +175,46 @@ void Sweep(Fault fault)
     }
 }
 
+/// The change fails at the store after its controller has taken it, and the controller then refuses to take it back.
+void FailTwice()
+{
+    QFETCH(int, index);
+    const Change& change = AllChanges().at(index);
+    const int changeWrites = [&] {
+        Round faultless(change, StoreRefuses);
+        const int before = faultless.ControllerWrites();
+        faultless.Perform();
+        return faultless.ControllerWrites() - before;
+    }();
+
+    for (int n = 1;; ++n) {
+        Round round(change, StoreRefuses);
+        const std::optional<Outcome> outcome = round.PerformWithTwoFaults(n, changeWrites);
+        if (!outcome) {
+            QVERIFY2(!round.IsStoreRefusalPending(), "No refusal of the store is followed by a putting back");
+            continue;
+        }
+        QVERIFY(!round.IsStuck());
+        QVERIFY2(outcome->messages.contains(DifferingNotice("Main Gate")), qPrintable(outcome->messages.join(" | ")));
+        QCOMPARE(outcome->settings, round.before.settings);
+        return;
+    }
+}
+
+void ListChangesThatPutBack()
+{
+    QTest::addColumn<int>("index");
+    const QList<QByteArray> names{
+        "edit anti-passback", "switch anti-passback", "delete inter-door lock", "edit AB lock",
+        "delete first-card",  "switch multi-card",    "edit template",          "save door"};
+    int index = 0;
+    for (const Change& change : AllChanges()) {
+        if (names.contains(change.name))
+            QTest::newRow(change.name) << index;
+        ++index;
+    }
+}
+
 void ListChanges()
 {
     QTest::addColumn<int>("index");
@@ -184,6 +241,9 @@ private slots:
 
     void ControllerFindsTheDiskFull_data() { ListChanges(); }
     void ControllerFindsTheDiskFull() { Sweep(DiskIsFull); }
+
+    void ControllerRefusesToTakeAChangeBack_data() { ListChangesThatPutBack(); }
+    void ControllerRefusesToTakeAChangeBack() { FailTwice(); }
 };
 
 QTEST_MAIN(FaultSweepTest)

@@ -330,6 +330,37 @@ private slots:
         QVERIFY(tab.HoldsAbLockPlace(Annex));
     }
 
+    void aRefusedDeleteOfSeveralLeavesEveryControllerAsListed()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(MainGate, "Airlock");
+        tab.Store(Depot, "North");
+        std::vector<AcsMultiDoorLock_t> stored;
+        host->Rules().QueryMultiDoorLockInfo(100, 1, {}, stored);
+        for (const AcsMultiDoorLock_t& rule : stored)
+            host->ControllerOf(rule.deviceId).Alter([&](auto& state) { state.interDoorLocks[rule.id] = rule; });
+
+        // The offline controller refuses its part of the one download, whichever comes first.
+        ClickHeaderCheckBox(tab.rules.Table());
+        host.ExpectPrompt(DeleteCheckedQuestion);
+        host.ExpectPrompt(DeleteFailure);
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(tab.Stored(), (QStringList{"Airlock on 0,1", "North on 0,1"}));
+        QCOMPARE(tab.OnController(MainGate), QStringList{"Airlock on 0,1"});
+        QCOMPARE(tab.OnController(Depot), QStringList{"North on 0,1"});
+
+        // Both drop their rules, the store keeps the first, and its controller refuses to take it back.
+        host->ControllerOf(Depot).SetOnline(true);
+        host->ControllerOf(MainGate).RefuseWrite(2);
+        host->RefuseStoreWrite(2);
+        host.ExpectPrompt(DeleteCheckedQuestion);
+        host.ExpectPrompt(DifferingNotice("Main Gate"));
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(tab.Stored(), QStringList{"Airlock on 0,1"});
+        QVERIFY(tab.OnController(Depot).isEmpty());
+    }
+
     void dropsTheRulesOfControllersThatAreGone()
     {
         HostFixture host;
