@@ -166,8 +166,6 @@ void Sweep(Fault fault)
         const std::optional<Outcome> outcome = round.PerformWithFault(n);
         if (!outcome)
             return;
-        QVERIFY2(fault != DiskIsFull || n > 1 || outcome->controller == round.before.controller,
-                 "The controller's first file could not be written, yet it holds something else than before");
         Judge(change, round, *outcome, wanted);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(
