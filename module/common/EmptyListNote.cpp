@@ -60,6 +60,13 @@ bool EmptyListNote::eventFilter(QObject* watched, QEvent* event)
     return QLabel::eventFilter(watched, event);
 }
 
+void EmptyListNote::showEvent(QShowEvent* event)
+{
+    // The list may have been laid out while it was hidden, which moves the viewport without a word.
+    QLabel::showEvent(event);
+    Place();
+}
+
 void EmptyListNote::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolTip>
 
 using Plumwick::CFloatDialog;
@@ -142,6 +143,20 @@ private slots:
         QCOMPARE(note->text(), "No event matches these filters.");
         QVERIFY(note->isVisible());
         QCOMPARE(page.Pager()->GetCount(), 0);
+    }
+
+    void theNoteOfAPageShownLaterLiesAmongTheRows()
+    {
+        HostFixture host;
+        QStackedWidget stack;
+        stack.addWidget(new QWidget);
+        auto* page = new EventCenterWidget(&stack); // Built inside the stack, as the main page builds it.
+        stack.addWidget(page);
+        Show(&stack);
+
+        stack.setCurrentWidget(page);
+        const QWidget* rows = EventPageDriver(page).Table()->viewport();
+        QTRY_VERIFY(rows->geometry().contains(Child<EmptyListNote>(page)->geometry()));
     }
 
     void aDepartmentTakesThoseBelowItAlong()
