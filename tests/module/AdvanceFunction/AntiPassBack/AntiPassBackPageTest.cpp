@@ -297,7 +297,9 @@ private slots:
                 break;
             QCOMPARE(host.TakePrompts(), QStringList{SaveFailure});
             QCOMPARE(Snapshot(tab), before);
-            QVERIFY(byStore || controller.State().deviceAntiPassBack.at(1).enable);
+            // The controller follows the stored rule again, whichever part of the new one it had taken.
+            QVERIFY(controller.State().deviceAntiPassBack.at(1).enable);
+            QVERIFY(tab.GuardedDoors(Annex).isEmpty());
         }
 
         QCOMPARE(host.TakePrompts(), QStringList());
