@@ -4,6 +4,7 @@
 #include "common/Tables.h"
 
 #include <QEvent>
+#include <QHeaderView>
 
 #include <algorithm>
 
@@ -96,7 +97,7 @@ void RuleTable::ResetColumnWidths()
 int RuleTable::ContentWidth(int column) const
 {
     const QAbstractItemView* view = m_view;
-    return view->sizeHintForColumn(column);
+    return std::max(view->sizeHintForColumn(column), m_view->header()->sectionSizeHint(column));
 }
 
 bool RuleTable::eventFilter(QObject* /*watched*/, QEvent* event)
