@@ -5,7 +5,6 @@
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/CNavigationBarCtrl.h"
 #include "kit/ComboBoxes.h"
-#include "kit/KvDialog.h"
 #include "kit/WaitingWidget.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/QorTableView.h"
@@ -14,11 +13,9 @@
 #include "shell/OstrelMainWidget.h"
 #include "support/HostFixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
