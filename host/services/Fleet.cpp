@@ -21,8 +21,10 @@ void Fleet::Connect(const DeviceRecord& device)
 {
     const ControllerModel model{device.ChannelCount(ChannelType::Door), device.kind == DeviceRecord::Qrv, device.face};
     const std::lock_guard lock(m_mutex);
-    m_controllers.try_emplace(device.id, QDir(m_folder).filePath(QString::number(device.id)), model,
-                              device.startsOnline, m_courier);
+    const auto [entry, added] = m_controllers.try_emplace(
+        device.id, QDir(m_folder).filePath(QString::number(device.id)), model, device.startsOnline, m_courier);
+    if (!added)
+        entry->second.SetOnline(device.startsOnline);
 }
 
 void Fleet::Write(int64_t deviceId, Controller::Change change, Controller::Answer answer)

@@ -17,8 +17,8 @@ public:
 
     /// Null for a device that has never been connected.
     Controller* Find(int64_t deviceId);
-    /// Connects a device that has joined the site. One that was connected before keeps its controller, and with it
-    /// what that holds.
+    /// Connects a device that has joined the site. One that was connected before, and has been deleted since, comes
+    /// back with its controller and what that holds.
     void Connect(const DeviceRecord& device);
     /// An unknown device answers with a failure.
     void Write(int64_t deviceId, Controller::Change change, Controller::Answer answer);

@@ -281,6 +281,11 @@ void ControllersTest::AControllerAddedMeanwhileOutlastsARestart()
     QCOMPARE(device.channelIds, (std::set<int64_t>{Door(Newcomer, 0), Door(Newcomer, 1)}));
     QVERIFY(host->Devices().IsDeviceOnline(Newcomer));
     QCOMPARE(host->ControllerOf(Newcomer).State().doors.at(1).holdTimeMs, 4500U);
+
+    QVERIFY(host->DeleteDevice(Newcomer) && !host->Devices().IsDeviceOnline(Newcomer));
+    QVERIFY(host->AddController(Newcomer, "Returner", {"East Door", "West Door"}));
+    QVERIFY(host->Devices().IsDeviceOnline(Newcomer));
+    QCOMPARE(host->ControllerOf(Newcomer).State().doors.at(1).holdTimeMs, 4500U);
 }
 
 void ControllersTest::CapabilitiesComeFromTheController()
