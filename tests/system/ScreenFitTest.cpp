@@ -251,7 +251,7 @@ private slots:
     void everyScreenFitsTheUsualSize() { Walk(UsualScreen); }
     void everyScreenFitsALargeScreen() { Walk(QSize(1920, 1080)); }
 
-    /// The window can be made no smaller than this.
+    /// The window's least size takes over from what is asked.
     void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
 
 private:
