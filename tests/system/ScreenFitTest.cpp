@@ -15,7 +15,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -253,6 +256,45 @@ private slots:
 
     /// The window's least size takes over from what is asked.
     void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
+
+    /// A window of known faults, beside texts that fit or are elided with their whole text as the tooltip.
+    void findsWhatIsCutOrOutOfPlace()
+    {
+        HostFixture host;
+        QStandardItemModel model;
+        QWidget window;
+        window.setFixedSize(500, 200);
+        const auto place = [&](QWidget* widget, QRect geometry) {
+            widget->setParent(&window);
+            widget->setGeometry(geometry);
+        };
+        const QString longText = "A text that is far too long for its room";
+        place(new QLabel("Fits"), {0, 0, 100, 20});
+        place(new QLabel(longText), {0, 20, 60, 20});
+        auto* elided = new QLabel(QString("A text th") + QChar(0x2026));
+        elided->setToolTip(longText);
+        place(elided, {0, 40, 100, 20});
+        place(new QLabel(QString("Cut") + QChar(0x2026)), {0, 60, 100, 20});
+        place(new QPushButton(longText), {0, 80, 60, 24});
+        place(new QLineEdit(longText), {0, 110, 60, 24});
+        auto* combo = new QComboBox;
+        combo->addItem(longText);
+        place(combo, {0, 140, 60, 24});
+        place(new QPushButton("Out"), {450, 170, 100, 24});
+        model.appendRow({new QStandardItem(longText), new QStandardItem("Short")});
+        auto* table = new QTreeView;
+        table->setModel(&model);
+        place(table, {120, 0, 380, 120});
+        table->setColumnWidth(0, 60);
+        Show(&window, window.size());
+
+        const QStringList findings = ScreenFindings(&window);
+        const QStringList expected{"needs", "is elided",          "needs",    "needs",
+                                   "needs", "outside its window", "cell 0,0", "column 0 lacks"};
+        QVERIFY2(findings.size() == expected.size(), qPrintable(findings.join('\n')));
+        for (int index = 0; index < findings.size(); ++index)
+            QVERIFY2(findings[index].contains(expected[index]), qPrintable(findings[index]));
+    }
 
 private:
     static void Walk(QSize size)
