@@ -153,16 +153,25 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Fail(ControllerRollback& rollbac
 bool AntiPassBackWriter::SendStored(const AcsAntiPassBack_t& rule)
 {
     const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
-    if (!device)
-        return true;
-    if (!device->IsOnline())
-        return false;
+    if (!device || !device->IsOnline())
+        return !device;
 
     const int doorCount = DoorCount(device);
-    if (rule.nDeviceLevel != 0) {
-        SendDoorSwitches(Switched(rule, false), doorCount);
-        return m_replies.Wait() && SendState(rule, doorCount);
-    }
+    if (rule.nDeviceLevel == 0)
+        return SendDoorByDoor(rule, doorCount);
+    return SendStoredDoors(rule.nDeviceID, doorCount) && SendState(rule, doorCount);
+}
+
+bool AntiPassBackWriter::Withdraw(const AcsAntiPassBack_t& rule)
+{
+    const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
+    if (!device || !device->IsOnline())
+        return !device;
+    return SendStoredDoors(rule.nDeviceID, DoorCount(device));
+}
+
+bool AntiPassBackWriter::SendDoorByDoor(const AcsAntiPassBack_t& rule, int doorCount)
+{
     if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
         return false;
     SendRoutes(rule, doorCount);
@@ -170,15 +179,18 @@ bool AntiPassBackWriter::SendStored(const AcsAntiPassBack_t& rule)
     return m_replies.Wait();
 }
 
-bool AntiPassBackWriter::Withdraw(const AcsAntiPassBack_t& rule)
+bool AntiPassBackWriter::SendStoredDoors(int64_t deviceId, int doorCount)
 {
-    const BorrowedDevice device = BorrowDevice(rule.nDeviceID);
-    if (!device)
-        return true;
-    if (!device->IsOnline())
-        return false;
+    // Door-by-door rules of one controller overwrite each other, so the last one stands for them all.
+    const std::vector<AcsAntiPassBack_t> rules = StoredRulesOfDevice(deviceId);
+    const auto doorByDoor = std::find_if(rules.rbegin(), rules.rend(),
+                                         [](const AcsAntiPassBack_t& rule) { return rule.nDeviceLevel == 0; });
+    if (doorByDoor != rules.rend())
+        return SendDoorByDoor(*doorByDoor, doorCount);
 
-    SendDoorSwitches(Switched(rule, false), DoorCount(device));
+    AcsAntiPassBack_t none;
+    none.nDeviceID = static_cast<uint32_t>(deviceId);
+    SendDoorSwitches(none, doorCount);
     return m_replies.Wait();
 }
 

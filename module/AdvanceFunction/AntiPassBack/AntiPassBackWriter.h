@@ -23,14 +23,20 @@ public:
     Outcome Switch(int64_t deviceId, uint32_t ruleId, bool on);
     Outcome Delete(int64_t deviceId, uint32_t ruleId);
 
-    /// What the store holds for the rule: its template, routes and door switches, or its device-level configuration.
+    // These give the controller what the store holds, and wait for the answers.
+
+    /// The rule with its template, routes and door switches, or its device-level configuration.
     bool SendStored(const AcsAntiPassBack_t& rule);
-    /// Switches off every door of the rule's controller.
+    /// The controller's door switches without the rule, which is not stored.
     bool Withdraw(const AcsAntiPassBack_t& rule);
 
 private:
-    /// Failed, once the template places and then the controller have been given back.
+    /// Failed, or Differs, once the controller has been given back what the store holds.
     static Outcome Fail(ControllerRollback& rollback);
+
+    bool SendDoorByDoor(const AcsAntiPassBack_t& rule, int doorCount);
+    /// Those of a door-by-door rule that is stored for the controller, or every door switched off.
+    bool SendStoredDoors(int64_t deviceId, int doorCount);
 
     void SendRoutes(const AcsAntiPassBack_t& rule, int doorCount);
     void SendDoorSwitches(const AcsAntiPassBack_t& rule, int doorCount);

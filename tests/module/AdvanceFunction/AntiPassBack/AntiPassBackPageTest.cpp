@@ -250,6 +250,22 @@ private slots:
         QCOMPARE(controller.WriteCount(), 2);
     }
 
+    void aFailedAddLeavesTheControllerWithTheStoredRule()
+    {
+        HostFixture host;
+        host.AcceptAllPrompts();
+        AntiPassBackTab tab(host);
+        tab.rules.Add("Tower", "Way in", {"Reader1"}, {"Reader2"});
+        QCOMPARE(tab.GuardedDoors(Tower), QList({0}));
+
+        host->ControllerOf(Tower).RefuseWrite(2);
+        tab.rules.Add("Tower", "Way out", {"Reader5"}, {"Reader6"});
+        QCOMPARE(host.TakePrompts(), QStringList{SaveFailure});
+        QCOMPARE(tab.Stored().size(), 1U);
+        QCOMPARE(tab.GuardedDoors(Tower), QList({0}));
+        QCOMPARE(host->ControllerOf(Tower).State().routes.at(0).groups.at(0).readers, Readers{"1"});
+    }
+
     void aDeviceLevelRuleIsOneWrite()
     {
         HostFixture host;
