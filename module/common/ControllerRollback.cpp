@@ -1,10 +1,14 @@
 #include "ControllerRollback.h"
 
+#include "Services.h"
+
 #include <algorithm>
 
 void ControllerRollback::Touch(int64_t deviceId, WayBack wayBack)
 {
-    m_touched.push_back({deviceId, std::move(wayBack)});
+    // An offline controller refuses every request, so the change cannot reach it either.
+    if (Services::Devices().IsDeviceOnline(deviceId))
+        m_touched.push_back({deviceId, std::move(wayBack)});
 }
 
 std::vector<int64_t> ControllerRollback::PutBack()

@@ -26,6 +26,7 @@ public:
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
 
+    /// Nothing for a controller that is offline.
     void Touch(int64_t deviceId, WayBack wayBack);
     void Commit() { m_touched.clear(); }
     /// The controllers that could not be given back what the store holds, and that may therefore differ from the lists.

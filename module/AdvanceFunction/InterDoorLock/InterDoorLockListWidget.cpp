@@ -208,13 +208,10 @@ bool InterDoorLockListWidget::DownloadDeletions(const std::vector<uint32_t>& rul
     }
 
     // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them goes back.
-    // A controller that was offline from the start cannot have dropped any.
     const auto sendAll = [&](const Rules& rules, const std::function<bool()>& send) {
         ControllerRollback rollback;
-        for (const AcsMultiDoorLock_t& rule : rules) {
-            if (Services::Devices().IsDeviceOnline(rule.deviceId))
-                TouchRule(rollback, rule);
-        }
+        for (const AcsMultiDoorLock_t& rule : rules)
+            TouchRule(rollback, rule);
         if (send()) {
             rollback.Commit();
             return true;

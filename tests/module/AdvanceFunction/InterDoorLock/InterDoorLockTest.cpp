@@ -350,6 +350,10 @@ private slots:
         QCOMPARE(tab.OnController(MainGate), QStringList{"Airlock on 0,1"});
         QCOMPARE(tab.OnController(Depot), QStringList{"North on 0,1"});
 
+        // Nothing reaches an offline controller, so nothing can be left there either.
+        tab.rules.ClickSwitch(1);
+        QCOMPARE(tab.Stored(), (QStringList{"Airlock on 0,1", "North on 0,1"}));
+
         // Both drop their rules, the store keeps the first, and its controller refuses to take it back.
         host->ControllerOf(Depot).SetOnline(true);
         host->ControllerOf(MainGate).RefuseWrite(2);
