@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -119,16 +121,10 @@ HeardReplies::~HeardReplies()
 
 int HeardReplies::Notify(const LogicNotifyInfo* info)
 {
-    if (!info)
-        return 0;
-    switch (info->code) {
-    case Notification::DoorAntiPassBackWritten:
-    case Notification::OpenDoorRouteWritten:
-    case Notification::DeviceAntiPassBackWritten:
-    case Notification::InterDoorLockWritten:
+    static constexpr std::array WriteAnswers{Notification::DoorAntiPassBackWritten, Notification::OpenDoorRouteWritten,
+                                             Notification::DeviceAntiPassBackWritten,
+                                             Notification::InterDoorLockWritten};
+    if (info && std::find(WriteAnswers.begin(), WriteAnswers.end(), info->code) != WriteAnswers.end())
         Count(info->id, info->result == 0);
-        return 0;
-    default:
-        return 0;
-    }
+    return 0;
 }
