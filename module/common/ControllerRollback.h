@@ -10,8 +10,8 @@
 ///
 /// A change goes to its controllers before the store takes it, so a failure part-way leaves a controller holding what
 /// no list shows. Before its first write to a controller, a change names the way back: a call that sends that
-/// controller what the store holds at the time of the call, for the rule, door or template concerned. Unless the change
-/// is committed, PutBack() takes those ways, the latest first, once the store is as it was before the change.
+/// controller what the store holds at the time of the call, for the rule or template concerned. Unless the change is
+/// committed, PutBack() takes those ways, the latest first, once the store is as it was before the change.
 ///
 /// A way back needs nothing but the client's services and reads everything from the store, so it serves just as well
 /// at a start after a crash, when no page is open and nothing of the change is left but the names of what it touched.
