@@ -130,6 +130,26 @@ int DataManager::RemoveTemplateFromDevice(uint32_t templateId, int64_t deviceId)
     return ResultOf(m_store.places.GiveBack(templateId, deviceId));
 }
 
+int DataManager::SettleTemplatePlace(uint32_t templateId, int64_t deviceId, int place)
+{
+    return ResultOf(m_store.places.Settle(templateId, deviceId, place));
+}
+
+int64_t DataManager::BeginChange(int64_t deviceId, const std::string& kind, const QByteArray& record)
+{
+    return m_store.changes.Begin(deviceId, kind, record);
+}
+
+int DataManager::EndChange(int64_t changeId)
+{
+    return ResultOf(m_store.changes.End(changeId));
+}
+
+void DataManager::GetChangesUnderWay(std::vector<ChangeUnderWay>& changes) const
+{
+    changes = m_store.changes.UnderWay();
+}
+
 void DataManager::GetDoorTimeTemplates(int64_t doorId, uint32_t& remoteCheck, uint32_t& normallyOpen,
                                        uint32_t& normallyClosed, uint32_t& memoryMode, uint32_t& secondaryOpen) const
 {

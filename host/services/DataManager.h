@@ -47,6 +47,7 @@ public:
     bool IsDeviceTemplateFull(uint32_t templateId, int64_t deviceId) const override;
     int AddTemplateToDevice(uint32_t templateId, int64_t deviceId, int place) override;
     int RemoveTemplateFromDevice(uint32_t templateId, int64_t deviceId) override;
+    int SettleTemplatePlace(uint32_t templateId, int64_t deviceId, int place) override;
 
     void GetDoorTimeTemplates(int64_t doorId, uint32_t& remoteCheck, uint32_t& normallyOpen, uint32_t& normallyClosed,
                               uint32_t& memoryMode, uint32_t& secondaryOpen) const override;
@@ -67,6 +68,10 @@ public:
     void StopDrawLog(int64_t deviceId) override { m_extraction.Stop(deviceId, Extraction::Logs); }
     void StopDrawLogWyv(int64_t deviceId) override { m_extraction.Stop(deviceId, Extraction::WyvLogs); }
     int AddAccessRecords(const std::vector<DrawRecordInfo_t>* records) override;
+
+    int64_t BeginChange(int64_t deviceId, const std::string& kind, const QByteArray& record) override;
+    int EndChange(int64_t changeId) override;
+    void GetChangesUnderWay(std::vector<ChangeUnderWay>& changes) const override;
 
     bool AddEvents(std::vector<EventLogInfo_t> events);
     int QueryAccessRecords(const EventLogQueryCond_t& condition, int32_t* count, int pageIndex, int rowsPerPage,

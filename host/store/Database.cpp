@@ -22,6 +22,20 @@ constexpr int BusyTimeoutMs = 2000;
 /// The connection is only ever used under the lock of Hold(), so SQLite need not take its own on every call.
 constexpr int OwnLocking = SQLITE_OPEN_NOMUTEX;
 
+std::mutex g_probeMutex;
+std::function<void()> g_commitProbe;
+
+void WatchCommit()
+{
+    std::function<void()> probe;
+    {
+        const std::lock_guard lock(g_probeMutex);
+        probe = g_commitProbe;
+    }
+    if (probe)
+        probe();
+}
+
 std::string_view TextOf(sqlite3_value* value)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -48,6 +62,7 @@ std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hasLog, nullptr);
     CheckSchema(*connection);
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    UpgradeSchema(*connection);
     return connection;
 }
 
@@ -105,6 +120,8 @@ bool Database::Commit(const std::function<bool()>& change)
     const bool changed = m_connection->getTotalChanges() != changesBefore;
     if (changed && m_writesUntilRefusal > 0 && --m_writesUntilRefusal == 0)
         return false;
+    if (changed)
+        WatchCommit();
     transaction.commit();
     return true;
 }
@@ -138,6 +155,12 @@ void Database::RefuseWrite(int n)
 {
     const Lock lock = Hold();
     m_writesUntilRefusal = n;
+}
+
+void Database::SetCommitProbe(std::function<void()> probe)
+{
+    const std::lock_guard lock(g_probeMutex);
+    g_commitProbe = std::move(probe);
 }
 
 bool Database::IsRefusalPending()

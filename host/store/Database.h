@@ -122,6 +122,10 @@ public:
     void RefuseWrite(int n);
     bool IsRefusalPending();
 
+    /// Sees each write that changes something just before it is committed, on the writing thread, in every store of
+    /// the process. It lets a test end the program there. An empty probe ends the watching.
+    static void SetCommitProbe(std::function<void()> probe);
+
 private:
     template<class... Args>
     SQLite::Statement& Bound(std::string_view sql, const Args&... args)

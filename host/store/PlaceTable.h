@@ -24,6 +24,9 @@ public:
     /// A template that has a place keeps it, so asking for another is refused.
     bool Take(uint32_t templateId, int64_t deviceId, int place);
     bool GiveBack(uint32_t templateId, int64_t deviceId);
+    /// Counts the template's users on the controller anew from what the store holds: without one it has no place, and
+    /// with one it keeps its place, or takes `place` again when that is free.
+    bool Settle(uint32_t templateId, int64_t deviceId, int place);
 
 private:
     Database& m_db;

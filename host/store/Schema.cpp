@@ -8,7 +8,12 @@ namespace StandIn {
 namespace {
 
 constexpr int ApplicationId = 0x4F73746C; // "Ostl"
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
+
+/// Added in version 2: the changes that have begun at a controller and not yet ended.
+constexpr auto ChangeTables = R"sql(
+CREATE TABLE IF NOT EXISTS change_under_way (id INTEGER PRIMARY KEY, device_id INTEGER, kind TEXT, record TEXT);
+)sql";
 
 // Lists of numbers are JSON arrays. Rules, reader records and events outlive their device, and members their person,
 // so those columns have no foreign key.
@@ -97,7 +102,7 @@ int Pragma(SQLite::Database& connection, const std::string& name)
 
 void CreateSchema(SQLite::Database& connection)
 {
-    connection.exec(std::string("BEGIN;") + Tables + "PRAGMA application_id = " + std::to_string(ApplicationId)
+    connection.exec(std::string("BEGIN;") + Tables + ChangeTables + "PRAGMA application_id = " + std::to_string(ApplicationId)
                     + "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
 
@@ -114,6 +119,13 @@ void CheckSchema(SQLite::Database& connection)
             ELSE EXISTS (SELECT 1 FROM pragma_quick_check(each.name) WHERE quick_check != 'ok') END)sql");
     if (faults.executeStep())
         throw std::runtime_error("it is damaged");
+}
+
+void UpgradeSchema(SQLite::Database& connection)
+{
+    if (Pragma(connection, "user_version") < SchemaVersion)
+        connection.exec(std::string("BEGIN;") + ChangeTables + "PRAGMA user_version = " + std::to_string(SchemaVersion)
+                        + "; COMMIT");
 }
 
 } // namespace StandIn

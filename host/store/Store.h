@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeTable.h"
 #include "DeviceTables.h"
 #include "DoorTables.h"
 #include "EventTable.h"
@@ -32,6 +33,7 @@ struct Store
     RuleTables rules{db};
     UserGroupTables userGroups{db};
     EventTable events{db};
+    ChangeTable changes{db};
 };
 
 } // namespace StandIn

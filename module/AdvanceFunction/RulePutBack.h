@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleBytes.h"
 #include "RuleKind.h"
 #include "common/ControllerRollback.h"
 
@@ -42,9 +43,31 @@ bool PutBackRule(const Rule& sent)
     return stored && IsSentAlike(*stored, sent) ? SendStoredRule(*stored) : WithdrawRule(sent);
 }
 
+template<class Rule>
+bool PutBackRuleRecord(int64_t /*deviceId*/, const QByteArray& record)
+{
+    const std::optional<Rule> sent = RuleFromBytes<Rule>(record);
+    // What cannot be read names nothing that could be put back.
+    return !sent || PutBackRule(*sent);
+}
+
+template<class Rule>
+constexpr const char* RuleKindName = nullptr;
+template<>
+inline constexpr const char* RuleKindName<AcsAntiPassBack_t> = "anti-passback";
+template<>
+inline constexpr const char* RuleKindName<AcsMultiDoorLock_t> = "inter-door lock";
+template<>
+inline constexpr const char* RuleKindName<AcsFirstEnterCard_t> = "first-card";
+template<>
+inline constexpr const char* RuleKindName<AcsMultiCard_t> = "multi-card";
+
+template<class Rule>
+inline const WayBackKind RuleWayBack{RuleKindName<Rule>, &PutBackRuleRecord<Rule>};
+
 /// Names the way back before the rule, in this form, is first sent.
 template<class Rule>
 void TouchRule(ControllerRollback& rollback, const Rule& sent)
 {
-    rollback.Touch(DeviceOf(sent), [sent] { return PutBackRule(sent); });
+    rollback.Touch(DeviceOf(sent), RuleWayBack<Rule>, RuleBytes(sent));
 }

@@ -347,7 +347,7 @@ int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<i
     const bool isUsed = Services::Data().IsTimeTemplateUsed(timeTemplate.id);
     ControllerRollback rollback;
     for (const int64_t deviceId : isUsed ? ControllersHolding(timeTemplate.id) : std::vector<int64_t>())
-        rollback.Touch(deviceId, [id = timeTemplate.id, deviceId] { return PutBackTemplate(id, deviceId); });
+        rollback.Touch(deviceId, TemplateWayBack, TemplateRecord(timeTemplate.id));
 
     // A controller that is out of reach must not keep the others, or the store, from getting the change.
     const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(timeTemplate) != 0;

@@ -4,11 +4,42 @@
 
 #include <algorithm>
 
+namespace {
+
+bool Holds(const std::vector<int64_t>& deviceIds, int64_t deviceId)
+{
+    return std::find(deviceIds.begin(), deviceIds.end(), deviceId) != deviceIds.end();
+}
+
+void EndRecord(int64_t changeId)
+{
+    // A record that stays only makes the next start give the controller what it already holds.
+    if (changeId != 0)
+        static_cast<void>(Services::Data().EndChange(changeId));
+}
+
+} // namespace
+
 void ControllerRollback::Touch(int64_t deviceId, WayBack wayBack)
 {
     // An offline controller refuses every request, so the change cannot reach it either.
     if (Services::Devices().IsDeviceOnline(deviceId))
-        m_touched.push_back({deviceId, std::move(wayBack)});
+        m_touched.push_back({deviceId, std::move(wayBack), 0});
+}
+
+void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
+{
+    if (!Services::Devices().IsDeviceOnline(deviceId))
+        return;
+    const int64_t changeId = Services::Data().BeginChange(deviceId, kind.name, record);
+    m_touched.push_back({deviceId, [&kind, deviceId, record] { return kind.putBack(deviceId, record); }, changeId});
+}
+
+void ControllerRollback::Commit()
+{
+    for (const Touched& touched : m_touched)
+        EndRecord(touched.changeId);
+    m_touched.clear();
 }
 
 std::vector<int64_t> ControllerRollback::PutBack()
@@ -16,9 +47,13 @@ std::vector<int64_t> ControllerRollback::PutBack()
     std::vector<int64_t> differing;
     for (; !m_touched.empty(); m_touched.pop_back()) {
         const Touched& touched = m_touched.back();
-        const bool isDiffering = std::find(differing.begin(), differing.end(), touched.deviceId) != differing.end();
         // A controller that has missed one way back is not asked to take the next: each would wait out its silence.
-        if (!isDiffering && !touched.wayBack())
+        // Its records stay, so that the next start tries again.
+        if (Holds(differing, touched.deviceId))
+            continue;
+        if (touched.wayBack())
+            EndRecord(touched.changeId);
+        else
             differing.push_back(touched.deviceId);
     }
     return differing;
@@ -27,7 +62,33 @@ std::vector<int64_t> ControllerRollback::PutBack()
 void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& more)
 {
     for (const int64_t deviceId : more) {
-        if (std::find(differing.begin(), differing.end(), deviceId) == differing.end())
+        if (!Holds(differing, deviceId))
             differing.push_back(deviceId);
     }
+}
+
+UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds)
+{
+    std::vector<ChangeUnderWay> changes;
+    Services::Data().GetChangesUnderWay(changes);
+
+    UnfinishedChanges outcome;
+    for (const WayBackKind* kind : kinds) {
+        // The latest first, as a change puts back its own.
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+            if (change->kind != kind->name || Holds(outcome.differing, change->deviceId))
+                continue;
+            if (!kind->putBack(change->deviceId, change->record)) {
+                outcome.differing.push_back(change->deviceId);
+                continue;
+            }
+            EndRecord(change->id);
+            if (kind->reachesController)
+                AddDiffering(outcome.broughtBack, {change->deviceId});
+        }
+    }
+    outcome.broughtBack.erase(std::remove_if(outcome.broughtBack.begin(), outcome.broughtBack.end(),
+                                             [&](int64_t deviceId) { return Holds(outcome.differing, deviceId); }),
+                              outcome.broughtBack.end());
+    return outcome;
 }

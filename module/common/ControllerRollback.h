@@ -1,10 +1,19 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+/// A way back that can be written down: how to give a controller what the store holds for one thing, read from that
+/// thing as a change sent it. Written in the store before the change's first write, it outlasts a crash.
+struct WayBackKind
+{
+    const char* name; ///< Kept in the store, so never renamed.
+    bool (*putBack)(int64_t deviceId, const QByteArray& record);
+    bool reachesController = true; ///< False for one that only mends the store.
+};
 
 /// What a change has done at the controllers, and the way back from it.
 ///
@@ -15,6 +24,7 @@
 ///
 /// A way back needs nothing but the client's services and reads everything from the store, so it serves just as well
 /// at a start after a crash, when no page is open and nothing of the change is left but the names of what it touched.
+/// A way back of a WayBackKind is kept in the store for that until the change is committed or has been put back.
 class ControllerRollback
 {
 public:
@@ -26,9 +36,13 @@ public:
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
 
-    /// Nothing for a controller that is offline.
+    /// A way back that a crash loses. Nothing for a controller that is offline.
     void Touch(int64_t deviceId, WayBack wayBack);
-    void Commit() { m_touched.clear(); }
+    /// A way back that a crash does not lose; nothing for a controller that is offline. Should the store refuse to
+    /// keep it, the change still goes ahead.
+    void Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
+    /// Call it right after the change's last write to the store.
+    void Commit();
     /// The controllers that could not be given back what the store holds, and that may therefore differ from the lists.
     [[nodiscard]] std::vector<int64_t> PutBack();
 
@@ -37,6 +51,7 @@ private:
     {
         int64_t deviceId;
         WayBack wayBack;
+        int64_t changeId; ///< Its record in the store, or 0.
     };
 
     std::vector<Touched> m_touched;
@@ -44,3 +59,14 @@ private:
 
 /// Adds those that it does not hold yet.
 void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& more);
+
+/// What a start did with the changes that the program left under way when it last ended.
+struct UnfinishedChanges
+{
+    std::vector<int64_t> broughtBack; ///< Each given what the store holds.
+    std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
+};
+
+/// Takes the ways back that the store still holds, kind by kind in this order and the latest first. Those of a kind
+/// that is not among these stay for a program that knows it.
+UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds);

@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "ControllerRollback.h"
 #include "Lookups.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
@@ -16,14 +17,26 @@ class Texts
     Q_DECLARE_TR_FUNCTIONS(ControllerRollback)
 
 public:
-    static QString Differing(const std::vector<int64_t>& deviceIds)
+    static QString Names(const std::vector<int64_t>& deviceIds)
     {
         QStringList names;
         for (const int64_t deviceId : deviceIds)
             names << DeviceName(deviceId);
+        return names.join(", ");
+    }
+
+    static QString BroughtBack(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("The program ended in the middle of a change. These controllers have been given what the lists show "
+                  "again: %1.")
+            .arg(Names(deviceIds));
+    }
+
+    static QString Differing(const std::vector<int64_t>& deviceIds)
+    {
         return tr("The change failed and could not be taken back at %1, so the doors there may not do what the list "
                   "shows. Make the change again once the controller answers.")
-            .arg(names.join(", "));
+            .arg(Names(deviceIds));
     }
 };
 
@@ -52,6 +65,17 @@ void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector
         ShowNotice(owner, Texts::Differing(differing));
     else if (!failure.isEmpty())
         ShowNotice(owner, failure);
+}
+
+void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
+{
+    QStringList paragraphs;
+    if (!unfinished.broughtBack.empty())
+        paragraphs << Texts::BroughtBack(unfinished.broughtBack);
+    if (!unfinished.differing.empty())
+        paragraphs << Texts::Differing(unfinished.differing);
+    if (!paragraphs.isEmpty())
+        ShowNotice(owner, paragraphs.join("\n\n"));
 }
 
 void ShowToast(const QString& text)

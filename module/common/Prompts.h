@@ -5,6 +5,7 @@
 #include <vector>
 
 class QWidget;
+struct UnfinishedChanges;
 
 // The ways in which the module speaks to the operator. A box is titled "Prompt", in the context of its owner's class.
 
@@ -14,6 +15,9 @@ void ShowNotice(QWidget* owner, const QString& text);
 /// Shows the failure, or, when controllers may have been left holding what the lists do not show, a message that names
 /// them and says what to do instead. Without a failure text, nothing is shown unless controllers differ.
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing);
+/// Names the controllers that a start has given what the lists show, after the program ended in the middle of a
+/// change, and those that it could not.
+void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
 void ShowToast(const QString& text);
 /// A tooltip at the top-left corner of the field that is at fault.
 void ShowFieldTip(QWidget* field, const QString& text);

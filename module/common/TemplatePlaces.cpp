@@ -17,6 +17,12 @@ int HeldPlace(uint32_t templateId, int64_t deviceId)
     return 0;
 }
 
+void EndChange(int64_t changeId)
+{
+    if (changeId != 0)
+        static_cast<void>(Services::Data().EndChange(changeId));
+}
+
 } // namespace
 
 bool IsTimeZoneModeOne(int64_t deviceId)
@@ -41,22 +47,62 @@ bool PutBackTemplate(uint32_t templateId, int64_t deviceId)
            || Services::Rules().RightDataDownDeviceAntiPass(deviceId, templateId) != 0;
 }
 
+QByteArray TemplateRecord(uint32_t templateId)
+{
+    return QByteArray::number(templateId);
+}
+
+const WayBackKind TemplateWayBack{"template", [](int64_t deviceId, const QByteArray& record) {
+                                      bool isNumber = false;
+                                      const uint32_t templateId = record.toUInt(&isNumber);
+                                      return !isNumber || PutBackTemplate(templateId, deviceId);
+                                  }};
+
+const WayBackKind TemplatePlaceWayBack{"template place",
+                                       [](int64_t deviceId, const QByteArray& record) {
+                                           const QList<QByteArray> numbers = record.split(' ');
+                                           return numbers.size() != 2
+                                                  || Services::Data().SettleTemplatePlace(
+                                                         numbers[0].toUInt(), deviceId, numbers[1].toInt())
+                                                         == 0;
+                                       },
+                                       false};
+
+int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
+{
+    return Services::Data().BeginChange(deviceId, TemplatePlaceWayBack.name,
+                                        QByteArray::number(templateId) + ' ' + QByteArray::number(place));
+}
+
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)
 {
-    if (Services::Data().AddTemplateToDevice(templateId, deviceId, place) != 0)
+    const int64_t changeId = Begin(templateId, deviceId, place);
+    if (Services::Data().AddTemplateToDevice(templateId, deviceId, place) != 0) {
+        EndChange(changeId);
         return false;
-    m_steps.push_back({templateId, deviceId, 0});
+    }
+    m_steps.push_back({templateId, deviceId, 0, changeId});
     return true;
 }
 
 bool TemplatePlaceChange::GiveBack(uint32_t templateId, int64_t deviceId)
 {
     const int place = HeldPlace(templateId, deviceId);
-    if (Services::Data().RemoveTemplateFromDevice(templateId, deviceId) != 0)
+    const int64_t changeId = place != 0 ? Begin(templateId, deviceId, place) : 0;
+    if (Services::Data().RemoveTemplateFromDevice(templateId, deviceId) != 0) {
+        EndChange(changeId);
         return false;
+    }
     if (place != 0)
-        m_steps.push_back({templateId, deviceId, place});
+        m_steps.push_back({templateId, deviceId, place, changeId});
     return true;
+}
+
+void TemplatePlaceChange::Commit()
+{
+    for (const Step& step : m_steps)
+        EndChange(step.changeId);
+    m_steps.clear();
 }
 
 void TemplatePlaceChange::Undo()
@@ -67,5 +113,6 @@ void TemplatePlaceChange::Undo()
             Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack);
         else
             Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
+        EndChange(step.changeId);
     }
 }

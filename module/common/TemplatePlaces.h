@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControllerRollback.h"
+
 #include <QtGlobal>
 
 #include <cstdint>
@@ -18,8 +20,15 @@ constexpr int DeviceIndexOfPlace(int place, bool timeZoneModeOne)
 std::vector<int64_t> ControllersHolding(uint32_t templateId);
 /// The way back for a template: sends the controller the template as stored, to the place that the store gives it.
 bool PutBackTemplate(uint32_t templateId, int64_t deviceId);
+/// The same, kept in the store with TemplateRecord().
+extern const WayBackKind TemplateWayBack;
+QByteArray TemplateRecord(uint32_t templateId);
+/// Counts anew, after a crash, the users of a place that a change took or gave back, so that it must come before the
+/// ways back that send what uses the place.
+extern const WayBackKind TemplatePlaceWayBack;
 
-/// Takes and gives back template places, and undoes all of that when it goes uncommitted.
+/// Takes and gives back template places, and undoes all of that when it goes uncommitted. Each step is kept in the
+/// store until then, for TemplatePlaceWayBack.
 class TemplatePlaceChange
 {
 public:
@@ -32,7 +41,7 @@ public:
     /// False when the store refuses.
     [[nodiscard]] bool GiveBack(uint32_t templateId, int64_t deviceId);
 
-    void Commit() { m_steps.clear(); }
+    void Commit();
     /// Each template returns to the very place that it had, which the controller's records may name.
     void Undo();
 
@@ -42,7 +51,11 @@ private:
         uint32_t templateId;
         int64_t deviceId;
         int placeGivenBack; ///< 0 when a place was taken.
+        int64_t changeId;
     };
+
+    /// 0 when the store refuses to keep it.
+    static int64_t Begin(uint32_t templateId, int64_t deviceId, int place);
 
     std::vector<Step> m_steps;
 };

@@ -36,7 +36,8 @@ public:
     void CloseMainWidget();
 
 private:
-    QPointer<OstrelMainWidget> m_page; ///< The client's, which may delete it at any time.
+    QPointer<OstrelMainWidget> m_page;
+    bool m_hasPutBack = false; ///< What the program left under way when it last ended is put back before the first page. ///< The client's, which may delete it at any time.
 };
 
 } // namespace OstrelUI

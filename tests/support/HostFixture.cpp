@@ -36,7 +36,14 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 } // namespace
 
 HostFixture::HostFixture(const QString& siteFile)
-    : m_options{Path("data"), Path("config"), siteFile}
+    : HostFixture(siteFile, {})
+{
+}
+
+HostFixture::HostFixture(const QString& siteFile, const QString& folder)
+    : m_temporary(folder.isEmpty() ? std::make_optional<QTemporaryDir>() : std::nullopt)
+    , m_root(m_temporary ? m_temporary->path() : folder)
+    , m_options{Path("data"), Path("config"), siteFile}
 {
     if (qApp->styleSheet().isEmpty())
         KvGUI::InstallSkin();

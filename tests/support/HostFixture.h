@@ -34,6 +34,8 @@ public:
     enum Answer { Accept, Decline };
 
     explicit HostFixture(const QString& siteFile = OSTREL_TEST_SITE);
+    /// On a folder that the test keeps, and that an earlier fixture may have used, in this process or another.
+    HostFixture(const QString& siteFile, const QString& folder);
     ~HostFixture() override;
 
     /// The fixture stands for its host: `host->Data()`.
@@ -50,7 +52,7 @@ public:
     void Settle();
 
     /// A path in the temporary folder, for the test's own files.
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    QString Path(const QString& name) const { return m_root + '/' + name; }
 
     /// The next box must have this text. `meanwhile` runs while it is open.
     void ExpectPrompt(const QString& text, Answer answer = Accept, std::function<void()> meanwhile = {});
@@ -78,7 +80,8 @@ private:
     void Stop();
     void AnswerBox(KvGUI::KvMessageBox* box);
 
-    QTemporaryDir m_folder;
+    std::optional<QTemporaryDir> m_temporary;
+    QString m_root;
     StandIn::Host::Options m_options;
     std::unique_ptr<StandIn::Host> m_host;
     QTranslator m_english;

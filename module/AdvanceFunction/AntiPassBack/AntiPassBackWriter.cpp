@@ -23,12 +23,10 @@ bool MoveTemplatePlace(TemplatePlaceChange& places, AcsAntiPassBack_t& rule,
     return places.Take(rule.nTimeTemplateID, rule.nDeviceID, place);
 }
 
-bool Store(AcsAntiPassBack_t& rule, bool adding)
+bool Store(const AcsAntiPassBack_t& rule, bool adding)
 {
-    if (!adding)
-        return Services::Rules().EditAntiPassBack(rule) == Tolvane::ResultOk;
-    rule.nID = Services::Rules().GetTableKeyValue(Tolvane::AntiPassBackTable);
-    return Services::Rules().AddAntiPassBack(rule) == Tolvane::ResultOk;
+    return (adding ? Services::Rules().AddAntiPassBack(rule) : Services::Rules().EditAntiPassBack(rule))
+           == Tolvane::ResultOk;
 }
 
 bool RemoveStored(const AcsAntiPassBack_t& rule)
@@ -69,10 +67,13 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bo
         return device ? Offline : Failed;
 
     const auto replaced = adding ? std::nullopt : FindStoredRule<AcsAntiPassBack_t>(rule.nID);
-    if (adding)
+    if (adding) {
         BuildRuleDescription(rule);
-    else if (!replaced)
+        // Known before the rule is first sent, so that the way back, which a crash may have to take, finds it.
+        rule.nID = Services::Rules().GetTableKeyValue(Tolvane::AntiPassBackTable);
+    } else if (!replaced) {
         return Failed;
+    }
 
     // Built while the replaced rule still has its template place.
     std::optional<AntiPassBackDeviceCfg> retired;

@@ -13,12 +13,13 @@ namespace {
 bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
              ControllerRollback& rollback)
 {
+    // Named before the store takes the rule, which a crash may leave stored but not at the controller.
+    TouchRule(rollback, rule);
     TemplatePlaceChange places;
     if (!places.Take(rule.templateId, rule.deviceId) || Rules().AddFirstEnter(rule) != ResultOk)
         return false;
 
     if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk) {
-        TouchRule(rollback, rule);
         if (download()) {
             places.Commit();
             return true;
@@ -37,13 +38,13 @@ bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, cons
         return false;
     const FirstCardUsers previousUsers = StoredFirstCardUsers(rule.id);
 
+    TouchRule(rollback, rule);
     TemplatePlaceChange places;
     if (!places.GiveBack(previous.templateId, previous.deviceId) || !places.Take(rule.templateId, rule.deviceId)
         || Rules().EditFirstEnter(rule) != ResultOk)
         return false;
 
     if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk) {
-        TouchRule(rollback, rule);
         if (download()) {
             places.Commit();
             return true;

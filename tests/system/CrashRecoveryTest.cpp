@@ -1,0 +1,243 @@
+#include "Changes.h"
+#include "Snapshots.h"
+#include "shell/COstrelWidget.h"
+#include "shell/PeerPluginRegistry.h"
+#include "store/Database.h"
+#include "util/DiskWrites.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <atomic>
+
+// Each change is ended, in a child process that exits on the spot, just before its first file operation, then on a
+// fresh folder just before its second, and so on until it completes. Whatever the store then holds, the next start
+// must leave the controller holding the same, and say so.
+
+namespace {
+
+/// Tells the program that it is the child, which changes and ends: "<change> <n> <folder>".
+constexpr auto ChildVariable = "OSTREL_CRASH_CHILD";
+enum ChildExit { Completed = 0, Ended = 75, ChildFailed = 76 };
+/// Children that run side by side.
+constexpr int Batch = 4;
+
+QString BroughtBackNotice(const QString& controllers)
+{
+    return QString("The program ended in the middle of a change. These controllers have been given what the lists "
+                   "show again: %1.")
+        .arg(controllers);
+}
+
+struct Outcome
+{
+    QStringList settings;
+    std::set<int> places; ///< Those of the controller that the store holds to be taken.
+    QByteArray controller;
+    QStringList rows; ///< Of a new page.
+};
+
+// A change moves a template's places in the store before and after it stores what uses them, so a crash in between
+// leaves a place counted that nothing uses, or given back while the stored rule still names it. The doors do not
+// notice, and are judged by the places that the change left or would have left.
+
+QStringList WithoutPlaces(QStringList settings)
+{
+    settings.erase(std::remove_if(settings.begin(), settings.end(),
+                                  [](const QString& line) { return line.startsWith("place "); }),
+                   settings.end());
+    return settings;
+}
+
+Outcome Look(HostFixture& host, const Change& change)
+{
+    host.Settle();
+    const std::unique_ptr<QWidget> page = change.makePage();
+    Show(page.get());
+    host.Settle();
+    return {StoredSettings(host), HeldPlaces(host, TestSite::MainGate), ControllerMemory(host, TestSite::MainGate),
+            ShownRows(page.get())};
+}
+
+/// Ends the process just before the n-th file operation in the folder: a write to the store, or a controller's file.
+void EndBefore(int n, const QString& folder)
+{
+    static std::atomic<int> reached = 0;
+    const auto count = [n] {
+        if (++reached == n)
+            ::_exit(Ended);
+    };
+    StandIn::Database::SetCommitProbe(count);
+    DiskWrites::SetProbe([=](DiskWrites::Step step, int /*descriptor*/, const QString& path) {
+        if (step == DiskWrites::Step::Flush && path.startsWith(folder + '/'))
+            count();
+    });
+}
+
+int RunChild()
+{
+    const QStringList arguments = qEnvironmentVariable(ChildVariable).split(' ');
+    const Change& change = AllChanges().at(arguments.at(0).toInt());
+    HostFixture host(OSTREL_TEST_SITE, arguments.at(2));
+    host.AcceptAllPrompts();
+    const std::unique_ptr<QWidget> page = change.makePage();
+    Show(page.get());
+    change.prepare(host, page.get());
+    host.Settle();
+    if (QTest::currentTestFailed())
+        return ChildFailed;
+
+    EndBefore(arguments.at(1).toInt(), host.Path("data"));
+    change.perform(host, page.get());
+    host.Settle();
+    ::_exit(Completed);
+}
+
+/// A start as the client makes it, through the module's entry, which puts back what the last run left under way.
+QStringList StartModule(HostFixture& host)
+{
+    PeerPluginRegistry peers;
+    peers.Add(host->Locator());
+    OstrelUI::COstrelWidget module(&peers);
+    const std::unique_ptr<QWidget> mainPage(module.GetMainWidget());
+    Show(mainPage.get());
+    host.Settle();
+    return host.TakePrompts();
+}
+
+class Crash
+{
+public:
+    Crash(int index, int n)
+        : n(n)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ChildVariable, QString("%1 %2 %3").arg(index).arg(n).arg(m_folder.path()));
+        m_child.setProcessEnvironment(environment);
+        m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_child.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+
+    /// False when the change completed before its n-th file operation.
+    bool Ended()
+    {
+        if ((m_child.state() != QProcess::NotRunning && !m_child.waitForFinished(120'000))
+            || m_child.exitStatus() != QProcess::NormalExit)
+            Fail(QString("The child that was to end before operation %1 did not exit").arg(n));
+        if (m_child.exitCode() != ::Ended && m_child.exitCode() != Completed)
+            Fail(QString("The child that was to end before operation %1 failed").arg(n));
+        return m_child.exitCode() == ::Ended;
+    }
+
+    QString Folder() const { return m_folder.path(); }
+
+    const int n;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_child;
+};
+
+void Judge(const Change& change, const QString& folder, const Outcome& before, const Outcome& wanted)
+{
+    HostFixture host(OSTREL_TEST_SITE, folder);
+    host.AcceptAllPrompts();
+    std::vector<ChangeUnderWay> left;
+    host->Data().GetChangesUnderWay(left);
+
+    const bool wasSent = std::any_of(left.begin(), left.end(),
+                                     [](const ChangeUnderWay& change) { return change.kind != "template place"; });
+    const QStringList prompts = StartModule(host);
+    QCOMPARE(prompts, wasSent ? QStringList{BroughtBackNotice("Main Gate")} : QStringList());
+    host->Data().GetChangesUnderWay(left);
+    QVERIFY(left.empty());
+
+    const Outcome after = Look(host, change);
+    const bool isDone = WithoutPlaces(after.settings) == WithoutPlaces(wanted.settings);
+    QVERIFY2(isDone || WithoutPlaces(after.settings) == WithoutPlaces(before.settings),
+             qPrintable("The store holds neither what it held before nor the change:\n" + after.settings.join('\n')));
+    const Outcome& expected = isDone ? wanted : before;
+    QVERIFY2(ControllerMemory(host, TestSite::MainGate, expected.places) == expected.controller,
+             "The controller holds what the store does not");
+    QCOMPARE(after.rows, expected.rows);
+}
+
+void EndAtEachOperation()
+{
+    QFETCH(QByteArray, name);
+    const auto found = std::find_if(AllChanges().begin(), AllChanges().end(),
+                                    [&](const Change& change) { return change.name == name; });
+    QVERIFY(found != AllChanges().end());
+    const Change& change = *found;
+    const auto [before, wanted] = [&] {
+        HostFixture host;
+        host.AcceptAllPrompts();
+        const std::unique_ptr<QWidget> page = change.makePage();
+        Show(page.get());
+        change.prepare(host, page.get());
+        const Outcome untouched = Look(host, change);
+        change.perform(host, page.get());
+        return std::pair(untouched, Look(host, change));
+    }();
+    QVERIFY(before.settings != wanted.settings);
+
+    int next = 1;
+    for (bool completed = false; !completed;) {
+        std::vector<std::unique_ptr<Crash>> crashes;
+        for (int each = 0; each < Batch; ++each)
+            crashes.push_back(std::make_unique<Crash>(int(found - AllChanges().begin()), next++));
+        for (const std::unique_ptr<Crash>& crash : crashes) {
+            if (!crash->Ended()) {
+                completed = true;
+                continue;
+            }
+            Judge(change, crash->Folder(), before, wanted);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QString("That was when it ended before file operation %1").arg(crash->n)));
+        }
+    }
+}
+
+void ListLives(const QByteArray& kind)
+{
+    QTest::addColumn<QByteArray>("name");
+    for (const char* step : {"add ", "edit ", "switch ", "delete "})
+        QTest::newRow(step + kind) << step + kind;
+}
+
+} // namespace
+
+class CrashRecoveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void AntiPassBack_data() { ListLives("anti-passback"); }
+    void AntiPassBack() { EndAtEachOperation(); }
+    void InterDoorLock_data() { ListLives("inter-door lock"); }
+    void InterDoorLock() { EndAtEachOperation(); }
+    void FirstCard_data() { ListLives("first-card"); }
+    void FirstCard() { EndAtEachOperation(); }
+    void MultiCard_data() { ListLives("multi-card"); }
+    void MultiCard() { EndAtEachOperation(); }
+
+    void Template_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("edit template") << QByteArray("edit template");
+    }
+    void Template() { EndAtEachOperation(); }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return RunChild();
+    CrashRecoveryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CrashRecoveryTest.moc"
