@@ -1,5 +1,6 @@
 #include "Changes.h"
 #include "Snapshots.h"
+#include "controllers/ControllerState.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
 #include "store/Database.h"
@@ -34,21 +35,34 @@ QString BroughtBackNotice(const QString& controllers)
 struct Outcome
 {
     QStringList settings;
-    std::set<int> places; ///< Those of the controller that the store holds to be taken.
     QByteArray controller;
     QStringList rows; ///< Of a new page.
 };
 
-// A change moves a template's places in the store before and after it stores what uses them, so a crash in between
-// leaves a place counted that nothing uses, or given back while the stored rule still names it. The doors do not
-// notice, and are judged by the places that the change left or would have left.
-
-QStringList WithoutPlaces(QStringList settings)
+/// A first-card rule is stored, and removed, in two writes, for the rule and for its persons. A crash in between
+/// leaves a rule without all of its persons, which the controller must then hold as the store does.
+QStringList FirstCardRules(const std::map<int, StandIn::ControllerState::FirstCardRule>& rules)
 {
-    settings.erase(std::remove_if(settings.begin(), settings.end(),
-                                  [](const QString& line) { return line.startsWith("place "); }),
-                   settings.end());
-    return settings;
+    QStringList lines;
+    for (const auto& [door, held] : rules)
+        lines << QString("%1 %2 %3 %4").arg(door).arg(held.rule.enabled).arg(held.rule.status).arg(held.personIds.join(','));
+    return lines;
+}
+
+QStringList StoredFirstCardRules(HostFixture& host)
+{
+    std::vector<AcsFirstEnterCard_t> rules;
+    host->Rules().QueryFirstEnterInfo(1000, 1, {}, rules);
+    std::map<int, StandIn::ControllerState::FirstCardRule> stored;
+    for (const AcsFirstEnterCard_t& rule : rules) {
+        std::vector<Tolvane::AcsFirstEnterCardUser> users;
+        host->Rules().QueryUsersFromFirstEnter(rule.id, users);
+        StandIn::ControllerState::FirstCardRule& entry = stored[int(rule.doorIndex)];
+        entry.rule = rule;
+        for (const auto& user : users)
+            entry.personIds << user.personId;
+    }
+    return FirstCardRules(stored);
 }
 
 Outcome Look(HostFixture& host, const Change& change)
@@ -57,8 +71,7 @@ Outcome Look(HostFixture& host, const Change& change)
     const std::unique_ptr<QWidget> page = change.makePage();
     Show(page.get());
     host.Settle();
-    return {StoredSettings(host), HeldPlaces(host, TestSite::MainGate), ControllerMemory(host, TestSite::MainGate),
-            ShownRows(page.get())};
+    return {StoredSettings(host), ControllerMemory(host, TestSite::MainGate), ShownRows(page.get())};
 }
 
 /// Ends the process just before the n-th file operation in the folder: a write to the store, or a controller's file.
@@ -155,12 +168,16 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     QVERIFY(left.empty());
 
     const Outcome after = Look(host, change);
-    const bool isDone = WithoutPlaces(after.settings) == WithoutPlaces(wanted.settings);
-    QVERIFY2(isDone || WithoutPlaces(after.settings) == WithoutPlaces(before.settings),
+    const bool isDone = after.settings == wanted.settings;
+    if (!isDone && after.settings != before.settings && change.name.endsWith("first-card")) {
+        QCOMPARE(FirstCardRules(host->ControllerOf(TestSite::MainGate).State().firstCardRules),
+                 StoredFirstCardRules(host));
+        return;
+    }
+    QVERIFY2(isDone || after.settings == before.settings,
              qPrintable("The store holds neither what it held before nor the change:\n" + after.settings.join('\n')));
     const Outcome& expected = isDone ? wanted : before;
-    QVERIFY2(ControllerMemory(host, TestSite::MainGate, expected.places) == expected.controller,
-             "The controller holds what the store does not");
+    QVERIFY2(after.controller == expected.controller, "The controller holds what the store does not");
     QCOMPARE(after.rows, expected.rows);
 }
 

@@ -108,8 +108,13 @@ void EraseIf(std::map<Key, Setting>& settings, Unused unused)
 
 // Nothing can take a setting off a controller, only overwrite it, so a setting that is off stands for one never made.
 // A template at a place that the store holds to be free, and the routes while no door keeps to them, do nothing.
-void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const std::set<int>& heldPlaces)
+void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const IAcsDataManager& data, int64_t deviceId)
 {
+    std::list<VornLogic::AcsDeviceTemplate_t> templates;
+    data.GetDeviceTimeTemplates(templates, deviceId);
+    std::set<int> heldPlaces;
+    for (const auto& held : templates)
+        heldPlaces.insert(held.place);
     EraseIf(state.templates, [&](const auto& setting) { return heldPlaces.count(setting.first) == 0; });
 
     EraseIf(state.doorAntiPassBack, [](const auto& setting) { return !setting.second; });
@@ -147,25 +152,10 @@ int StoredEventCount(HostFixture& host)
     return static_cast<int>(events.size());
 }
 
-std::set<int> HeldPlaces(HostFixture& host, int64_t deviceId)
-{
-    std::list<VornLogic::AcsDeviceTemplate_t> templates;
-    host->Data().GetDeviceTimeTemplates(templates, deviceId);
-    std::set<int> heldPlaces;
-    for (const auto& held : templates)
-        heldPlaces.insert(held.place);
-    return heldPlaces;
-}
-
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId)
 {
-    return ControllerMemory(host, deviceId, HeldPlaces(host, deviceId));
-}
-
-QByteArray ControllerMemory(HostFixture& host, int64_t deviceId, const std::set<int>& heldPlaces)
-{
     StandIn::ControllerState state = host->ControllerOf(deviceId).State();
-    LeaveWhatTheDoorsUse(state, heldPlaces);
+    LeaveWhatTheDoorsUse(state, host->Data(), deviceId);
     QFile file(host.Path("controller-memory"));
     if (!StandIn::SaveFile(file.fileName(), state) || !file.open(QIODevice::ReadOnly))
         Fail("The controller's memory cannot be read");

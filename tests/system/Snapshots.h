@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <set>
-
 class HostFixture;
 class QWidget;
 
@@ -15,8 +13,5 @@ QStringList StoredSettings(HostFixture& host);
 int StoredEventCount(HostFixture& host);
 /// What the controller's doors follow.
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId);
-/// The same, when the store holds these places of the controller to be taken.
-QByteArray ControllerMemory(HostFixture& host, int64_t deviceId, const std::set<int>& heldPlaces);
-std::set<int> HeldPlaces(HostFixture& host, int64_t deviceId);
 /// The rows of the page's visible lists, with the positions of their switches.
 QStringList ShownRows(const QWidget* page);

@@ -31,14 +31,12 @@ bool Store(const AcsAntiPassBack_t& rule, bool adding)
 
 bool RemoveStored(const AcsAntiPassBack_t& rule)
 {
-    if (Services::Rules().RemoveAntiPassBack(rule.nID) != Tolvane::ResultOk)
+    TemplatePlaceChange places;
+    if (!places.GiveBack(rule.nTimeTemplateID, rule.nDeviceID)
+        || Services::Rules().RemoveAntiPassBack(rule.nID) != Tolvane::ResultOk)
         return false;
-    if (Services::Data().RemoveTemplateFromDevice(rule.nTimeTemplateID, rule.nDeviceID) == 0)
-        return true;
-
-    // Without its rule, nothing would ever give the place back.
-    Services::Rules().AddAntiPassBack(rule);
-    return false;
+    places.Commit();
+    return true;
 }
 
 } // namespace
