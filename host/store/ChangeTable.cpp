@@ -5,7 +5,7 @@ namespace StandIn {
 int64_t ChangeTable::Begin(int64_t deviceId, const std::string& kind, const QByteArray& record)
 {
     int64_t id = 0;
-    const bool written = m_db.Write([&] {
+    const bool written = m_db.WriteAccount([&] {
         if (m_db.Execute("INSERT INTO change_under_way (device_id, kind, record) VALUES (?, ?, ?)", deviceId, kind,
                          record.toBase64().toStdString())
             != 1)
@@ -18,7 +18,7 @@ int64_t ChangeTable::Begin(int64_t deviceId, const std::string& kind, const QByt
 
 bool ChangeTable::End(int64_t changeId)
 {
-    return m_db.WriteOne("DELETE FROM change_under_way WHERE id = ?", changeId);
+    return m_db.WriteAccount([&] { return m_db.Execute("DELETE FROM change_under_way WHERE id = ?", changeId) >= 0; });
 }
 
 std::vector<ChangeUnderWay> ChangeTable::UnderWay()

@@ -109,6 +109,13 @@ bool Database::Write(const std::function<bool()>& change)
     return written;
 }
 
+bool Database::WriteAccount(const std::function<bool()>& change)
+{
+    const Lock lock = Hold();
+    const QScopedValueRollback isAccount(m_isAccount, true);
+    return Write(change);
+}
+
 bool Database::Commit(const std::function<bool()>& change)
 {
     const QScopedValueRollback writing(m_writing, true);
@@ -118,7 +125,7 @@ bool Database::Commit(const std::function<bool()>& change)
         return false;
 
     const bool changed = m_connection->getTotalChanges() != changesBefore;
-    if (changed && m_writesUntilRefusal > 0 && --m_writesUntilRefusal == 0)
+    if (changed && !m_isAccount && m_writesUntilRefusal > 0 && --m_writesUntilRefusal == 0)
         return false;
     if (changed)
         WatchCommit();

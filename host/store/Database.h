@@ -71,6 +71,9 @@ public:
     /// Runs the change as one transaction, which it can call off by answering false. True once it is on disk.
     bool Write(const std::function<bool()>& change);
 
+    /// A write that keeps the store's own account of what is under way, and which RefuseWrite() does not count.
+    bool WriteAccount(const std::function<bool()>& change);
+
     /// A write of one statement, whether or not it finds a row to change.
     template<class... Args>
     bool WriteOne(std::string_view sql, const Args&... args)
@@ -160,6 +163,7 @@ private:
     std::map<std::string, SQLite::Statement, std::less<>> m_statements;
     ErrorHandler m_onError;
     bool m_writing = false;
+    bool m_isAccount = false;
     int m_writesUntilRefusal = 0;
 };
 

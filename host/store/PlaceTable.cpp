@@ -69,13 +69,14 @@ bool PlaceTable::Settle(uint32_t templateId, int64_t deviceId, int place)
 {
     return m_db.Write([&] {
         const int64_t users =
-            m_db.Number("SELECT (SELECT count(*) FROM anti_passback WHERE device_id = ?1 AND template_id = ?2)"
-                        " + (SELECT count(*) FROM first_card WHERE device_id = ?1 AND template_id = ?2)"
-                        " + (SELECT count(*) FROM inter_door_lock WHERE device_id = ?1 AND template_id = ?2 AND ab_lock)"
-                        " + (SELECT coalesce(sum((remote_check = ?2) + (normally_open = ?2) + (normally_closed = ?2)"
-                        " + (memory_mode = ?2) + (secondary_open = ?2)), 0) FROM door_templates"
-                        " JOIN channel ON channel.id = door_id WHERE channel.device_id = ?1)",
-                        deviceId, templateId)
+            m_db.Number(
+                    "SELECT (SELECT count(*) FROM anti_passback WHERE device_id = ?1 AND template_id = ?2)"
+                    " + (SELECT count(*) FROM first_card WHERE device_id = ?1 AND template_id = ?2)"
+                    " + (SELECT count(*) FROM inter_door_lock WHERE device_id = ?1 AND template_id = ?2 AND ab_lock)"
+                    " + (SELECT coalesce(sum((remote_check = ?2) + (normally_open = ?2) + (normally_closed = ?2)"
+                    " + (memory_mode = ?2) + (secondary_open = ?2)), 0) FROM door_templates"
+                    " JOIN channel ON channel.id = door_id WHERE channel.device_id = ?1)",
+                    deviceId, templateId)
                 .value_or(0);
         if (users == 0 || templateId == 0) {
             m_db.Execute("DELETE FROM template_place WHERE device_id = ? AND template_id = ?", deviceId, templateId);

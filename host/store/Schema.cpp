@@ -102,7 +102,8 @@ int Pragma(SQLite::Database& connection, const std::string& name)
 
 void CreateSchema(SQLite::Database& connection)
 {
-    connection.exec(std::string("BEGIN;") + Tables + ChangeTables + "PRAGMA application_id = " + std::to_string(ApplicationId)
+    connection.exec(std::string("BEGIN;") + Tables + ChangeTables
+                    + "PRAGMA application_id = " + std::to_string(ApplicationId)
                     + "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
 

@@ -76,6 +76,10 @@
         <source>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</source>
         <translation>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</translation>
     </message>
+    <message>
+        <source>The program ended in the middle of a change. These controllers have been given what the lists show again: %1.</source>
+        <translation>The program ended in the middle of a change. These controllers have been given what the lists show again: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>

@@ -58,15 +58,14 @@ const WayBackKind TemplateWayBack{"template", [](int64_t deviceId, const QByteAr
                                       return !isNumber || PutBackTemplate(templateId, deviceId);
                                   }};
 
-const WayBackKind TemplatePlaceWayBack{"template place",
-                                       [](int64_t deviceId, const QByteArray& record) {
-                                           const QList<QByteArray> numbers = record.split(' ');
-                                           return numbers.size() != 2
-                                                  || Services::Data().SettleTemplatePlace(
-                                                         numbers[0].toUInt(), deviceId, numbers[1].toInt())
-                                                         == 0;
-                                       },
-                                       false};
+const WayBackKind TemplatePlaceWayBack{
+    "template place",
+    [](int64_t deviceId, const QByteArray& record) {
+        const QList<QByteArray> numbers = record.split(' ');
+        return numbers.size() != 2
+               || Services::Data().SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
+    },
+    false};
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {

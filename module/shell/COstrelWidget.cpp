@@ -16,9 +16,9 @@ namespace {
 /// page lists it.
 UnfinishedChanges PutBackWhatTheLastRunLeft()
 {
-    return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>, &RuleWayBack<AcsMultiDoorLock_t>,
-                                     &RuleWayBack<AcsFirstEnterCard_t>, &RuleWayBack<AcsMultiCard_t>,
-                                     &TemplateWayBack});
+    return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>,
+                                     &RuleWayBack<AcsMultiDoorLock_t>, &RuleWayBack<AcsFirstEnterCard_t>,
+                                     &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack});
 }
 
 } // namespace
@@ -34,7 +34,8 @@ QWidget* COstrelWidget::GetMainWidget()
     if (m_page || !g_HostServiceTable.HasRequiredServices())
         return m_page;
 
-    const UnfinishedChanges unfinished = std::exchange(m_hasPutBack, true) ? UnfinishedChanges() : PutBackWhatTheLastRunLeft();
+    const UnfinishedChanges unfinished =
+        std::exchange(m_hasPutBack, true) ? UnfinishedChanges() : PutBackWhatTheLastRunLeft();
     m_page = new OstrelMainWidget;
     if (!unfinished.broughtBack.empty() || !unfinished.differing.empty()) {
         // Said once the client shows the page, which needs the client's own start to end first.

@@ -37,7 +37,8 @@ public:
 
 private:
     QPointer<OstrelMainWidget> m_page;
-    bool m_hasPutBack = false; ///< What the program left under way when it last ended is put back before the first page. ///< The client's, which may delete it at any time.
+    bool m_hasPutBack = false; ///< What the program left under way when it last ended is put back before the first
+                               ///< page. ///< The client's, which may delete it at any time.
 };
 
 } // namespace OstrelUI

@@ -45,7 +45,11 @@ QStringList FirstCardRules(const std::map<int, StandIn::ControllerState::FirstCa
 {
     QStringList lines;
     for (const auto& [door, held] : rules)
-        lines << QString("%1 %2 %3 %4").arg(door).arg(held.rule.enabled).arg(held.rule.status).arg(held.personIds.join(','));
+        lines << QString("%1 %2 %3 %4")
+                     .arg(door)
+                     .arg(held.rule.enabled)
+                     .arg(held.rule.status)
+                     .arg(held.personIds.join(','));
     return lines;
 }
 
@@ -202,17 +206,19 @@ void EndAtEachOperation()
 
     int next = 1;
     for (bool completed = false; !completed;) {
-        std::vector<std::unique_ptr<Crash>> crashes;
-        for (int each = 0; each < Batch; ++each)
-            crashes.push_back(std::make_unique<Crash>(int(found - AllChanges().begin()), next++));
+        std::vector<std::unique_ptr<Crash>> crashes(Batch);
+        for (std::unique_ptr<Crash>& crash : crashes)
+            crash = std::make_unique<Crash>(int(found - AllChanges().begin()), next++);
         for (const std::unique_ptr<Crash>& crash : crashes) {
-            if (!crash->Ended()) {
-                completed = true;
+            // The first child that completes the change shows that a change which ends leaves nothing to put back.
+            const bool ended = crash->Ended();
+            if (!ended && std::exchange(completed, true))
                 continue;
-            }
             Judge(change, crash->Folder(), before, wanted);
             if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QString("That was when it ended before file operation %1").arg(crash->n)));
+                QFAIL(qPrintable(QString(ended ? "That was when it ended before file operation %1"
+                                               : "That was after the change had completed in %1 file operations")
+                                     .arg(ended ? crash->n : crash->n - 1)));
         }
     }
 }
