@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+#include <SQLiteCpp/Database.h>
+
 #include <future>
 
 using namespace TestSite;
@@ -59,6 +61,7 @@ private slots:
     void ARefusedWriteChangesNothingAndOnlyRealWritesCount();
     void PasswordsAreSealed();
     void ThreadsAgree();
+    void ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore();
 };
 
 void StoreTest::TemplatesSurviveAndFollowTheirHolidays()
@@ -438,4 +441,37 @@ void StoreTest::ThreadsAgree()
 }
 
 QTEST_GUILESS_MAIN(StoreTest)
+void StoreTest::ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore()
+{
+    TestHost host;
+    host.Stop();
+    {
+        // The store as the first version of the program left it.
+        SQLite::Database store((host.options.dataDir + "/store.db").toStdString(), SQLite::OPEN_READWRITE);
+        store.exec("DROP TABLE change_under_way; PRAGMA user_version = 1");
+    }
+    host.Restart();
+
+    const QByteArray record("\0\x01 any bytes", 13);
+    const int64_t first = host->Data().BeginChange(1, "kind", record);
+    const int64_t second = host->Data().BeginChange(2, "other kind", {});
+    QVERIFY(first > 0 && second > first);
+    host.Restart();
+
+    std::vector<ChangeUnderWay> changes;
+    host->Data().GetChangesUnderWay(changes);
+    QCOMPARE(changes.size(), std::size_t(2));
+    QCOMPARE(changes[0].id, first);
+    QCOMPARE(changes[0].deviceId, int64_t(1));
+    QCOMPARE(changes[0].kind, std::string("kind"));
+    QCOMPARE(changes[0].record, record);
+    QCOMPARE(changes[1].kind, std::string("other kind"));
+
+    QCOMPARE(host->Data().EndChange(first), 0);
+    QCOMPARE(host->Data().EndChange(first), 0);
+    host->Data().GetChangesUnderWay(changes);
+    QCOMPARE(changes.size(), std::size_t(1));
+    QCOMPARE(changes[0].id, second);
+}
+
 #include "StoreTest.moc"
