@@ -15,6 +15,8 @@ public:
     DoorChange(ChannelInfo door, const DoorTemplateIds& templates, TemplatePlaceMap places,
                VornModel::_AcsReaderInfo readers);
 
+    const DoorTemplateIds& Templates() const { return m_templates; }
+
     [[nodiscard]] bool ReservePlaces();
     void ReleasePlaces();
     /// Sends the templates to their places, and stores what the door now uses. After a failure the store is as

@@ -1,5 +1,7 @@
 #include "DoorWriter.h"
 
+#include "DoorWayBack.h"
+#include "common/Services.h"
 #include "common/Timeouts.h"
 #include "shell/HostServiceTable.h"
 
@@ -11,6 +13,9 @@ void DoorWriter::Save(const ChannelInfo& door, const AcsDoorCfgData& record, con
     Write write(door, record);
     write.before = before;
     write.before.hasQrvFields = record.hasQrvFields;
+    if (change)
+        write.changeId = Services::Data().BeginChange(door.deviceId, DoorWayBack.name,
+                                                      DoorWayBackRecord(door, write.before, change->Templates()));
     write.change = std::move(change);
     QueueDoorWrite(std::move(write));
 }
@@ -55,6 +60,9 @@ void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData*
     write->deadline.reset();
     const bool succeeded = accepted && Complete(*write);
     write->change.reset();
+    // A refused save left the controller as it was; a refused putting back did not.
+    if (write->changeId != 0 && (succeeded || (!accepted && !write->puttingBack)))
+        static_cast<void>(Services::Data().EndChange(write->changeId));
 
     emit SignalWritingChanged();
     if (write->reported && (succeeded || wasAwaited))
@@ -96,6 +104,7 @@ bool DoorWriter::Complete(Write& write)
         Write restore(write.door, write.before);
         restore.reported = false;
         restore.puttingBack = true;
+        restore.changeId = std::exchange(write.changeId, 0);
         QueueDoorWrite(std::move(restore));
     }
     return false;

@@ -53,6 +53,7 @@ private:
         std::unique_ptr<DoorChange> change; ///< Null when there is nothing to record.
         bool reported = true;               ///< False for a write that the operator did not ask for.
         bool puttingBack = false;           ///< It gives back what a failed change replaced.
+        int64_t changeId = 0;               ///< The store's record of the change, kept until the door is settled.
         std::unique_ptr<QTimer> deadline = std::make_unique<QTimer>();
     };
 

@@ -1,5 +1,6 @@
 #include "COstrelWidget.h"
 
+#include "ACSConfig/DoorWayBack.h"
 #include "AdvanceFunction/RulePutBack.h"
 #include "PeerPluginRegistry.h"
 #include "common/Prompts.h"
@@ -18,7 +19,7 @@ UnfinishedChanges PutBackWhatTheLastRunLeft()
 {
     return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>,
                                      &RuleWayBack<AcsMultiDoorLock_t>, &RuleWayBack<AcsFirstEnterCard_t>,
-                                     &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack});
+                                     &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack, &DoorWayBack});
 }
 
 } // namespace

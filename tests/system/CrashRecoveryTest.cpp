@@ -252,6 +252,13 @@ private slots:
         QTest::newRow("edit template") << QByteArray("edit template");
     }
     void Template() { EndAtEachOperation(); }
+
+    void Door_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("save door") << QByteArray("save door");
+    }
+    void Door() { EndAtEachOperation(); }
 };
 
 int main(int argc, char** argv)
