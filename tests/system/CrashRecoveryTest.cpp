@@ -124,6 +124,20 @@ QStringList StartModule(HostFixture& host)
     return host.TakePrompts();
 }
 
+const Change& ChangeNamed(const QByteArray& name)
+{
+    const auto found = std::find_if(AllChanges().begin(), AllChanges().end(),
+                                    [&](const Change& change) { return change.name == name; });
+    if (found == AllChanges().end())
+        qFatal("There is no change \"%s\"", name.constData());
+    return *found;
+}
+
+int IndexOf(const Change& change)
+{
+    return int(&change - AllChanges().data());
+}
+
 class Crash
 {
 public:
@@ -188,10 +202,7 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
 void EndAtEachOperation()
 {
     QFETCH(QByteArray, name);
-    const auto found = std::find_if(AllChanges().begin(), AllChanges().end(),
-                                    [&](const Change& change) { return change.name == name; });
-    QVERIFY(found != AllChanges().end());
-    const Change& change = *found;
+    const Change& change = ChangeNamed(name);
     const auto [before, wanted] = [&] {
         HostFixture host;
         host.AcceptAllPrompts();
@@ -208,7 +219,7 @@ void EndAtEachOperation()
     for (bool completed = false; !completed;) {
         std::vector<std::unique_ptr<Crash>> crashes(Batch);
         for (std::unique_ptr<Crash>& crash : crashes)
-            crash = std::make_unique<Crash>(int(found - AllChanges().begin()), next++);
+            crash = std::make_unique<Crash>(IndexOf(change), next++);
         for (const std::unique_ptr<Crash>& crash : crashes) {
             // The first child that completes the change shows that a change which ends leaves nothing to put back.
             const bool ended = crash->Ended();
@@ -259,6 +270,24 @@ private slots:
         QTest::newRow("save door") << QByteArray("save door");
     }
     void Door() { EndAtEachOperation(); }
+
+    void AControllerOutOfReachIsNamedAndTriedAgain()
+    {
+        const Change& change = ChangeNamed("switch anti-passback");
+        // After it has begun at the controller.
+        Crash crash(IndexOf(change), 3);
+        QVERIFY(crash.Ended());
+        HostFixture host(OSTREL_TEST_SITE, crash.Folder());
+        host.AcceptAllPrompts();
+        host->SetOnline(TestSite::MainGate, false);
+        QCOMPARE(StartModule(host), QStringList{DifferingNotice("Main Gate")});
+
+        host.Restart();
+        QCOMPARE(StartModule(host), QStringList{BroughtBackNotice("Main Gate")});
+        std::vector<ChangeUnderWay> left;
+        host->Data().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+    }
 };
 
 int main(int argc, char** argv)
