@@ -250,7 +250,12 @@ class CrashRecoveryTest : public QObject
 private slots:
     void AntiPassBack_data() { ListLives("anti-passback"); }
     void AntiPassBack() { EndAtEachOperation(); }
-    void InterDoorLock_data() { ListLives("inter-door lock"); }
+    void InterDoorLock_data()
+    {
+        ListLives("inter-door lock");
+        for (const char* name : {"edit AB lock", "switch AB lock", "delete AB lock"})
+            QTest::newRow(name) << QByteArray(name);
+    }
     void InterDoorLock() { EndAtEachOperation(); }
     void FirstCard_data() { ListLives("first-card"); }
     void FirstCard() { EndAtEachOperation(); }

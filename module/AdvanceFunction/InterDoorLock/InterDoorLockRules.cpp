@@ -19,14 +19,12 @@ void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
 
 bool RemoveStoredLock(const AcsMultiDoorLock_t& rule)
 {
-    if (Services::Rules().RemoveMultiDoorLock(rule.id) != Tolvane::ResultOk)
+    TemplatePlaceChange places;
+    if ((rule.abLock && !places.GiveBack(rule.periodId, rule.deviceId))
+        || Services::Rules().RemoveMultiDoorLock(rule.id) != Tolvane::ResultOk)
         return false;
-    if (!rule.abLock || Services::Data().RemoveTemplateFromDevice(rule.periodId, rule.deviceId) == 0)
-        return true;
-
-    // Without its rule, nothing would ever give the place back.
-    Services::Rules().AddMultiDoorLock(rule);
-    return false;
+    places.Commit();
+    return true;
 }
 
 int ReplaceStoredLock(const AcsMultiDoorLock_t& replaced, const AcsMultiDoorLock_t& rule)
