@@ -4,13 +4,13 @@
 #include "common/Timeouts.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -78,16 +78,27 @@ void ControllerReplies::Count(int64_t deviceId, bool ok)
 
     m_owed.erase(owed);
     m_refused |= !ok;
+    ++m_answers;
+    m_answered.wakeAll();
     lock.unlock();
     emit SignalCounted();
 }
 
 bool ControllerReplies::Wait()
 {
-    std::optional<InputBlock> block;
     if (QThread::currentThread() == qApp->thread())
-        block.emplace(m_page ? m_page->window() : nullptr);
+        WaitHandlingEvents();
+    else
+        WaitBlocked();
 
+    const QMutexLocker lock(&m_mutex);
+    const bool allAnswered = std::exchange(m_owed, {}).empty();
+    return !std::exchange(m_refused, false) && allAnswered;
+}
+
+void ControllerReplies::WaitHandlingEvents()
+{
+    const InputBlock block(m_page ? m_page->window() : nullptr);
     QEventLoop loop;
     QTimer silence;
     connect(&silence, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -96,10 +107,19 @@ bool ControllerReplies::Wait()
     silence.start(g_timeouts.controllerReply);
     if (!IsComplete())
         loop.exec();
+}
 
+void ControllerReplies::WaitBlocked()
+{
+    // No event loop here: an answer queued to one that has ended would wait on this pool thread for good.
     const QMutexLocker lock(&m_mutex);
-    const bool allAnswered = std::exchange(m_owed, {}).empty();
-    return !std::exchange(m_refused, false) && allAnswered;
+    QDeadlineTimer silence(g_timeouts.controllerReply);
+    for (int heard = m_answers; !m_owed.empty(); heard = m_answers) {
+        if (!m_answered.wait(&m_mutex, silence))
+            break;
+        if (m_answers != heard)
+            silence.setRemainingTime(g_timeouts.controllerReply);
+    }
 }
 
 bool ControllerReplies::IsComplete() const

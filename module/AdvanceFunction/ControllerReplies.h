@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QWaitCondition>
 
 #include <set>
 
@@ -23,19 +24,23 @@ public:
     /// An answer that its controller does not owe is ignored.
     void Count(int64_t deviceId, bool ok);
 
-    /// True when every write was taken; too long a silence is a failure. Events are handled meanwhile, so the page
-    /// may be reloaded and a controller may go.
+    /// True when every write was taken; too long a silence is a failure. On the UI thread events are handled
+    /// meanwhile, so the page may be reloaded and a controller may go; a worker thread simply blocks.
     [[nodiscard]] bool Wait();
 
 signals:
     void SignalCounted();
 
 private:
+    void WaitHandlingEvents();
+    void WaitBlocked();
     bool IsComplete() const;
 
     const QWidget* m_page;
     mutable QMutex m_mutex;
+    QWaitCondition m_answered;
     std::multiset<int64_t> m_owed;
+    int m_answers = 0;
     bool m_refused = false;
 };
 
