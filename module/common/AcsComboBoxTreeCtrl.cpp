@@ -267,5 +267,5 @@ void AcsComboBoxTreeCtrl::ExplainNothingToPick(int offered, int usable)
         why = doors ? tr("No door can take this rule.") : tr("No controller for this rule.");
     else if (usable == 0)
         why = doors ? tr("Doors are offline or taken.") : tr("Controllers are offline or full.");
-    m_emptyNote->SetText(why);
+    m_emptyNote->ShowReason(why);
 }
