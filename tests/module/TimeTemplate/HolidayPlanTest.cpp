@@ -197,11 +197,15 @@ private slots:
 
         page.WithHoliday("Fair", Cell::Detail, [&](Panel* panel) {
             QVERIFY(!Child(panel, "lineHolidayName")->isEnabled() && Child(panel, "m_pBtnOK")->isHidden());
-            host.ExpectPrompt(CancelQuestion);
+            // Shown only, it has no changes to lose: Escape asks nothing.
             QTest::keyClick(panel, Qt::Key_Escape);
         });
         page.StartAdding();
         page.WithNewHoliday([&](Panel* panel) {
+            // As high as its three fields and its buttons need, not as the page.
+            const QWidget* cancel = Child(panel, "m_pBtnCancel");
+            QVERIFY(cancel->mapTo(panel, QPoint(0, cancel->height())).y() <= panel->height());
+            QVERIFY(panel->height() < panel->parentWidget()->height() * 3 / 4);
             host.ExpectPrompt(CancelQuestion, HostFixture::Decline);
             Click(panel, "m_pBtnCancel");
             host.ExpectPrompt(CancelQuestion);
