@@ -11,6 +11,10 @@
         <source>Group Tree</source>
         <translation>Doors</translation>
     </message>
+    <message>
+        <source>%1 is offline: the settings of its doors cannot be read now.</source>
+        <translation>%1 is offline: the settings of its doors cannot be read now.</translation>
+    </message>
 </context>
 <context>
     <name>ACSDoorSetParameter</name>
