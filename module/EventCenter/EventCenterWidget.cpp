@@ -116,7 +116,7 @@ void EventCenterWidget::InitTable()
     view->setItemDelegate(new clsLogListItemDelegate(view));
     new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
     m_emptyNote = EmptyListNote::Over(view);
-    m_emptyNote->SetText(tr("Choose the filters, then press Search."));
+    m_emptyNote->ShowReason(tr("Choose the filters, then press Search."));
     m_ui->btnExport->setEnabled(false);
 }
 
@@ -236,9 +236,9 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     m_ui->btnExport->setEnabled(m_search.Total() > 0);
     const QString unread = tr("The events could not be read.");
     if (m_pModel->rowCount() > 0)
-        m_emptyNote->SetText({});
+        m_emptyNote->ShowReason({});
     else
-        m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
+        m_emptyNote->ShowReason(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
         ShowToast(unread);
 }
