@@ -168,7 +168,10 @@ void DataFolderTest::AFolderInUseIsRefusedUntouched()
     QVERIFY(FilesIn(host.options.dataDir) == before);
     QCOMPARE(Tolvane::RightManagerAnalyse::GetInstance(), &host->Rules());
 
-    QVERIFY(ErrorOfStart({StorePath(host) + "/below a file", {}, OSTREL_TEST_SITE}).contains("cannot be written"));
+    QVERIFY(
+        ErrorOfStart({StorePath(host), {}, OSTREL_TEST_SITE}).endsWith(StorePath(host) + " is a file, not a folder"));
+    QVERIFY(ErrorOfStart({StorePath(host) + "/below", {}, OSTREL_TEST_SITE})
+                .endsWith("cannot be made, since " + StorePath(host) + " is a file"));
 }
 
 void DataFolderTest::AKilledProgramLosesNoAcknowledgedWrite()
