@@ -1,7 +1,7 @@
 #include "TestHost.h"
 #include "store/Store.h"
+#include "support/DamagedFiles.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 
@@ -34,15 +34,6 @@ QMap<QString, QByteArray> FilesIn(const QString& folder)
             contents[file.fileName()] = file.readAll();
     }
     return contents;
-}
-
-/// A controller's file with a sound header and checksum, whose body claims more entries than the file holds.
-bool WriteOverclaimingFile(const QString& path)
-{
-    const QByteArray body("\xff\xff\xff\xff", 4);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write("Ostrel controller 1\n" + QCryptographicHash::hash(body, QCryptographicHash::Md5) + body) > 0;
 }
 
 QString ErrorOfStart(const StandIn::Host::Options& options)
@@ -211,7 +202,7 @@ void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten()
     gate.Alter([](auto& state) { state.passCounterClears = 1; });
     gate.AddRecords({});
     QFile file(host.options.dataDir + "/controllers/1." + suffix);
-    QVERIFY(cutShort ? file.resize(file.size() - 1) : WriteOverclaimingFile(file.fileName()));
+    QVERIFY(cutShort ? file.resize(file.size() - 1) : WriteOverclaimingControllerFile(file.fileName()));
     const auto before = FilesIn(host.options.dataDir + "/controllers");
 
     Recorder recorder(host);
