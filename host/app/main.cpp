@@ -74,7 +74,7 @@ QString PlatformFailure(const QString& fatal)
 {
     for (const QString& warning : g_platformWarnings) {
         if (warning.contains("could not connect to display", Qt::CaseInsensitive)) {
-            return "There is no display to open a window on. Run it under Xvfb (xvfb-run scripts/run), or give it "
+            return "There is no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or give it "
                    "-platform offscreen to run it without a window.";
         }
     }

@@ -162,9 +162,10 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--colour"} << false << "Unknown option 'colour'.";
         QTest::newRow("unknown option, one dash") << QStringList{"-colour"} << false << "Unknown option 'colour'.";
         QTest::newRow("unknown language") << QStringList{"--language", "fr"} << false << "fr";
-        QTest::newRow("no display") << QStringList() << false
-                                    << "no display to open a window on. Run it under Xvfb (xvfb-run scripts/run), or "
-                                       "give it -platform offscreen";
+        QTest::newRow("no display")
+            << QStringList() << false
+            << "no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or "
+               "give it -platform offscreen";
         QTest::newRow("unknown platform") << QStringList{"-platform", "nosuchplatform"} << true
                                           << "Qt cannot load the platform \"nosuchplatform\"; it has ";
         QTest::newRow("folder below a file")
