@@ -396,6 +396,9 @@ void StoreTest::PasswordsAreSealed()
 
     const QFileInfo key = QDir(host.options.configDir).entryInfoList(QDir::Files).value(0);
     QCOMPARE(key.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(host.options.configDir).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                  | QFile::ReadUser | QFile::WriteUser
+                                                                  | QFile::ExeUser);
 
     host.Restart();
     AcsDoorPassword_t password;
