@@ -4,6 +4,7 @@
 #include "HolidayPlanRequests.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ColumnRoom.h"
 #include "common/ControllerRollback.h"
 #include "common/Lookups.h"
 #include "common/Prompts.h"
@@ -12,8 +13,6 @@
 #include "common/Tables.h"
 #include "common/TemplatePlaces.h"
 #include "common/TextLimits.h"
-
-#include <QScrollBar>
 
 using namespace NamedRecords;
 
@@ -24,6 +23,8 @@ enum Column { CheckColumn, NameColumn, OperationColumn, ColumnCount };
 constexpr size_t MaxTemplates = 256;
 constexpr int MinColumnWidth = 40;
 constexpr int OperationColumnWidth = 75;
+/// The names take whatever the view has beyond the check boxes and the controls.
+constexpr int LeastNameWidth = 100;
 
 bool IsChecked(const QStandardItem* box)
 {
@@ -88,6 +89,8 @@ void PlanTempletListWidget::InitTimeZoneTable()
     view->setModel(m_pModel);
     SetUpListView(view);
     view->header()->setMinimumSectionSize(MinColumnWidth);
+    m_columnRoom = new ColumnRoom(
+        view, {{MinColumnWidth, ColumnShare::Fixed}, {LeastNameWidth}, {OperationColumnWidth, ColumnShare::Fixed}});
     connect(view, &QTreeView::pressed, this, &PlanTempletListWidget::TimeZoneIndexChange);
     connect(view, &QTreeView::doubleClicked, this, &PlanTempletListWidget::OnDoubleClickedTimeZoneIndex);
 }
@@ -106,10 +109,7 @@ void PlanTempletListWidget::ConnectControls()
 
 void PlanTempletListWidget::resizeEvent(QResizeEvent* /*event*/)
 {
-    // With room for the scroll bar, or a long list would scroll sideways and hide its check boxes.
-    QTreeView* view = m_ui->m_listTimeZone;
-    const int available = view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width();
-    SetColumnWidths(view, {MinColumnWidth, available - MinColumnWidth - OperationColumnWidth, OperationColumnWidth});
+    m_columnRoom->Fit();
 }
 
 // The list
