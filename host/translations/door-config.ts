@@ -375,6 +375,10 @@
         <source>Multi-Card Unlock</source>
         <translation>Multi-card unlock</translation>
     </message>
+    <message>
+        <source>Please input the super password, or switch it off.</source>
+        <translation>Please input the super password, or switch it off.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
