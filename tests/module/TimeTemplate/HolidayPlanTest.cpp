@@ -1,4 +1,5 @@
 #include "TemplatePageFixture.h"
+#include "common/EmptyListNote.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -139,6 +140,22 @@ private slots:
         page.Save();
         QVERIFY(!page.IsEditing());
         QCOMPARE(page.Holidays(), QStringList{"Old"});
+    }
+
+    void anEmptyListSaysWhy()
+    {
+        HostFixture host;
+        ShownPage page;
+        page.ShowTab(page.HolidayTab);
+        const auto* note = Child<EmptyListNote>(page.HolidayList());
+        QCOMPARE(note->text(), "No holidays yet.");
+        page.StartAdding();
+        QCOMPARE(note->text(), "No holidays yet. Add makes the first.");
+        page.AddHoliday("Fair", NewYear, "1");
+        QVERIFY(!note->isVisibleTo(page.get()));
+        Search(page.HolidayPlan(), "Gala");
+        QCOMPARE(note->text(), "No holiday matches \"Gala\".");
+        QVERIFY(note->isVisibleTo(page.get()));
     }
 
     void namesAreUniqueInTheWholeStore()

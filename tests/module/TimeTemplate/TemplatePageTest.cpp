@@ -1,5 +1,6 @@
 #include "TemplatePageFixture.h"
 #include "TimeTemplate/CDayItem.h"
+#include "common/EmptyListNote.h"
 #include "shell/HostServiceTable.h"
 
 #include <QScopeGuard>
@@ -178,6 +179,8 @@ private slots:
         ShownPage page;
         page.Find("nothing");
         QVERIFY(page.NameField()->text().isEmpty() && !page.NameField()->isEnabled());
+        QCOMPARE(Child<EmptyListNote>(page.List())->text(), "No time template matches \"nothing\".");
+        QVERIFY(Child<EmptyListNote>(page.List())->isVisibleTo(page.get()));
 
         page.Add("Last");
         QCOMPARE(page.Names(), QStringList{"Last"});
