@@ -194,6 +194,14 @@
         <source>No event matches these filters.</source>
         <translation>No event matches these filters.</translation>
     </message>
+    <message>
+        <source>Searching the stored events, please wait.</source>
+        <translation>Searching the stored events, please wait.</translation>
+    </message>
+    <message>
+        <source>These are the first events found. The others are still being counted.</source>
+        <translation>These are the first events found. The others are still being counted.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

@@ -19,9 +19,11 @@
 #include "common/Styling.h"
 #include "common/Tables.h"
 #include "kit/KvMessageNotify.h"
+#include "kit/QPageComponent.h"
 #include "models/GroupTreeModel.h"
 #include "util/CFerrow.h"
 
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QRegExpValidator>
@@ -93,6 +95,8 @@ void EventCenterWidget::InitSignals()
     connect(m_ui->pEventTablelist->GetView(), &QTreeView::clicked, this, &Page::OnTableViewSelect,
             Qt::QueuedConnection);
 
+    connect(&m_search, &EventSearch::SignalPageFound, this, &Page::OnSearchPageFound);
+    connect(&m_search, &EventSearch::SignalEnded, this, &Page::OnSearchEnded);
     connect(&m_extraction, &RecordExtraction::SignalMessage, this, &Page::OnNotification);
     connect(&m_extraction, &RecordExtraction::SignalProgress, this, &Page::SignalWaitRateValue);
     connect(this, &Page::sgnTextNotify, this, &Page::OnTextNotify);
@@ -117,6 +121,12 @@ void EventCenterWidget::InitTable()
     m_columnRoom = new ColumnRoom(view, std::move(shares));
     m_emptyNote = EmptyListNote::Over(view);
     m_emptyNote->SetText(tr("Choose the filters, then press Search."));
+    // Between the rows and the pager.
+    m_tableNote = new EmptyListNote(m_ui->pEventTablelist);
+    if (auto* rowsAndPager = qobject_cast<QBoxLayout*>(m_ui->pEventTablelist->layout()))
+        rowsAndPager->insertWidget(1, m_tableNote);
+    else
+        m_ui->wgtView->layout()->addWidget(m_tableNote);
     m_ui->btnExport->setEnabled(false);
 }
 
@@ -201,16 +211,40 @@ void EventCenterWidget::OnClickQuery()
 
     EventLogQueryCond_t condition;
     BuildQueryCondition(condition);
-    // The window gets to repaint on both sides of a query, which may take seconds.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool wasRead = m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ShowPage(1, wasRead);
+    ClearTable();
+    m_emptyNote->SetText(tr("Searching the stored events, please wait."));
+    m_tableNote->SetText({});
+    SetSearching(true);
+    m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
+}
+
+void EventCenterWidget::SetSearching(bool searching)
+{
+    m_ui->m_btnQuery->setEnabled(!searching);
+    m_ui->pEventTablelist->GetPager()->setEnabled(!searching);
+    m_ui->btnExport->setEnabled(!searching && m_search.Total() > 0);
+}
+
+void EventCenterWidget::OnSearchPageFound()
+{
+    ShowRows();
+    if (m_search.IsRunning())
+        m_tableNote->SetText(tr("These are the first events found. The others are still being counted."));
+}
+
+void EventCenterWidget::OnSearchEnded(bool wasRead)
+{
+    m_tableNote->SetText({});
+    // The first page may have been shown in full already.
+    if (!wasRead || m_pModel->rowCount() != int(m_search.Page().size()))
+        ShowRows();
+    ShowCount(1, wasRead);
+    SetSearching(false);
 }
 
 void EventCenterWidget::OnPage(int nPage)
 {
-    if (nPage >= 1)
+    if (nPage >= 1 && !m_search.IsRunning())
         ShowPage(nPage, m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage()));
 }
 
@@ -221,14 +255,12 @@ void EventCenterWidget::OnPerPage()
 
 void EventCenterWidget::ShowPage(int page, bool wasRead)
 {
-    ClearTable();
-    for (const EventLogInfo_t& event : m_search.Page())
-        AddLogInfoToList(event);
-    // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        AddDetailButton(row);
-    m_columnRoom->Fit();
+    ShowRows();
+    ShowCount(page, wasRead);
+}
 
+void EventCenterWidget::ShowCount(int page, bool wasRead)
+{
     QorTableView* table = m_ui->pEventTablelist;
     const int rowsPerPage = table->GetNumOfOnePage();
     table->SetCurPage(page);
@@ -242,6 +274,19 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
         m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
         ShowToast(unread);
+}
+
+void EventCenterWidget::ShowRows()
+{
+    ClearTable();
+    for (const EventLogInfo_t& event : m_search.Page())
+        AddLogInfoToList(event);
+    // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        AddDetailButton(row);
+    m_columnRoom->Fit();
+    if (m_pModel->rowCount() > 0)
+        m_emptyNote->SetText({});
 }
 
 void EventCenterWidget::ClearTable()
