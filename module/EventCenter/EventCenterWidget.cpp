@@ -324,6 +324,8 @@ void EventCenterWidget::OnTableViewSelect(const QModelIndex& index)
         return;
 
     m_bDetailsBusy = true;
+    // The row stays marked while its details are open.
+    m_ui->pEventTablelist->GetView()->setCurrentIndex(m_pProxyModel->index(index.row(), 0));
     if (!m_pDetailsDlg)
         m_pDetailsDlg = new EventDetailsDlg(this);
     m_pDetailsDlg->SetInfo(DetailOfRow(*m_pModel, index.row()));

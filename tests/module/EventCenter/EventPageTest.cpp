@@ -363,15 +363,32 @@ private slots:
             QVERIFY(label("lblRemarkText")->text().endsWith("r…"));
             QCOMPARE(label("lblNameText")->text(), "Person 1");
             QVERIFY(label("lblDepartmentText")->toolTip().endsWith("Engineering"));
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(0, {}));
             QCOMPARE(label("lblCardNumText")->text(), CardOf(1));
             QVERIFY(IsAllRed(PictureOn(panel, "picCaptureIcon")));
             QVERIFY(IsAllRed(PictureOn(panel, "picDeviceEventIcon")));
         });
         page.WithDetails(1, [&](CFloatDialog* panel) {
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(1, {}));
+            QVERIFY(!page.Table()->selectionModel()->isRowSelected(0, {}));
             for (const char* name : {"lblNameText", "lblDepartmentText", "lblCardNumText"})
                 QCOMPARE(Child<QLabel>(panel, name)->text() + Child<QLabel>(panel, name)->toolTip(), "");
             for (const char* name : {"picCaptureIcon", "picDeviceEventIcon"})
                 QVERIFY(!PictureOn(panel, name).isNull() && !IsAllRed(PictureOn(panel, name)));
+        });
+    }
+
+    void theDepartmentOfAnEventEndsWithItsOwnName()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents({Swipe(0, 151)}));
+        page.Search();
+        page.WithDetails(0, [&](CFloatDialog* panel) {
+            const auto* department = Child<QLabel>(panel, "lblDepartmentText");
+            QCOMPARE(department->toolTip(), "Company/Engineering/Firmware");
+            QVERIFY2(department->text().endsWith("/Firmware"), qPrintable(department->text()));
+            QVERIFY(department->fontMetrics().horizontalAdvance(department->text()) <= department->width());
         });
     }
 
