@@ -202,6 +202,10 @@
         <source>These are the first events found. The others are still being counted.</source>
         <translation>These are the first events found. The others are still being counted.</translation>
     </message>
+    <message>
+        <source>The events fill %1 files in %2: %3.</source>
+        <translation>The events fill %1 files in %2: %3.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QRegExpValidator>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 using VornComponent::QorTableView;
 
@@ -394,8 +395,9 @@ void EventCenterWidget::OnClickExport()
 
 QString EventCenterWidget::AskForExportPath()
 {
-    const QString typed =
-        QFileDialog::getSaveFileName(nullptr, QObject::tr("Save as..."), tr("ACS_Event"), tr("EXCEL files (*.xlsx)"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString typed = QFileDialog::getSaveFileName(
+        nullptr, QObject::tr("Save as..."), QDir(documents).filePath(tr("ACS_Event")), tr("EXCEL files (*.xlsx)"));
     if (typed.isEmpty() || typed.endsWith(SpreadsheetSuffix, Qt::CaseInsensitive))
         return typed;
 
@@ -408,9 +410,11 @@ QString EventCenterWidget::AskForExportPath()
 
 void EventCenterWidget::ExportEvents(const ExportJob& job)
 {
-    switch (WriteEventFiles(job, [this](int percent) { emit SignalWaitRateValue(percent); })) {
+    QStringList written;
+    switch (WriteEventFiles(
+        job, [this](int percent) { emit SignalWaitRateValue(percent); }, &written)) {
     case ExportResult::Done:
-        emit sgnFileNotify(QObject::tr("Export successfully!"), job.path);
+        emit sgnFileNotify(QObject::tr("Export successfully!") + WrittenFiles(written), job.path);
         break;
     case ExportResult::OpenFailed:
         emit sgnTextNotify(QObject::tr("Failure to open,be sure to close file."));
@@ -422,6 +426,19 @@ void EventCenterWidget::ExportEvents(const ExportJob& job)
         emit sgnTextNotify(tr("The events could not be read."));
         break;
     }
+}
+
+QString EventCenterWidget::WrittenFiles(const QStringList& paths)
+{
+    if (paths.size() < 2)
+        return {};
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return '\n'
+           + tr("The events fill %1 files in %2: %3.")
+                 .arg(paths.size())
+                 .arg(QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath()), names.join(", "));
 }
 
 void EventCenterWidget::OnTextNotify(const QString& info)

@@ -81,6 +81,8 @@ private:
     QString AskForExportPath();
     /// Runs on a worker thread.
     void ExportEvents(const ExportJob& job);
+    /// Of an export that wrote more than one file, which files these are.
+    static QString WrittenFiles(const QStringList& paths);
 
     std::unique_ptr<Ui::EventCenterWidget> m_ui;
     VornModel::GroupTreeModel* m_pTreeModel;
