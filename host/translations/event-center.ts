@@ -206,6 +206,14 @@
         <source>The events fill %1 files in %2: %3.</source>
         <translation>The events fill %1 files in %2: %3.</translation>
     </message>
+    <message>
+        <source>Records were pulled from the controllers. Press Search to show them.</source>
+        <translation>Records were pulled from the controllers. Press Search to show them.</translation>
+    </message>
+    <message>
+        <source>Offline, so nothing was extracted from: %1</source>
+        <translation>Offline, so nothing was extracted from: %1</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

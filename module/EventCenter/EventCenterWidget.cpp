@@ -350,8 +350,10 @@ void EventCenterWidget::OnClickDrawRerord()
     if (deviceIds.isEmpty())
         return;
 
-    m_extraction.Start(start, end, deviceIds);
+    m_extraction.Start(start, end, deviceIds, dialog.OfflineChoices());
     WaitDrawFinished();
+    // The table shows what was found before.
+    m_tableNote->SetText(tr("Records were pulled from the controllers. Press Search to show them."));
 }
 
 void EventCenterWidget::WaitDrawFinished()
