@@ -33,43 +33,44 @@ std::vector<int> Distribute(int amount, const std::vector<int>& weights)
 
 std::vector<int> ShareRoom(int room, const std::vector<ColumnNeed>& columns)
 {
-    // The texts rise together from level to level: their titles, what their cells need, their usual widths.
-    std::vector<size_t> texts;
+    // The columns rise together from level to level: the least that each needs (a text its title, a fixed column its
+    // cells too, up to its width); what the cells of the texts need; the widths of the fixed columns; the usual widths
+    // of the texts. Only the texts rise beyond.
+    std::vector<size_t> shown;
     std::vector<int> widths;
-    std::array<std::vector<int>, 3> levels;
+    std::array<std::vector<int>, 4> levels;
     std::vector<int> usual;
     for (size_t index = 0; index < columns.size(); ++index) {
         const ColumnNeed& column = columns[index];
         const int need = std::max(column.content, column.title);
         const bool isText = column.share.kind == ColumnShare::Text;
-        widths.push_back(isText ? column.title : column.share.width);
+        const int least = isText ? column.title : std::min(column.share.width, need);
+        widths.push_back(least);
         if (column.hidden)
             continue;
-        room -= widths.back();
-        if (!isText)
-            continue;
-        texts.push_back(index);
-        levels[0].push_back(column.title);
-        levels[1].push_back(need);
-        levels[2].push_back(std::max(column.share.width, need));
-        usual.push_back(std::max(column.share.width, 1));
+        room -= least;
+        shown.push_back(index);
+        levels[0].push_back(least);
+        levels[1].push_back(isText ? need : least);
+        levels[2].push_back(isText ? need : column.share.width);
+        levels[3].push_back(isText ? std::max(column.share.width, need) : column.share.width);
+        usual.push_back(isText ? std::max(column.share.width, 1) : 0);
     }
 
-    const auto rise = [&](const std::vector<int>& steps) {
-        const int part = std::min(room, std::accumulate(steps.begin(), steps.end(), 0));
-        const std::vector<int> parts = Distribute(part, steps);
-        for (size_t text = 0; text < texts.size(); ++text)
-            widths[texts[text]] += parts[text];
-        room -= part;
+    const auto give = [&](int amount, const std::vector<int>& weights) {
+        const std::vector<int> parts = Distribute(amount, weights);
+        for (size_t column = 0; column < shown.size(); ++column)
+            widths[shown[column]] += parts[column];
+        room -= amount;
     };
     for (size_t level = 1; level < levels.size() && room > 0; ++level) {
         std::vector<int> steps;
-        for (size_t text = 0; text < texts.size(); ++text)
-            steps.push_back(std::max(0, levels[level][text] - widths[texts[text]]));
-        rise(steps);
+        for (size_t column = 0; column < shown.size(); ++column)
+            steps.push_back(std::max(0, levels[level][column] - widths[shown[column]]));
+        give(std::min(room, std::accumulate(steps.begin(), steps.end(), 0)), steps);
     }
     if (room > 0)
-        rise(usual);
+        give(room, usual);
     return widths;
 }
 

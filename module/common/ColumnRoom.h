@@ -11,7 +11,7 @@ struct ColumnShare
 {
     enum Kind {
         Text,  ///< Grows with the view, and gives room up when the view is narrow.
-        Fixed, ///< A check box or a row's controls: always its own width.
+        Fixed, ///< A check box or a row's controls: never wider than its width.
     };
 
     int width; ///< What the column gets in a view that has just the room for all of them.
@@ -28,9 +28,10 @@ struct ColumnNeed
 };
 
 /// The widths of the columns in a room of this many pixels. The texts never get less than their titles need. Room
-/// beyond that goes first to the texts whose cells would be cut, in proportion to what each lacks, then to those below
-/// their usual widths, and what is left to all texts in proportion to their usual widths. So a text is cut only when
-/// none has room to spare, and the view scrolls sideways only when the titles alone are too wide for it.
+/// beyond that goes first to the texts whose cells would be cut, in proportion to what each lacks, then to the fixed
+/// columns up to their widths, then to the texts below their usual widths, and what is left to all texts in proportion
+/// to their usual widths. So a text is cut only when no column has room to spare, a fixed column gives up only what
+/// its cells do not need, and the view scrolls sideways only when the titles alone are too wide for it.
 std::vector<int> ShareRoom(int room, const std::vector<ColumnNeed>& columns);
 
 /// Keeps a table's columns sharing the width of its view, whenever that changes and whenever its rows do. It belongs to

@@ -195,7 +195,12 @@ public:
         Look("event center");
         auto* departments = Child<DeptComboBox>(Child(m_page, "pEventCenterWidget"));
         Departments(departments, "event center");
-        Click(m_page, "m_btnQuery");
+        {
+            const HeldWorkers held;
+            Click(m_page, "m_btnQuery");
+            Look("events being searched");
+        }
+        WaitUntil([this] { return Child<QPushButton>(m_page, "m_btnQuery")->isEnabled(); }, "the end of the search");
         Look("events found");
         WithModal([&] { Click(m_page, "btnDraw"); }, [&](QDialog* dialog) { Look("record extraction", dialog); });
         QTreeView* table = Child<VornComponent::QorTableView>(Child(m_page, "pEventCenterWidget"))->GetView();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -132,7 +133,7 @@ private slots:
     {
         EventFixture f;
         const EventPageDriver page = f.Page();
-        const auto* note = Child<EmptyListNote>(f.widget.get());
+        const auto* note = Child<EmptyListNote>(page.Table());
         QVERIFY(f.host->AddEvents(Swipes(3)));
         QCOMPARE(note->text(), "Choose the filters, then press Search.");
         QVERIFY(note->isVisible());
@@ -146,6 +147,35 @@ private slots:
         QCOMPARE(page.Pager()->GetCount(), 0);
     }
 
+    void aSearchSaysThatItRunsAndLeavesTheWindowFree()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents(Swipes(130)));
+        page.Search();
+        page.SetPageSize(50);
+        page.ChooseDepartment(Engineering);
+        const auto* note = Child<EmptyListNote>(page.Table());
+        const auto* search = Child<QPushButton>(f.widget.get(), "m_btnQuery");
+        {
+            const HeldWorkers held;
+            page.StartSearch();
+            QVERIFY(!search->isEnabled());
+            QVERIFY(!page.Pager()->isEnabled());
+            QVERIFY(!Child<QPushButton>(f.widget.get(), "btnExport")->isEnabled());
+            QCOMPARE(note->text(), "Searching the stored events, please wait.");
+            QCOMPARE(page.Column(EventColumn::PersonId), {});
+            // The window answers meanwhile.
+            page.TypeName("Person 1");
+            QCOMPARE(Child<QLineEdit>(f.widget.get(), "lineEditPersonName")->text(), "Person 1");
+        }
+        page.AwaitSearch();
+        QVERIFY(!note->isVisible());
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 50));
+        QCOMPARE(page.Pager()->GetCount(), 130);
+        QVERIFY(page.Pager()->isEnabled());
+    }
+
     void theNoteOfAPageShownLaterLiesAmongTheRows()
     {
         HostFixture host;
@@ -157,7 +187,7 @@ private slots:
 
         stack.setCurrentWidget(page);
         const QWidget* rows = EventPageDriver(page).Table()->viewport();
-        QTRY_VERIFY(rows->geometry().contains(Child<EmptyListNote>(page)->geometry()));
+        QTRY_VERIFY(rows->geometry().contains(Child<EmptyListNote>(EventPageDriver(page).Table())->geometry()));
     }
 
     void aDepartmentTakesThoseBelowItAlong()
@@ -333,15 +363,32 @@ private slots:
             QVERIFY(label("lblRemarkText")->text().endsWith("r…"));
             QCOMPARE(label("lblNameText")->text(), "Person 1");
             QVERIFY(label("lblDepartmentText")->toolTip().endsWith("Engineering"));
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(0, {}));
             QCOMPARE(label("lblCardNumText")->text(), CardOf(1));
             QVERIFY(IsAllRed(PictureOn(panel, "picCaptureIcon")));
             QVERIFY(IsAllRed(PictureOn(panel, "picDeviceEventIcon")));
         });
         page.WithDetails(1, [&](CFloatDialog* panel) {
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(1, {}));
+            QVERIFY(!page.Table()->selectionModel()->isRowSelected(0, {}));
             for (const char* name : {"lblNameText", "lblDepartmentText", "lblCardNumText"})
                 QCOMPARE(Child<QLabel>(panel, name)->text() + Child<QLabel>(panel, name)->toolTip(), "");
             for (const char* name : {"picCaptureIcon", "picDeviceEventIcon"})
                 QVERIFY(!PictureOn(panel, name).isNull() && !IsAllRed(PictureOn(panel, name)));
+        });
+    }
+
+    void theDepartmentOfAnEventEndsWithItsOwnName()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents({Swipe(0, 151)}));
+        page.Search();
+        page.WithDetails(0, [&](CFloatDialog* panel) {
+            const auto* department = Child<QLabel>(panel, "lblDepartmentText");
+            QCOMPARE(department->toolTip(), "Company/Engineering/Firmware");
+            QVERIFY2(department->text().endsWith("/Firmware"), qPrintable(department->text()));
+            QVERIFY(department->fontMetrics().horizontalAdvance(department->text()) <= department->width());
         });
     }
 

@@ -29,12 +29,12 @@ private slots:
         QTest::addColumn<int>("room");
         QTest::addColumn<std::vector<int>>("widths");
         // A check box of 40, then two texts of usual width 100 and 200 whose cells need 150 and 80 and whose titles
-        // need 60 and 50, controls of 80, and a hidden column that takes no room.
+        // need 60 and 50, controls of 80 whose cells need more, and a hidden column that takes no room.
         QTest::newRow("the usual room") << 420 << std::vector<int>{40, 150, 150, 80};
         QTest::newRow("room to spare goes by the usual widths") << 570 << std::vector<int>{40, 183, 267, 80};
         QTest::newRow("the cut text comes first") << 370 << std::vector<int>{40, 150, 100, 80};
-        QTest::newRow("both cut alike") << 250 << std::vector<int>{40, 75, 55, 80};
-        QTest::newRow("the titles stay whole and the view scrolls") << 200 << std::vector<int>{40, 60, 50, 80};
+        QTest::newRow("the check box gives up what it does not need") << 250 << std::vector<int>{20, 90, 60, 80};
+        QTest::newRow("the titles stay whole and the view scrolls") << 200 << std::vector<int>{20, 60, 50, 80};
     }
 
     void columnsShareTheRoomOfTheirTable()
