@@ -33,6 +33,9 @@ public:
     explicit Host(const Options& options);
     ~Host();
 
+    /// How long a store write waits for a lock that another connection holds.
+    static constexpr std::chrono::milliseconds StorePatience{2000};
+
     /// The peer plugin through which a plugin finds the services.
     KvPluginAPI::IAbstractFerrow* Locator();
 
@@ -70,6 +73,12 @@ public:
     void RefuseStoreWrite(int n);
     /// True from RefuseStoreWrite() until that write has come.
     bool IsStoreRefusalPending() const;
+    /// From the n-th store write from now on, another connection holds the store's write lock, so that the store's
+    /// writes fail as they do when a second program holds it; 0 lets go. See Database::LockOut().
+    void LockStore(int n, std::chrono::milliseconds patience = StorePatience);
+    /// From the n-th write to the device's controller on: the lock is taken as that write arrives.
+    void LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience = StorePatience);
+    bool IsStoreLocked() const;
     /// True when no controller has work left and every notification has been delivered.
     bool IsIdle() const;
 
