@@ -10,11 +10,17 @@ namespace StandIn {
 namespace {
 
 constexpr int ApplicationId = 0x4F73746C; // "Ostl"
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 /// Added in version 2: the changes that have begun at a controller and not yet ended.
 constexpr auto ChangeTables = R"sql(
 CREATE TABLE IF NOT EXISTS change_under_way (id INTEGER PRIMARY KEY, device_id INTEGER, kind TEXT, record TEXT);
+)sql";
+
+/// Added in version 3: for each controller, the door-by-door anti-passback rule that was saved last, which is the one
+/// that the controller follows; 0 when one was removed after it. Controllers without a row have had no save since.
+constexpr auto SaveOrderTables = R"sql(
+CREATE TABLE IF NOT EXISTS anti_passback_saved_last (device_id INTEGER PRIMARY KEY, rule_id INTEGER NOT NULL);
 )sql";
 
 // Lists of numbers are JSON arrays. Rules, reader records and events outlive their device, and members their person,
@@ -146,7 +152,7 @@ void CheckLayout(SQLite::Database& connection, int version)
 
 void CreateSchema(SQLite::Database& connection)
 {
-    connection.exec(std::string("BEGIN;") + Tables + ChangeTables
+    connection.exec(std::string("BEGIN;") + Tables + ChangeTables + SaveOrderTables
                     + "PRAGMA application_id = " + std::to_string(ApplicationId)
                     + "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
@@ -171,8 +177,8 @@ void CheckSchema(SQLite::Database& connection)
 void UpgradeSchema(SQLite::Database& connection)
 {
     if (Pragma(connection, "user_version") < SchemaVersion)
-        connection.exec(std::string("BEGIN;") + ChangeTables + "PRAGMA user_version = " + std::to_string(SchemaVersion)
-                        + "; COMMIT");
+        connection.exec(std::string("BEGIN;") + ChangeTables + SaveOrderTables
+                        + "PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
 
 } // namespace StandIn

@@ -194,6 +194,22 @@
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Not in force: a later change switched off the doors of %1.</source>
+        <translation>Not in force: a later change switched off the doors of %1.</translation>
+    </message>
+    <message>
+        <source>Not in force: %1 follows &quot;%2&quot;, saved after it.</source>
+        <translation>Not in force: %1 follows &quot;%2&quot;, saved after it.</translation>
+    </message>
+    <message>
+        <source>%1 (not in force)</source>
+        <translation>%1 (not in force)</translation>
+    </message>
+    <message>
+        <source>%1 (not in force: &quot;%2&quot; is)</source>
+        <translation>%1 (not in force: &quot;%2&quot; is)</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassbackGraphicsWidget</name>

@@ -35,6 +35,7 @@ private slots:
 
         b.ui.Click("btnSwitch");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
         for (int n = 1;; ++n) {
@@ -147,6 +148,7 @@ private slots:
         b.ui.Open("Front Door");
         b.ui.Type("lineDoorName", "Renamed");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
 
