@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "ServiceSet.h"
 #include "util/DPrintLog.h"
+#include "util/DeviceStateSource.h"
 #include "util/QSystem.h"
 
 namespace StandIn {
@@ -84,6 +85,11 @@ Tolvane::RightManagerAnalyse& Host::Rules()
 }
 
 VornModel::ACSUserDataManager& Host::Users()
+{
+    return m_parts->services.users;
+}
+
+VornModel::IDepartmentEditing& Host::Departments()
 {
     return m_parts->services.users;
 }

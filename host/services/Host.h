@@ -9,6 +9,7 @@
 #include "records/RuleService.h"
 #include "records/TreeModelExpand.h"
 #include "records/UserDataManager.h"
+#include "util/DepartmentEditing.h"
 
 #include <chrono>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     IHostMessageBus& Bus();
     Tolvane::RightManagerAnalyse& Rules();
     VornModel::ACSUserDataManager& Users();
+    /// What the department tree model edits through, which the user-data manager offers beside its own operations.
+    VornModel::IDepartmentEditing& Departments();
     VornModel::ACSTreeModelExpand& Expander();
 
     /// The controller behind a device. It stays until the host goes, even if the device is deleted.

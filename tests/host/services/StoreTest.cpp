@@ -294,11 +294,11 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     TestHost host;
     ulong deepest = Legal;
     for (const char* name : {"3", "4", "5"})
-        deepest = host->Users().AddDepartment(deepest, name);
+        deepest = host->Departments().AddDepartment(deepest, name);
     QVERIFY(deepest != 0);
-    QCOMPARE(host->Users().AddDepartment(deepest, "6"), 0);
-    QCOMPARE(host->Users().AddDepartment(99, "Orphan"), 0);
-    QCOMPARE(host->Users().RenameDepartment(Legal, "Law"), 0);
+    QCOMPARE(host->Departments().AddDepartment(deepest, "6"), 0);
+    QCOMPARE(host->Departments().AddDepartment(99, "Orphan"), 0);
+    QCOMPARE(host->Departments().RenameDepartment(Legal, "Law"), 0);
     QVERIFY(host->DeletePerson(PersonId(160)));
     QCOMPARE(host->Users().GetPersonDepSzie(Engineering), 199);
     host.Restart();
@@ -306,9 +306,9 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     VornModel::ACSUserDataManager& users = host->Users();
     QCOMPARE(users.ChangeDepStuToString(users.GetMapDepartmentInfo().at(deepest)), "Company/Law/3/4/5");
     QCOMPARE(users.GetPersonCode(PersonId(160)), 0);
-    QVERIFY(users.RemoveDepartment(Company) != 0);
-    QVERIFY(users.RemoveDepartment(Engineering) != 0);
-    QCOMPARE(users.RemoveDepartment(Legal), 0);
+    QVERIFY(host->Departments().RemoveDepartment(Company) != 0);
+    QVERIFY(host->Departments().RemoveDepartment(Engineering) != 0);
+    QCOMPARE(host->Departments().RemoveDepartment(Legal), 0);
 
     std::vector<ulong> below;
     users.GetChildDepIDByDepID(Company, below);
