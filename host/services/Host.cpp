@@ -10,6 +10,7 @@ namespace StandIn {
 namespace {
 
 constexpr auto LogName = "ostrel.log";
+static_assert(Host::StorePatience == Database::Patience);
 
 void LogStoreError(const char* reason)
 {
@@ -63,6 +64,11 @@ VornLogic::IDeviceManager& Host::Devices()
 }
 
 IAcsDataManager& Host::Data()
+{
+    return m_parts->services.data;
+}
+
+IAcsChangeJournal& Host::Journal()
 {
     return m_parts->services.data;
 }
@@ -163,6 +169,21 @@ void Host::RefuseStoreWrite(int n)
 bool Host::IsStoreRefusalPending() const
 {
     return m_parts->store.db.IsRefusalPending();
+}
+
+void Host::LockStore(int n, std::chrono::milliseconds patience)
+{
+    m_parts->store.db.LockOut(n, patience);
+}
+
+void Host::LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience)
+{
+    ControllerOf(deviceId).CallAtWrite(n, [this, patience] { LockStore(1, patience); });
+}
+
+bool Host::IsStoreLocked() const
+{
+    return m_parts->store.db.IsLockedOut();
 }
 
 bool Host::IsIdle() const

@@ -2,6 +2,7 @@
 
 #include "controllers/Controller.h"
 #include "records/AcsDataManager.h"
+#include "records/ChangeJournal.h"
 #include "records/Devices.h"
 #include "records/MessageBus.h"
 #include "records/PluginApi.h"
@@ -31,11 +32,16 @@ public:
     explicit Host(const Options& options);
     ~Host();
 
+    /// How long a store write waits for a lock that another connection holds.
+    static constexpr std::chrono::milliseconds StorePatience{2000};
+
     /// The peer plugin through which a plugin finds the services.
     KvPluginAPI::IAbstractFerrow* Locator();
 
     VornLogic::IDeviceManager& Devices();
     IAcsDataManager& Data();
+    /// The record of changes under way, which the data manager offers beside its own operations.
+    IAcsChangeJournal& Journal();
     IHostMessageBus& Bus();
     Tolvane::RightManagerAnalyse& Rules();
     VornModel::ACSUserDataManager& Users();
@@ -66,6 +72,12 @@ public:
     void RefuseStoreWrite(int n);
     /// True from RefuseStoreWrite() until that write has come.
     bool IsStoreRefusalPending() const;
+    /// From the n-th store write from now on, another connection holds the store's write lock, so that the store's
+    /// writes fail as they do when a second program holds it; 0 lets go. See Database::LockOut().
+    void LockStore(int n, std::chrono::milliseconds patience = StorePatience);
+    /// From the n-th write to the device's controller on: the lock is taken as that write arrives.
+    void LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience = StorePatience);
+    bool IsStoreLocked() const;
     /// True when no controller has work left and every notification has been delivered.
     bool IsIdle() const;
 

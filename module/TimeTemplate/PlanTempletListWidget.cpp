@@ -4,6 +4,7 @@
 #include "HolidayPlanRequests.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ColumnRoom.h"
 #include "common/ControllerRollback.h"
 #include "common/EmptyListNote.h"
 #include "common/Lookups.h"
@@ -14,8 +15,6 @@
 #include "common/TemplatePlaces.h"
 #include "common/TextLimits.h"
 
-#include <QScrollBar>
-
 using namespace NamedRecords;
 
 namespace {
@@ -25,6 +24,8 @@ enum Column { CheckColumn, NameColumn, OperationColumn, ColumnCount };
 constexpr size_t MaxTemplates = 256;
 constexpr int MinColumnWidth = 40;
 constexpr int OperationColumnWidth = 75;
+/// The names take whatever the view has beyond the check boxes and the controls.
+constexpr int LeastNameWidth = 100;
 
 bool IsChecked(const QStandardItem* box)
 {
@@ -90,6 +91,8 @@ void PlanTempletListWidget::InitTimeZoneTable()
     SetUpListView(view);
     view->header()->setMinimumSectionSize(MinColumnWidth);
     m_listNote = EmptyListNote::Over(view);
+    m_columnRoom = new ColumnRoom(
+        view, {{MinColumnWidth, ColumnShare::Fixed}, {LeastNameWidth}, {OperationColumnWidth, ColumnShare::Fixed}});
     connect(view, &QTreeView::pressed, this, &PlanTempletListWidget::TimeZoneIndexChange);
     connect(view, &QTreeView::doubleClicked, this, &PlanTempletListWidget::OnDoubleClickedTimeZoneIndex);
 }
@@ -108,10 +111,7 @@ void PlanTempletListWidget::ConnectControls()
 
 void PlanTempletListWidget::resizeEvent(QResizeEvent* /*event*/)
 {
-    // With room for the scroll bar, or a long list would scroll sideways and hide its check boxes.
-    QTreeView* view = m_ui->m_listTimeZone;
-    const int available = view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width();
-    SetColumnWidths(view, {MinColumnWidth, available - MinColumnWidth - OperationColumnWidth, OperationColumnWidth});
+    m_columnRoom->Fit();
 }
 
 // The list

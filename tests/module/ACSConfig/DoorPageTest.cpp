@@ -1,6 +1,7 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
 #include "shell/HostServiceTable.h"
+#include "support/DamagedFiles.h"
 
 #include <QSpinBox>
 #include <QThread>
@@ -150,6 +151,17 @@ private slots:
         ui.Open("Lobby");
         QVERIFY(!ui.IsFormShown());
         QCOMPARE(host.TakeToasts(), {"Get door Cfg data failed!"});
+    }
+
+    void ADoorIsNotShownFromADamagedController()
+    {
+        DoorBench b;
+        b.Alter(MainGate, 0, [](AcsDoorCfgData& door) { door.holdTimeMs = 3000; });
+        QVERIFY(WriteOverclaimingControllerFile(b.host.Path("data/controllers/1.state")));
+        b.host.ExpectPrompt("Get door Cfg data failed!");
+        b.ui.Open("Front Door");
+        b.host.Settle();
+        QVERIFY(!b.ui.IsFormShown());
     }
 
     void ADeletedControllerTakesItsReadersAlong()
