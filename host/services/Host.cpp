@@ -157,6 +157,11 @@ void Host::SetGroupDownloadRunning(bool running)
     m_parts->services.downloads.SetGroupDownloadRunning(running);
 }
 
+void Host::SetDownloadTimeout(std::chrono::milliseconds timeout)
+{
+    m_parts->services.downloads.SetTimeout(timeout);
+}
+
 void Host::SetCardShowType(int cardShowType)
 {
     m_parts->services.users.SetCardShowType(cardShowType);

@@ -67,6 +67,8 @@ public:
     /// This and the two below last until the host goes.
     void SetOnline(int64_t deviceId, bool online);
     void SetGroupDownloadRunning(bool running);
+    /// In place of the option's, from the next download on.
+    void SetDownloadTimeout(std::chrono::milliseconds timeout);
     void SetCardShowType(int cardShowType);
 
     /// Makes the store refuse the n-th write from now, counted from 1; 0 calls that off.

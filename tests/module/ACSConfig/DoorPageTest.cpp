@@ -83,13 +83,13 @@ private slots:
         b.host.Settle();
         auto* form = Child<OstrelUI::ACSDoorSetParameter>(b.page.get());
         form->LoadDoor(Door(MainGate, 0));
-        gate.SetSilent(true);
+        b.host.Silence(gate, true);
         form->LoadDoor(Door(MainGate, 1));
         b.host.Settle();
         QVERIFY(!b.ui.IsChecked("rdbKeepOpen"));
         QVERIFY(b.ui.IsWaiting());
 
-        gate.SetSilent(false);
+        b.host.Silence(gate, false);
         form->LoadDoor(Door(MainGate, 0));
         form->LoadDoor(Door(Warehouse, 0));
         b.host.Settle();
@@ -111,11 +111,11 @@ private slots:
         };
 
         b.ui.Open("Lane 1");
-        turnstile.SetSilent(true);
+        b.host.Silence(turnstile, true);
         b.ui.Open("Lane 2");
         QCOMPARE(b.host.TakeToasts(), {"Get door Cfg data failed!"});
         QVERIFY(!b.ui.IsFormShown());
-        turnstile.SetSilent(false);
+        b.host.Silence(turnstile, false);
         pressEverything();
 
         b.ui.Open("Lane 1");

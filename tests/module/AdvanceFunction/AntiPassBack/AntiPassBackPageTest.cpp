@@ -148,7 +148,7 @@ private slots:
             const QString before = Snapshot(tab);
             for (int write = 1;; ++write) {
                 const bool silent = fault == "silence" && write == 1;
-                controller.SetSilent(silent);
+                host.Silence(controller, silent);
                 controller.RefuseWrite(fault == "controller" ? write : 0);
                 host->RefuseStoreWrite(fault == "store" ? write : 0);
                 change();
@@ -233,7 +233,7 @@ private slots:
             tab.page.Notify(&info);
         };
 
-        controller.SetSilent(true);
+        host.Silence(controller, true);
         QTimer poll;
         AfterWrites(poll, controller, 2, [&] {
             tab.rules.ClickSwitch(0);
