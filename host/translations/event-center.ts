@@ -214,6 +214,14 @@
         <source>Offline, so nothing was extracted from: %1</source>
         <translation>Offline, so nothing was extracted from: %1</translation>
     </message>
+    <message>
+        <source>Choose a category first</source>
+        <translation>Choose a category first</translation>
+    </message>
+    <message>
+        <source>While Event is All, every event is searched. Choose a category to search for one of its events.</source>
+        <translation>While Event is All, every event is searched. Choose a category to search for one of its events.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

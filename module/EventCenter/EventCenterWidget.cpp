@@ -12,6 +12,7 @@
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/ColumnRoom.h"
+#include "common/ComboPlaceholder.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
@@ -136,7 +137,8 @@ void EventCenterWidget::InitFilters()
     SetUpControllerTree(m_ui->wgtDevice, m_pTreeModel);
     for (const CategoryChoice& category : CategoryChoices())
         m_ui->cmbAlarm->addItem(category.title);
-    m_ui->cmbEvent->setEnabled(false);
+    new ComboPlaceholder(m_ui->cmbEvent, tr("Choose a category first"));
+    OnSelAlarmCboItem(m_ui->cmbAlarm->currentIndex());
     InitDateRange();
     m_ui->lineEditCardNo->setValidator(new QRegExpValidator(QRegExp("^[0-9a-zA-Z]*$"), this));
     m_ui->lineEditCardNo->setMaxLength(LongestCardText);
@@ -163,6 +165,9 @@ void EventCenterWidget::OnSelAlarmCboItem(int index)
     for (const int code : category.codes)
         m_ui->cmbEvent->addItem(category.nameOf(code), code);
     m_ui->cmbEvent->setEnabled(!category.codes.empty());
+    m_ui->cmbEvent->setToolTip(category.codes.empty() ? tr("While Event is All, every event is searched. Choose a "
+                                                           "category to search for one of its events.")
+                                                      : QString());
 
     // Many names differ only at their ends, which the narrow box would cut off.
     QAbstractItemView* list = m_ui->cmbEvent->view();

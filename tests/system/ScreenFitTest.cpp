@@ -207,6 +207,7 @@ public:
         WithModal([&] { ClickRowControl(table, 0, ACSTableOperateItemWidget::Detail); },
                   [&](QDialog* panel) {
                       Look("event details", panel);
+                      Look("events beside their details");
                       panel->reject();
                   });
     }

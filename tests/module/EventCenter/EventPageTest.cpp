@@ -1,11 +1,13 @@
 #include "EventCenter/EventRows.h"
 #include "EventCenter/EventSelection.h"
 #include "EventFixture.h"
+#include "common/ComboPlaceholder.h"
 #include "common/EmptyListNote.h"
 #include "kit/DateTimeEdits.h"
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -108,6 +110,29 @@ private slots:
         QCOMPARE(found(), "1002");
         page.ClickSource("Warehouse");
         QCOMPARE(found(), "1002 1003");
+    }
+
+    void theEventBoxSaysWhyItIsEmpty()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        auto* events = Child<QComboBox>(f.widget.get(), "cmbEvent");
+        const auto* placeholder = Child<ComboPlaceholder>(events);
+        QCOMPARE(placeholder->PlaceholderText(), "Choose a category first");
+        for (const QString category : {"All", "Alarm", "All"}) {
+            page.ChooseCategory(category);
+            const bool all = category == "All";
+            QCOMPARE(events->count() == 0, all);
+            QCOMPARE(events->isEnabled(), !all);
+            QCOMPARE(events->toolTip().isEmpty(), !all);
+        }
+        // Painted, but not an item of the box.
+        const QImage box = events->grab().toImage();
+        const QColor background = box.pixelColor(box.width() / 2, 2);
+        int marked = 0;
+        for (int x = 0; x < box.width() / 2; ++x)
+            marked += box.pixelColor(x, box.height() / 2) != background;
+        QVERIFY(marked > 10);
     }
 
     void aRangeThatIsRefusedKeepsTheRows()
