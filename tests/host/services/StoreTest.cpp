@@ -479,8 +479,10 @@ void StoreTest::TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore()
         store.exec("DROP TABLE anti_passback_saved_last; PRAGMA user_version = 2");
     }
     host.Restart();
-    auto& rules = dynamic_cast<StandIn::RuleService&>(host->Rules());
-    const auto saved = [&] { return rules.DoorByDoorAntiPassBacksSavedLast(); };
+    // Each start has a rule service of its own.
+    const auto saved = [&] {
+        return dynamic_cast<StandIn::RuleService&>(host->Rules()).DoorByDoorAntiPassBacksSavedLast();
+    };
     using Saved = std::map<int64_t, uint32_t>;
 
     AcsAntiPassBack_t rule;
