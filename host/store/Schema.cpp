@@ -11,6 +11,8 @@ namespace {
 
 constexpr int ApplicationId = 0x4F73746C; // "Ostl"
 constexpr int SchemaVersion = 3;
+constexpr int ChangeTablesVersion = 2;
+constexpr int SaveOrderVersion = 3;
 
 /// Added in version 2: the changes that have begun at a controller and not yet ended.
 constexpr auto ChangeTables = R"sql(
@@ -122,7 +124,8 @@ std::set<std::string> ColumnsOf(SQLite::Database& connection, const std::string&
 std::vector<std::pair<std::string, std::set<std::string>>> ExpectedLayout(int version)
 {
     SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    fresh.exec(std::string(Tables) + (version < SchemaVersion ? "" : ChangeTables));
+    fresh.exec(std::string(Tables) + (version >= ChangeTablesVersion ? ChangeTables : "")
+               + (version >= SaveOrderVersion ? SaveOrderTables : ""));
     std::vector<std::pair<std::string, std::set<std::string>>> layout;
     SQLite::Statement objects(fresh, "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY type");
     while (objects.executeStep()) {

@@ -130,6 +130,8 @@ void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched_data()
                              << "the table first_card_person";
     QTest::newRow("the table of changes") << "DROP TABLE change_under_way"
                                           << "the table change_under_way";
+    QTest::newRow("the table of the rules saved last") << "DROP TABLE anti_passback_saved_last"
+                                                       << "the table anti_passback_saved_last";
     QTest::newRow("a column") << "ALTER TABLE person DROP COLUMN telephone"
                               << "the column telephone of the table person";
     QTest::newRow("a view") << "DROP VIEW template_use"

@@ -1,4 +1,5 @@
 #include "TestHost.h"
+#include "services/RuleService.h"
 
 #include <QDirIterator>
 
@@ -63,6 +64,7 @@ private slots:
     void PasswordsAreSealed();
     void ThreadsAgree();
     void ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore();
+    void TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore();
 };
 
 void StoreTest::TemplatesSurviveAndFollowTheirHolidays()
@@ -465,6 +467,41 @@ void StoreTest::ThreadsAgree()
     QCOMPARE(held.size(), Threads * Rounds);
     for (const auto& [place, timeTemplate] : held)
         QCOMPARE(host->Data().GetTemplateIndexOnDevice(timeTemplate.id, MainGate), place);
+}
+
+void StoreTest::TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore()
+{
+    TestHost host;
+    host.Stop();
+    {
+        // The store as the second version of the program left it.
+        SQLite::Database store((host.options.dataDir + "/store.db").toStdString(), SQLite::OPEN_READWRITE);
+        store.exec("DROP TABLE anti_passback_saved_last; PRAGMA user_version = 2");
+    }
+    host.Restart();
+    // Each start has a rule service of its own.
+    const auto saved = [&] {
+        return dynamic_cast<StandIn::RuleService&>(host->Rules()).DoorByDoorAntiPassBacksSavedLast();
+    };
+    using Saved = std::map<int64_t, uint32_t>;
+
+    AcsAntiPassBack_t rule;
+    for (const uint32_t id : {1U, 2U, 3U}) {
+        rule.nID = id;
+        rule.nDeviceID = Tower;
+        rule.nDeviceLevel = id == 3 ? 1 : 0;
+        QCOMPARE(host->Rules().AddAntiPassBack(rule), ResultOk);
+    }
+    QCOMPARE(saved(), (Saved{{Tower, 2}}));
+    QVERIFY(host->Rules().GetAntiPassBackByID(rule, 1));
+    QCOMPARE(host->Rules().EditAntiPassBack(rule), ResultOk);
+    host.Restart();
+    QCOMPARE(saved(), (Saved{{Tower, 1}}));
+
+    QCOMPARE(host->Rules().RemoveAntiPassBack(3), ResultOk);
+    QCOMPARE(saved(), (Saved{{Tower, 1}}));
+    QCOMPARE(host->Rules().RemoveAntiPassBack(2), ResultOk);
+    QCOMPARE(saved(), (Saved{{Tower, 0}}));
 }
 
 QTEST_GUILESS_MAIN(StoreTest)
