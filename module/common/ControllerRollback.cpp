@@ -20,16 +20,10 @@ void EndRecord(int64_t changeId)
 
 } // namespace
 
-void ControllerRollback::Touch(int64_t deviceId, WayBack wayBack)
-{
-    // An offline controller refuses every request, so the change cannot reach it either.
-    if (Services::Devices().IsDeviceOnline(deviceId))
-        m_touched.push_back({deviceId, std::move(wayBack), 0});
-}
-
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
 {
-    if (!Services::Devices().IsDeviceOnline(deviceId))
+    // An offline controller refuses every request, so the change cannot reach it either.
+    if (!kind.owedWhileOffline && !Services::Devices().IsDeviceOnline(deviceId))
         return;
     const int64_t changeId = Services::Data().BeginChange(deviceId, kind.name, record);
     m_touched.push_back({deviceId, [&kind, deviceId, record] { return kind.putBack(deviceId, record); }, changeId});

@@ -13,6 +13,8 @@ struct WayBackKind
     const char* name; ///< Kept in the store, so never renamed.
     bool (*putBack)(int64_t deviceId, const QByteArray& record);
     bool reachesController = true; ///< False for one that only mends the store.
+    /// True when the store's change leaves an offline controller behind, so that it is owed the way back too.
+    bool owedWhileOffline = false;
 };
 
 /// What a change has done at the controllers, and the way back from it.
@@ -36,10 +38,8 @@ public:
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
 
-    /// A way back that a crash loses. Nothing for a controller that is offline.
-    void Touch(int64_t deviceId, WayBack wayBack);
-    /// A way back that a crash does not lose; nothing for a controller that is offline. Should the store refuse to
-    /// keep it, the change still goes ahead.
+    /// A way back that a crash does not lose; nothing for a controller that is offline, unless the kind is owed
+    /// while offline. Should the store refuse to keep it, the change still goes ahead.
     void Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
     /// Call it right after the change's last write to the store.
     void Commit();

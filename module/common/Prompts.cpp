@@ -38,6 +38,22 @@ public:
                   "shows. Make the change again once the controller answers.")
             .arg(Names(deviceIds));
     }
+
+    /// Follows a failure text of the change's own.
+    static QString NotTakenBack(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("It could not be taken back at %1, so the doors there may not do what the list shows. Make the "
+                  "change again once the controller answers.")
+            .arg(Names(deviceIds));
+    }
+
+    /// Follows the text of a change that the store has taken.
+    static QString NotReached(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("These controllers have not taken it, so the doors there may not do what the list shows: %1. They "
+                  "are given it when they answer again.")
+            .arg(Names(deviceIds));
+    }
 };
 
 QString PromptTitle(const QWidget* owner)
@@ -61,10 +77,19 @@ bool Confirm(QWidget* owner, const QString& question)
 
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
 {
-    if (!differing.empty())
-        ShowNotice(owner, Texts::Differing(differing));
-    else if (!failure.isEmpty())
-        ShowNotice(owner, failure);
+    if (differing.empty()) {
+        if (!failure.isEmpty())
+            ShowNotice(owner, failure);
+    } else {
+        ShowNotice(owner,
+                   failure.isEmpty() ? Texts::Differing(differing) : failure + "\n\n" + Texts::NotTakenBack(differing));
+    }
+}
+
+void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed)
+{
+    if (!missed.empty())
+        ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
 }
 
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)

@@ -47,16 +47,40 @@ bool PutBackTemplate(uint32_t templateId, int64_t deviceId)
            || Services::Rules().RightDataDownDeviceAntiPass(deviceId, templateId) != 0;
 }
 
+int StoreTemplateEdit(const VornLogic::AcsPlanTempletInfo_t& edited, std::vector<int64_t>& missed)
+{
+    const bool isUsed = Services::Data().IsTimeTemplateUsed(edited.id);
+    ControllerRollback rollback;
+    for (const int64_t deviceId : isUsed ? ControllersHolding(edited.id) : std::vector<int64_t>())
+        rollback.Touch(deviceId, TemplateWayBack, TemplateRecord(edited.id));
+
+    // A controller that is out of reach must not keep the others, or the store, from getting the change.
+    const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(edited) != 0;
+    if (const int result = Services::Data().ModifyTimeTemplate(edited)) {
+        missed = rollback.PutBack();
+        return result;
+    }
+    // One answer for all the holders tells nothing of each, so each is given what the store now holds.
+    if (delivered)
+        rollback.Commit();
+    else
+        missed = rollback.PutBack();
+    return 0;
+}
+
 QByteArray TemplateRecord(uint32_t templateId)
 {
     return QByteArray::number(templateId);
 }
 
-const WayBackKind TemplateWayBack{"template", [](int64_t deviceId, const QByteArray& record) {
+// A template's holder is owed what the store holds even while it is offline: the store changes without it.
+const WayBackKind TemplateWayBack{"template",
+                                  [](int64_t deviceId, const QByteArray& record) {
                                       bool isNumber = false;
                                       const uint32_t templateId = record.toUInt(&isNumber);
                                       return !isNumber || PutBackTemplate(templateId, deviceId);
-                                  }};
+                                  },
+                                  true, true};
 
 const WayBackKind TemplatePlaceWayBack{
     "template place",

@@ -138,6 +138,10 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
         QCOMPARE(round.Shown(), round.ShownByANewPage());
     if (IsCarriedOut(outcome, wanted) || (change.onlyPushed && IsStored(outcome, wanted)))
         return;
+    if (change.storedRegardless && IsStored(outcome, wanted)) {
+        QVERIFY2(NamesDiffering(outcome.messages, "Main Gate"), "A controller misses the change, and nothing names it");
+        return;
+    }
 
     QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
     QCOMPARE(outcome.settings, round.before.settings);
@@ -193,7 +197,7 @@ void FailTwice()
             continue;
         }
         QVERIFY(!round.IsStuck());
-        QVERIFY2(outcome->messages.contains(DifferingNotice("Main Gate")), qPrintable(outcome->messages.join(" | ")));
+        QVERIFY2(NamesDiffering(outcome->messages, "Main Gate"), qPrintable(outcome->messages.join(" | ")));
         QCOMPARE(outcome->settings, round.before.settings);
         return;
     }

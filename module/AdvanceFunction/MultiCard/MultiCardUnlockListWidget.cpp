@@ -189,14 +189,25 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
         return false;
 
     rule->operation = Tolvane::RuleOperation::Delete;
-    ControllerRollback rollback;
+    bool deleted = false;
+    std::vector<int64_t> differing;
+    const auto remove = [&] {
+        ControllerRollback rollback;
+        if (download)
+            TouchRule(rollback, *rule);
+        deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
+        if (deleted)
+            rollback.Commit();
+        else
+            differing = rollback.PutBack();
+    };
+    // Without a download nothing waits for a controller.
     if (download)
-        TouchRule(rollback, *rule);
-    const bool deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
-    if (deleted)
-        rollback.Commit();
+        RunWithWaitDialog(this, remove);
     else
-        ShowChangeFailure(this, tr("Delete MultiCard Failed."), rollback.PutBack());
+        remove();
+    if (!deleted)
+        ShowChangeFailure(this, tr("Delete MultiCard Failed."), differing);
     return deleted;
 }
 

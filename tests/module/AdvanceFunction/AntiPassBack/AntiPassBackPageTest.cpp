@@ -156,7 +156,7 @@ private slots:
                                    : fault == "store"    ? !host->IsStoreRefusalPending()
                                                          : silent;
                 // A silent controller cannot be given back what the store holds either.
-                QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门") : notice), fired);
+                QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门", notice) : notice), fired);
                 QCOMPARE(Snapshot(tab) == before, fired);
                 if (!fired)
                     break;
