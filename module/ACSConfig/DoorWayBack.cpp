@@ -47,7 +47,14 @@ bool PutBackDoor(int64_t deviceId, const QByteArray& bytes)
     // What cannot be read names nothing that could be put back.
     if (stream.status() != QDataStream::Ok || !replaced.LoadBytes(replacedBytes))
         return true;
-    if (!FindDevice(deviceId) || StoredDoorTemplates(doorId) == templates)
+    // Written by an older program, which did not keep the templates that the save replaced.
+    std::optional<DoorTemplateIds> replacedTemplates;
+    if (!stream.atEnd()) {
+        replacedTemplates.emplace();
+        for (uint32_t& id : *replacedTemplates)
+            stream >> id;
+    }
+    if (!FindDevice(deviceId) || IsDoorSaveStored(doorId, templates, replacedTemplates))
         return true;
     return WriteDoorRecord(deviceId, doorNumber, replaced);
 }
@@ -56,6 +63,12 @@ bool PutBackDoor(int64_t deviceId, const QByteArray& bytes)
 
 const WayBackKind DoorWayBack{"door", &PutBackDoor};
 
+bool IsDoorSaveStored(int64_t doorId, const DoorTemplateIds& saved, const std::optional<DoorTemplateIds>& replaced)
+{
+    // A save that changed no template leaves nothing in the store to tell by.
+    return StoredDoorTemplates(doorId) == saved && (!replaced || *replaced != saved);
+}
+
 QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& replaced, const DoorTemplateIds& templates)
 {
     QByteArray bytes;
@@ -63,6 +76,8 @@ QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& repl
     stream.setVersion(StreamVersion);
     stream << qint64(door.id) << qint32(door.number) << replaced.ToBytes();
     for (const uint32_t id : templates)
+        stream << id;
+    for (const uint32_t id : StoredDoorTemplates(door.id))
         stream << id;
     return bytes;
 }

@@ -130,7 +130,12 @@ void TemplatePlaceChange::Commit()
 
 void TemplatePlaceChange::Undo()
 {
-    for (; !m_steps.empty(); m_steps.pop_back()) {
+    UndoTo(0);
+}
+
+void TemplatePlaceChange::UndoTo(size_t mark)
+{
+    for (; m_steps.size() > mark; m_steps.pop_back()) {
         const Step& step = m_steps.back();
         if (step.placeGivenBack != 0)
             Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack);

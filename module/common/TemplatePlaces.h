@@ -49,6 +49,13 @@ public:
     void Commit();
     /// Each template returns to the very place that it had, which the controller's records may name.
     void Undo();
+    /// How far the change has come, for UndoTo().
+    size_t Mark() const { return m_steps.size(); }
+    /// Undoes the steps after the mark only.
+    void UndoTo(size_t mark);
+    /// Leaves the places as they are, and their record in the store for the next start, which counts them anew: a
+    /// controller may be following them.
+    void Leave() { m_steps.clear(); }
 
 private:
     struct Step

@@ -114,6 +114,24 @@ private:
     std::unique_ptr<QWidget> m_page;
 };
 
+QStringList WithoutPlaces(QStringList settings)
+{
+    settings.erase(
+        std::remove_if(settings.begin(), settings.end(), [](const QString& line) { return line.startsWith("place "); }),
+        settings.end());
+    return settings;
+}
+
+/// Compares the settings after a failed change with those before it. A controller that a message names may be
+/// following template places that the change took, so those stay taken until the next start counts them anew.
+void CompareAfterFailure(const Outcome& outcome, const QStringList& before)
+{
+    if (NamesDiffering(outcome.messages, "Main Gate"))
+        QCOMPARE(WithoutPlaces(outcome.settings), WithoutPlaces(before));
+    else
+        QCOMPARE(outcome.settings, before);
+}
+
 bool IsStored(const Outcome& outcome, const Outcome& wanted)
 {
     return outcome.settings == wanted.settings && outcome.events == wanted.events;
@@ -144,7 +162,9 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
     }
 
     QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
-    QCOMPARE(outcome.settings, round.before.settings);
+    CompareAfterFailure(outcome, round.before.settings);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(change.onlyReads || outcome.controller == round.before.controller,
              "The controller holds what the store does not");
 
@@ -198,7 +218,7 @@ void FailTwice()
         }
         QVERIFY(!round.IsStuck());
         QVERIFY2(NamesDiffering(outcome->messages, "Main Gate"), qPrintable(outcome->messages.join(" | ")));
-        QCOMPARE(outcome->settings, round.before.settings);
+        CompareAfterFailure(*outcome, round.before.settings);
         return;
     }
 }
