@@ -27,8 +27,8 @@ public:
 
     static QString BroughtBack(const std::vector<int64_t>& deviceIds)
     {
-        return tr("The program ended in the middle of a change. These controllers have been given what the lists show "
-                  "again: %1.")
+        return tr("Changes were left under way, by an end of the program or by a controller that did not answer. "
+                  "These controllers have been given what the lists show again: %1.")
             .arg(Names(deviceIds));
     }
 

@@ -17,8 +17,8 @@ void ShowNotice(QWidget* owner, const QString& text);
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing);
 /// After a change that the store has taken, names the controllers that have not taken it yet, if any.
 void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed);
-/// Names the controllers that a start has given what the lists show, after the program ended in the middle of a
-/// change, and those that it could not.
+/// Names the controllers that a start has given what the lists show, after changes were left under way, and those that
+/// it could not.
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
 void ShowToast(const QString& text);
 /// A tooltip at the top-left corner of the field that is at fault.

@@ -4,6 +4,7 @@
 #include "AdvanceFunction/RulePutBack.h"
 #include "PeerPluginRegistry.h"
 #include "common/Prompts.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/TemplatePlaces.h"
 #include "shell/HostServiceTable.h"
 
@@ -13,13 +14,20 @@ namespace OstrelUI {
 
 namespace {
 
-/// Gives the controllers that a change left behind at the last end of the program what the store holds, before any
-/// page lists it.
-UnfinishedChanges PutBackWhatTheLastRunLeft()
+/// Gives the controllers that changes left under way what the store holds.
+UnfinishedChanges PutBackWhatWasLeft()
 {
     return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>,
                                      &RuleWayBack<AcsMultiDoorLock_t>, &RuleWayBack<AcsFirstEnterCard_t>,
                                      &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack, &DoorWayBack});
+}
+
+/// The controllers may be slow or silent, so the page is shown first and the wait dialog keeps it answering.
+void PutBackBehindWait(OstrelMainWidget* page)
+{
+    UnfinishedChanges unfinished;
+    RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackWhatWasLeft(); });
+    ShowUnfinishedChanges(page, unfinished);
 }
 
 } // namespace
@@ -35,13 +43,10 @@ QWidget* COstrelWidget::GetMainWidget()
     if (m_page || !g_HostServiceTable.HasRequiredServices())
         return m_page;
 
-    const UnfinishedChanges unfinished =
-        std::exchange(m_hasPutBack, true) ? UnfinishedChanges() : PutBackWhatTheLastRunLeft();
     m_page = new OstrelMainWidget;
-    if (!unfinished.broughtBack.empty() || !unfinished.differing.empty()) {
-        // Said once the client shows the page, which needs the client's own start to end first.
-        QTimer::singleShot(0, m_page, [page = m_page, unfinished] { ShowUnfinishedChanges(page, unfinished); });
-    }
+    // Once the client shows the page, which needs the client's own start to end first.
+    if (!std::exchange(m_hasPutBack, true))
+        QTimer::singleShot(0, m_page, [page = m_page] { PutBackBehindWait(page); });
     return m_page;
 }
 

@@ -27,8 +27,8 @@ constexpr int Batch = 4;
 
 QString BroughtBackNotice(const QString& controllers)
 {
-    return QString("The program ended in the middle of a change. These controllers have been given what the lists "
-                   "show again: %1.")
+    return QString("Changes were left under way, by an end of the program or by a controller that did not answer. "
+                   "These controllers have been given what the lists show again: %1.")
         .arg(controllers);
 }
 
