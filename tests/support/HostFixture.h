@@ -2,6 +2,7 @@
 
 #include "Gestures.h"
 #include "TestSite.h"
+#include "WithoutJournal.h"
 #include "services/Host.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ inline bool NamesDiffering(const QStringList& messages, const QString& controlle
 /// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
 /// under test, so that it outlives them.
 ///
+/// With OSTREL_NO_JOURNAL=1 in the environment the module meets a client that keeps no record of changes under way.
+///
 /// It answers message boxes by clicking their buttons. A box that nobody expected fails the test, and so does an
 /// expected one that never came, and any warning of Qt's.
 class HostFixture : public QObject
@@ -63,6 +66,8 @@ public:
     void UseEnglish();
     /// Makes a silent controller cost a fraction of a second. Call it before any page exists: it restarts the host.
     void ShortenTimeouts();
+    /// False when the module sees a client that keeps no record of changes under way.
+    bool HasJournal() const { return m_journal; }
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
 
@@ -99,6 +104,8 @@ private:
     QString m_root;
     StandIn::Host::Options m_options;
     std::unique_ptr<StandIn::Host> m_host;
+    bool m_journal;
+    std::optional<DataManagerWithoutJournal> m_withoutJournal;
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;

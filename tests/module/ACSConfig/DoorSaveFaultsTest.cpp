@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 2}}));
         QVERIFY(b.Record(MainGate).ToBytes() != before);
         std::vector<ChangeUnderWay> left;
-        b.host->Data().GetChangesUnderWay(left);
+        b.host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
     }
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(StoredDoorTemplates(Door(Turnstile, 0)), DoorTemplateIds{});
         QVERIFY(b.Places(Turnstile).empty());
         std::vector<ChangeUnderWay> left;
-        b.host->Data().GetChangesUnderWay(left);
+        b.host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
 
         // Clearing the pass count sends the record that the controller and the store agree on.

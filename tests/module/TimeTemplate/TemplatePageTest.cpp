@@ -106,9 +106,10 @@ private slots:
         QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QVERIFY(!(held(TestSite::Warehouse) == StoredTemplate("Shift")));
         std::vector<ChangeUnderWay> owed;
-        host->Data().GetChangesUnderWay(owed);
-        QCOMPARE(int(owed.size()), 1);
-        QCOMPARE(owed.front().deviceId, int64_t(TestSite::Warehouse));
+        host->Journal().GetChangesUnderWay(owed);
+        QCOMPARE(int(owed.size()), host.HasJournal() ? 1 : 0);
+        if (host.HasJournal())
+            QCOMPARE(owed.front().deviceId, int64_t(TestSite::Warehouse));
     }
 
     void refusedSavesLeaveTheStoreAlone()
