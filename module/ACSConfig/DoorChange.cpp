@@ -1,6 +1,6 @@
 #include "DoorChange.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DoorTemplates.h"
-#include "common/TemplatePlaces.h"
+#include "changes/TemplatePlaces.h"
 #include "records/Devices.h"
 #include "records/Doors.h"
 

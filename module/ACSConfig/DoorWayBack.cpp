@@ -1,7 +1,7 @@
 #include "DoorWayBack.h"
 
-#include "common/Lookups.h"
-#include "common/Timeouts.h"
+#include "changes/Lookups.h"
+#include "changes/Timeouts.h"
 #include "records/MessageBus.h"
 #include "shell/HostServiceTable.h"
 
@@ -61,7 +61,7 @@ bool PutBackDoor(int64_t deviceId, const QByteArray& bytes)
 
 } // namespace
 
-const WayBackKind DoorWayBack{"door", &PutBackDoor};
+const WayBackKind DoorWayBack{"door", WayBackKind::Doors, &PutBackDoor};
 
 bool IsDoorSaveStored(int64_t doorId, const DoorTemplateIds& saved, const std::optional<DoorTemplateIds>& replaced)
 {

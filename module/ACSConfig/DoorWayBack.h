@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DoorTemplates.h"
-#include "common/ControllerRollback.h"
+#include "changes/ControllerRollback.h"
 #include "records/DeviceConfig.h"
 #include "records/Devices.h"
 

@@ -1,8 +1,8 @@
 #include "DoorWriter.h"
 
 #include "DoorWayBack.h"
-#include "common/Services.h"
-#include "common/Timeouts.h"
+#include "changes/Services.h"
+#include "changes/Timeouts.h"
 #include "shell/HostServiceTable.h"
 
 #include <algorithm>

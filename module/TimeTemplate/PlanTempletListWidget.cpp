@@ -2,16 +2,16 @@
 #include "ui_PlanTempletListWidget.h"
 
 #include "HolidayPlanRequests.h"
+#include "changes/ControllerRollback.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
-#include "common/ControllerRollback.h"
-#include "common/Lookups.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
-#include "common/TemplatePlaces.h"
 #include "common/TextLimits.h"
 
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "Prompts.h"
 
-#include "ControllerRollback.h"
-#include "Lookups.h"
+#include "changes/ControllerRollback.h"
+#include "changes/Lookups.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 

@@ -1,11 +1,9 @@
 #include "COstrelWidget.h"
 
-#include "ACSConfig/DoorWayBack.h"
-#include "AdvanceFunction/RulePutBack.h"
 #include "PeerPluginRegistry.h"
+#include "changes/ControllerRollback.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
-#include "common/TemplatePlaces.h"
 #include "shell/HostServiceTable.h"
 
 #include <QTimer>
@@ -14,19 +12,13 @@ namespace OstrelUI {
 
 namespace {
 
-/// Gives the controllers that changes left under way what the store holds.
-UnfinishedChanges PutBackWhatWasLeft()
-{
-    return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>,
-                                     &RuleWayBack<AcsMultiDoorLock_t>, &RuleWayBack<AcsFirstEnterCard_t>,
-                                     &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack, &DoorWayBack});
-}
-
 /// The controllers may be slow or silent, so the page is shown first and the wait dialog keeps it answering.
 void PutBackBehindWait(OstrelMainWidget* page)
 {
+    if (!HasChangesUnderWay())
+        return;
     UnfinishedChanges unfinished;
-    RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackWhatWasLeft(); });
+    RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackUnfinishedChanges(); });
     ShowUnfinishedChanges(page, unfinished);
 }
 

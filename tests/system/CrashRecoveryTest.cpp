@@ -1,5 +1,6 @@
 #include "Changes.h"
 #include "Snapshots.h"
+#include "changes/ControllerRollback.h"
 #include "controllers/ControllerState.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
@@ -181,6 +182,9 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     std::vector<ChangeUnderWay> left;
     host->Journal().GetChangesUnderWay(left);
 
+    // A kind that no code knows would never be put back.
+    for (const ChangeUnderWay& underWay : left)
+        QVERIFY2(WayBackKind::Named(underWay.kind), underWay.kind.c_str());
     const bool wasSent = std::any_of(left.begin(), left.end(),
                                      [](const ChangeUnderWay& change) { return change.kind != "template place"; });
     const QStringList prompts = StartModule(host);

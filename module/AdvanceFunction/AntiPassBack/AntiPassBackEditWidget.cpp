@@ -4,7 +4,7 @@
 #include "AdvanceFunction/CheckTree.h"
 #include "AdvanceFunction/RuleFields.h"
 #include "AntiPassBackListWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/RunWithWaitDialog.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "AntiPassbackCards.h"
 
 #include "AntiPassBackListWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 AntiPassbackGraphicsWidget::AntiPassbackGraphicsWidget(const AcsAntiPassBack_t& rule, QGraphicsItem* parent)
     : RuleCard(rule, parent)

@@ -1,7 +1,7 @@
 #include "AntiPassbackListView.h"
 
 #include "AntiPassBackListWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "AdvanceFunction/RulePutBack.h"
 #include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/RunWithWaitDialog.h"
 
 using Tolvane::RightManagerAnalyse;

@@ -115,7 +115,8 @@ private slots:
         b.ui.Open("Lane 1");
         b.ui.Click("btnMemoryMode");
         b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
-        turnstile.SetDelay(1500ms);
+        // Longer than the wait, and short enough that the putting back, queued behind it, is answered in time.
+        turnstile.SetDelay(1000ms);
         b.ui.Click("btnSave");
         turnstile.SetDelay(0ms);
         b.host.Settle();

@@ -4,17 +4,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 /// A way back that can be written down: how to give a controller what the store holds for one thing, read from that
-/// thing as a change sent it. Written in the store before the change's first write, it outlasts a crash.
-struct WayBackKind
+/// thing as a change sent it. Written in the store before the change's first write, it outlasts a crash. Each kind
+/// registers itself when it is made, so that a start takes the ways back of every kind that the program knows.
+class WayBackKind
 {
+public:
+    using PutBack = bool (*)(int64_t deviceId, const QByteArray& record);
+    /// A start takes the kinds stage by stage, in this order.
+    enum Stage { Places, Rules, Templates, Doors };
+    /// True when the controller, or the store for a kind that does not reach one, holds again what the store holds.
+    enum Reach { Controller, StoreOnly };
+
+    WayBackKind(const char* name, Stage stage, PutBack putBack, Reach reach = Controller,
+                bool owedWhileOffline = false);
+    Q_DISABLE_COPY_MOVE(WayBackKind)
+
+    /// Every kind, in the order in which a start takes them.
+    static std::vector<const WayBackKind*> All();
+    /// Null for a kind that no code of this program knows.
+    static const WayBackKind* Named(const std::string& name);
+
     const char* name; ///< Kept in the store, so never renamed.
-    bool (*putBack)(int64_t deviceId, const QByteArray& record);
-    bool reachesController = true; ///< False for one that only mends the store.
+    Stage stage;
+    PutBack putBack;
+    bool reachesController;
     /// True when the store's change leaves an offline controller behind, so that it is owed the way back too.
-    bool owedWhileOffline = false;
+    bool owedWhileOffline;
 };
 
 /// What a change has done at the controllers, and the way back from it.
@@ -67,6 +86,8 @@ struct UnfinishedChanges
     std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
 };
 
-/// Takes the ways back that the store still holds, kind by kind in this order and the latest first. Those of a kind
-/// that is not among these stay for a program that knows it.
-UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds);
+/// False also for a client that keeps no record of them.
+bool HasChangesUnderWay();
+/// Takes the ways back that the store still holds, kind by kind in the order of WayBackKind::All() and the latest
+/// first. Those of a kind that this program does not know stay for one that knows it.
+UnfinishedChanges PutBackUnfinishedChanges();

@@ -18,7 +18,39 @@ void EndRecord(int64_t changeId)
         static_cast<void>(journal->EndChange(changeId));
 }
 
+std::vector<const WayBackKind*>& Registry()
+{
+    static std::vector<const WayBackKind*> kinds;
+    return kinds;
+}
+
 } // namespace
+
+WayBackKind::WayBackKind(const char* name, Stage stage, PutBack putBack, Reach reach, bool owedWhileOffline)
+    : name(name)
+    , stage(stage)
+    , putBack(putBack)
+    , reachesController(reach == Controller)
+    , owedWhileOffline(owedWhileOffline)
+{
+    Registry().push_back(this);
+}
+
+std::vector<const WayBackKind*> WayBackKind::All()
+{
+    std::vector<const WayBackKind*> kinds = Registry();
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const WayBackKind* a, const WayBackKind* b) { return a->stage < b->stage; });
+    return kinds;
+}
+
+const WayBackKind* WayBackKind::Named(const std::string& name)
+{
+    const std::vector<const WayBackKind*>& kinds = Registry();
+    const auto found =
+        std::find_if(kinds.begin(), kinds.end(), [&](const WayBackKind* kind) { return kind->name == name; });
+    return found != kinds.end() ? *found : nullptr;
+}
 
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
 {
@@ -62,14 +94,22 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
     }
 }
 
-UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds)
+bool HasChangesUnderWay()
+{
+    std::vector<ChangeUnderWay> changes;
+    if (IAcsChangeJournal* journal = Services::Journal())
+        journal->GetChangesUnderWay(changes);
+    return !changes.empty();
+}
+
+UnfinishedChanges PutBackUnfinishedChanges()
 {
     std::vector<ChangeUnderWay> changes;
     if (IAcsChangeJournal* journal = Services::Journal())
         journal->GetChangesUnderWay(changes);
 
     UnfinishedChanges outcome;
-    for (const WayBackKind* kind : kinds) {
+    for (const WayBackKind* kind : WayBackKind::All()) {
         // The latest first, as a change puts back its own.
         for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
             if (change->kind != kind->name || Holds(outcome.differing, change->deviceId))

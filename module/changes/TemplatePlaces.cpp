@@ -74,23 +74,24 @@ QByteArray TemplateRecord(uint32_t templateId)
 }
 
 // A template's holder is owed what the store holds even while it is offline: the store changes without it.
-const WayBackKind TemplateWayBack{"template",
+const WayBackKind TemplateWayBack{"template", WayBackKind::Templates,
                                   [](int64_t deviceId, const QByteArray& record) {
                                       bool isNumber = false;
                                       const uint32_t templateId = record.toUInt(&isNumber);
                                       return !isNumber || PutBackTemplate(templateId, deviceId);
                                   },
-                                  true, true};
+                                  WayBackKind::Controller, true};
 
+// Before the ways back that send what uses the place.
 const WayBackKind TemplatePlaceWayBack{
-    "template place",
+    "template place", WayBackKind::Places,
     [](int64_t deviceId, const QByteArray& record) {
         const QList<QByteArray> numbers = record.split(' ');
         IAcsChangeJournal* journal = Services::Journal();
         return numbers.size() != 2 || !journal
                || journal->SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
     },
-    false};
+    WayBackKind::StoreOnly};
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {
