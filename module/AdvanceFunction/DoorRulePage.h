@@ -2,7 +2,7 @@
 
 #include "RuleListPage.h"
 #include "RulePutBack.h"
-#include "common/RunWithWaitDialog.h"
+#include "common/RunChange.h"
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
 template<class Derived, class TablePage, class CardPage>
@@ -29,20 +29,13 @@ protected:
         if (IsGroupDownloadRunning())
             return;
         bool taken = false;
-        bool stored = false;
-        std::vector<int64_t> differing;
-        RunWithWaitDialog(this, [&] {
-            ControllerRollback rollback;
+        const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
             TouchRule(rollback, wanted);
             taken = Download(wanted);
-            stored = taken && std::invoke(store, Services::Rules(), wanted) == Tolvane::ResultOk;
-            if (stored)
-                rollback.Commit();
-            else
-                differing = rollback.PutBack();
+            return taken && std::invoke(store, Services::Rules(), wanted) == Tolvane::ResultOk;
         });
-        if (!stored)
-            ShowChangeFailure(this, taken ? storeFailure : QString(), differing);
+        if (!outcome.done)
+            ShowChangeFailure(this, taken ? storeFailure : QString(), outcome.differing);
         this->RefreshCurrentPage();
     }
 

@@ -4,7 +4,7 @@
 #include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
 #include "changes/Lookups.h"
-#include "common/RunWithWaitDialog.h"
+#include "common/RunChange.h"
 
 using Tolvane::RightManagerAnalyse;
 
@@ -113,21 +113,14 @@ void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& inf
 
     rule->enabled = info.enabled;
     bool taken = false;
-    bool stored = false;
-    std::vector<int64_t> differing;
-    RunWithWaitDialog(this, [&] {
-        ControllerRollback rollback;
+    const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
         TouchRule(rollback, *rule);
         taken = Download(*rule);
-        stored = taken && Services::Rules().EditMultiDoorLock(*rule) == Tolvane::ResultOk;
-        if (stored)
-            rollback.Commit();
-        else
-            differing = rollback.PutBack();
+        return taken && Services::Rules().EditMultiDoorLock(*rule) == Tolvane::ResultOk;
     });
     ShowNotices();
-    if (!stored)
-        ShowChangeFailure(this, taken ? tr("MultiDoorLock save failure!") : QString(), differing);
+    if (!outcome.done)
+        ShowChangeFailure(this, taken ? tr("MultiDoorLock save failure!") : QString(), outcome.differing);
     if (taken)
         RefreshCurrentPage();
 }
@@ -136,19 +129,11 @@ void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& inf
 {
     if (!ConfirmChange(tr("Are you sure to delete this MultiDoorLock?")))
         return;
-    bool deleted = false;
-    std::vector<int64_t> differing;
-    RunWithWaitDialog(this, [&] {
-        ControllerRollback rollback;
-        deleted = DeleteMultiDoorLock(info.id, &rollback);
-        if (deleted)
-            rollback.Commit();
-        else
-            differing = rollback.PutBack();
-    });
+    const ChangeOutcome outcome =
+        RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiDoorLock(info.id, &rollback); });
     ShowNotices();
-    if (!deleted)
-        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), differing);
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
     RefreshCurrentPage();
 }
 

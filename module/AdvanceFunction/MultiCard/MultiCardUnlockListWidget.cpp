@@ -4,7 +4,7 @@
 #include "AdvanceFunction/RulePutBack.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
-#include "common/RunWithWaitDialog.h"
+#include "common/RunChange.h"
 
 #include <QPushButton>
 
@@ -189,26 +189,19 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
         return false;
 
     rule->operation = Tolvane::RuleOperation::Delete;
-    bool deleted = false;
-    std::vector<int64_t> differing;
-    const auto remove = [&] {
-        ControllerRollback rollback;
-        if (download)
+    ChangeOutcome outcome;
+    if (download) {
+        outcome = RunChange(this, [&](ControllerRollback& rollback) {
             TouchRule(rollback, *rule);
-        deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
-        if (deleted)
-            rollback.Commit();
-        else
-            differing = rollback.PutBack();
-    };
-    // Without a download nothing waits for a controller.
-    if (download)
-        RunWithWaitDialog(this, remove);
-    else
-        remove();
-    if (!deleted)
-        ShowChangeFailure(this, tr("Delete MultiCard Failed."), differing);
-    return deleted;
+            return Download(*rule) && Rules().RemoveMultiCard(key) == ResultOk;
+        });
+    } else {
+        // Nothing waits for a controller.
+        outcome.done = Rules().RemoveMultiCard(key) == ResultOk;
+    }
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Delete MultiCard Failed."), outcome.differing);
+    return outcome.done;
 }
 
 void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>& vecPersonID)
