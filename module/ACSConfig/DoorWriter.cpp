@@ -13,9 +13,9 @@ void DoorWriter::Save(const ChannelInfo& door, const AcsDoorCfgData& record, con
     Write write(door, record);
     write.before = before;
     write.before.hasQrvFields = record.hasQrvFields;
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && change)
-        write.changeId = journal->BeginChange(door.deviceId, DoorWayBack.name,
-                                              DoorWayBackRecord(door, write.before, change->Templates()));
+    if (change)
+        write.changeId =
+            BeginChangeRecord(door.deviceId, DoorWayBack, DoorWayBackRecord(door, write.before, change->Templates()));
     write.change = std::move(change);
     QueueDoorWrite(std::move(write));
 }
@@ -133,10 +133,7 @@ void DoorWriter::Settle(Write& write)
 {
     // Destroyed without being recorded, the change gives its places back.
     write.change.reset();
-    IAcsChangeJournal* journal = Services::Journal();
-    if (journal && write.changeId != 0)
-        static_cast<void>(journal->EndChange(write.changeId));
-    write.changeId = 0;
+    EndChangeRecord(std::exchange(write.changeId, 0));
 }
 
 // The bus does not number its replies. Where a door has several writes open, because one was lost or is very late,

@@ -11,13 +11,6 @@ bool Holds(const std::vector<int64_t>& deviceIds, int64_t deviceId)
     return std::find(deviceIds.begin(), deviceIds.end(), deviceId) != deviceIds.end();
 }
 
-void EndRecord(int64_t changeId)
-{
-    // A record that stays only makes the next start give the controller what it already holds.
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
-        static_cast<void>(journal->EndChange(changeId));
-}
-
 std::vector<const WayBackKind*>& Registry()
 {
     static std::vector<const WayBackKind*> kinds;
@@ -52,20 +45,31 @@ const WayBackKind* WayBackKind::Named(const std::string& name)
     return found != kinds.end() ? *found : nullptr;
 }
 
+int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
+{
+    IAcsChangeJournal* journal = Services::Journal();
+    return journal ? journal->BeginChange(deviceId, kind.name, record) : 0;
+}
+
+void EndChangeRecord(int64_t changeId)
+{
+    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
+        static_cast<void>(journal->EndChange(changeId));
+}
+
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
 {
     // An offline controller refuses every request, so the change cannot reach it either.
     if (!kind.owedWhileOffline && !Services::Devices().IsDeviceOnline(deviceId))
         return;
-    IAcsChangeJournal* journal = Services::Journal();
-    const int64_t changeId = journal ? journal->BeginChange(deviceId, kind.name, record) : 0;
+    const int64_t changeId = BeginChangeRecord(deviceId, kind, record);
     m_touched.push_back({deviceId, [&kind, deviceId, record] { return kind.putBack(deviceId, record); }, changeId});
 }
 
 void ControllerRollback::Commit()
 {
     for (const Touched& touched : m_touched)
-        EndRecord(touched.changeId);
+        EndChangeRecord(touched.changeId);
     m_touched.clear();
 }
 
@@ -79,7 +83,7 @@ std::vector<int64_t> ControllerRollback::PutBack()
         if (Holds(differing, touched.deviceId))
             continue;
         if (touched.wayBack())
-            EndRecord(touched.changeId);
+            EndChangeRecord(touched.changeId);
         else
             differing.push_back(touched.deviceId);
     }
@@ -118,7 +122,7 @@ UnfinishedChanges PutBackUnfinishedChanges()
                 outcome.differing.push_back(change->deviceId);
                 continue;
             }
-            EndRecord(change->id);
+            EndChangeRecord(change->id);
             if (kind->reachesController)
                 AddDiffering(outcome.broughtBack, {change->deviceId});
         }

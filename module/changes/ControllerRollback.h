@@ -36,6 +36,13 @@ public:
     bool owedWhileOffline;
 };
 
+/// Writes down a way back of the kind before the change's first write to the controller. 0 when the client keeps no
+/// record of changes under way, or refuses to write it.
+int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
+/// Once the controller holds what the store holds. A record that stays only makes the next start give the controller
+/// what it already holds. Nothing for 0.
+void EndChangeRecord(int64_t changeId);
+
 /// What a change has done at the controllers, and the way back from it.
 ///
 /// A change goes to its controllers before the store takes it, so a failure part-way leaves a controller holding what

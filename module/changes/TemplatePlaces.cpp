@@ -17,12 +17,6 @@ int HeldPlace(uint32_t templateId, int64_t deviceId)
     return 0;
 }
 
-void EndChange(int64_t changeId)
-{
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
-        static_cast<void>(journal->EndChange(changeId));
-}
-
 } // namespace
 
 bool IsTimeZoneModeOne(int64_t deviceId)
@@ -95,17 +89,15 @@ const WayBackKind TemplatePlaceWayBack{
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {
-    IAcsChangeJournal* journal = Services::Journal();
-    return journal ? journal->BeginChange(deviceId, TemplatePlaceWayBack.name,
-                                          QByteArray::number(templateId) + ' ' + QByteArray::number(place))
-                   : 0;
+    return BeginChangeRecord(deviceId, TemplatePlaceWayBack,
+                             QByteArray::number(templateId) + ' ' + QByteArray::number(place));
 }
 
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)
 {
     const int64_t changeId = Begin(templateId, deviceId, place);
     if (Services::Data().AddTemplateToDevice(templateId, deviceId, place) != 0) {
-        EndChange(changeId);
+        EndChangeRecord(changeId);
         return false;
     }
     m_steps.push_back({templateId, deviceId, 0, changeId});
@@ -117,7 +109,7 @@ bool TemplatePlaceChange::GiveBack(uint32_t templateId, int64_t deviceId)
     const int place = HeldPlace(templateId, deviceId);
     const int64_t changeId = place != 0 ? Begin(templateId, deviceId, place) : 0;
     if (Services::Data().RemoveTemplateFromDevice(templateId, deviceId) != 0) {
-        EndChange(changeId);
+        EndChangeRecord(changeId);
         return false;
     }
     if (place != 0)
@@ -128,7 +120,7 @@ bool TemplatePlaceChange::GiveBack(uint32_t templateId, int64_t deviceId)
 void TemplatePlaceChange::Commit()
 {
     for (const Step& step : m_steps)
-        EndChange(step.changeId);
+        EndChangeRecord(step.changeId);
     m_steps.clear();
 }
 
@@ -141,10 +133,12 @@ void TemplatePlaceChange::UndoTo(size_t mark)
 {
     for (; m_steps.size() > mark; m_steps.pop_back()) {
         const Step& step = m_steps.back();
-        if (step.placeGivenBack != 0)
-            Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack);
-        else
-            Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
-        EndChange(step.changeId);
+        const int undone =
+            step.placeGivenBack != 0
+                ? Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack)
+                : Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
+        // Should the store refuse, its record stays, and the next start counts the place anew.
+        if (undone == 0)
+            EndChangeRecord(step.changeId);
     }
 }
