@@ -98,19 +98,31 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
     }
 }
 
-bool HasChangesUnderWay()
+namespace {
+
+std::vector<ChangeUnderWay> ChangesUnderWay(std::optional<int64_t> deviceId)
 {
     std::vector<ChangeUnderWay> changes;
     if (IAcsChangeJournal* journal = Services::Journal())
         journal->GetChangesUnderWay(changes);
-    return !changes.empty();
+    if (deviceId) {
+        changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                     [&](const ChangeUnderWay& change) { return change.deviceId != *deviceId; }),
+                      changes.end());
+    }
+    return changes;
 }
 
-UnfinishedChanges PutBackUnfinishedChanges()
+} // namespace
+
+bool HasChangesUnderWay(std::optional<int64_t> deviceId)
 {
-    std::vector<ChangeUnderWay> changes;
-    if (IAcsChangeJournal* journal = Services::Journal())
-        journal->GetChangesUnderWay(changes);
+    return !ChangesUnderWay(deviceId).empty();
+}
+
+UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
+{
+    const std::vector<ChangeUnderWay> changes = ChangesUnderWay(deviceId);
 
     UnfinishedChanges outcome;
     for (const WayBackKind* kind : WayBackKind::All()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ struct UnfinishedChanges
     std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
 };
 
-/// False also for a client that keeps no record of them.
-bool HasChangesUnderWay();
+/// False also for a client that keeps no record of them. With a device id, only those of that controller count.
+bool HasChangesUnderWay(std::optional<int64_t> deviceId = std::nullopt);
 /// Takes the ways back that the store still holds, kind by kind in the order of WayBackKind::All() and the latest
 /// first. Those of a kind that this program does not know stay for one that knows it.
-UnfinishedChanges PutBackUnfinishedChanges();
+/// With a device id, only those of that controller.
+UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId = std::nullopt);

@@ -1,6 +1,7 @@
 #include "COstrelWidget.h"
 
 #include "PeerPluginRegistry.h"
+#include "PutBackOnReturn.h"
 #include "changes/ControllerRollback.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
@@ -36,6 +37,7 @@ QWidget* COstrelWidget::GetMainWidget()
         return m_page;
 
     m_page = new OstrelMainWidget;
+    new PutBackOnReturn(m_page);
     // Once the client shows the page, which needs the client's own start to end first.
     if (!std::exchange(m_hasPutBack, true))
         QTimer::singleShot(0, m_page, [page = m_page] { PutBackBehindWait(page); });

@@ -300,8 +300,19 @@ private slots:
         host->SetOnline(TestSite::MainGate, false);
         QCOMPARE(StartModule(host), QStringList{DifferingNotice("Main Gate")});
 
+        // Tried again at the next start, and given what the store holds as soon as it answers again.
         host.Restart();
-        QCOMPARE(StartModule(host), QStringList{BroughtBackNotice("Main Gate")});
+        host->SetOnline(TestSite::MainGate, false);
+        PeerPluginRegistry peers;
+        peers.Add(host->Locator());
+        OstrelUI::COstrelWidget module(&peers);
+        const std::unique_ptr<QWidget> mainPage(module.GetMainWidget());
+        Show(mainPage.get());
+        host.Settle();
+        QCOMPARE(host.TakePrompts(), QStringList{DifferingNotice("Main Gate")});
+        host->SetOnline(TestSite::MainGate, true);
+        host.Settle();
+        QCOMPARE(host.TakePrompts(), QStringList{BroughtBackNotice("Main Gate")});
         std::vector<ChangeUnderWay> left;
         host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
