@@ -4,7 +4,7 @@
 #include "EventCenter/EventPageDriver.h"
 #include "Measure.h"
 #include "Session.h"
-#include "common/Timeouts.h"
+#include "changes/Timeouts.h"
 #include "kit/DateTimeEdits.h"
 
 #include <xlsxwriter.h>

@@ -93,8 +93,16 @@
         <translation>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</translation>
     </message>
     <message>
-        <source>The program ended in the middle of a change. These controllers have been given what the lists show again: %1.</source>
-        <translation>The program ended in the middle of a change. These controllers have been given what the lists show again: %1.</translation>
+        <source>It could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</source>
+        <translation>It could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</translation>
+    </message>
+    <message>
+        <source>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again.</source>
+        <translation>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again.</translation>
+    </message>
+    <message>
+        <source>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</source>
+        <translation>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</translation>
     </message>
 </context>
 <context>

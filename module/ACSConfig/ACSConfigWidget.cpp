@@ -1,9 +1,9 @@
 #include "ACSConfigWidget.h"
 #include "ui_ACSConfigWidget.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/GroupTreeModel.h"

@@ -4,11 +4,11 @@
 #include "AcsDoorSectionMethodSet.h"
 #include "COpenModeDetail.h"
 #include "DoorFields.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/Timeouts.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
-#include "common/Timeouts.h"
 #include "kit/WaitingWidget.h"
 
 #include <QHideEvent>

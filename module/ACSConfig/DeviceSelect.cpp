@@ -1,7 +1,7 @@
 #include "DeviceSelect.h"
 #include "ui_DeviceSelect.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/Styling.h"
 
 #include <QLineEdit>

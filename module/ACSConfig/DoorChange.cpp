@@ -1,6 +1,6 @@
 #include "DoorChange.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <algorithm>
 
@@ -32,13 +32,22 @@ void DoorChange::ReleasePlaces()
     m_reserved = false;
 }
 
+void DoorChange::LeavePlaces()
+{
+    m_placeChange.Leave();
+    m_reserved = false;
+}
+
 bool DoorChange::Record()
 {
-    const bool recorded = ReservePlaces() && DownloadTemplates() && GiveBackOldPlaces() && StoreReadersAndTemplates();
+    if (!ReservePlaces())
+        return false;
+    const size_t reserved = m_placeChange.Mark();
+    const bool recorded = DownloadTemplates() && GiveBackOldPlaces() && StoreReadersAndTemplates();
     if (recorded)
         m_placeChange.Commit();
     else
-        ReleasePlaces();
+        m_placeChange.UndoTo(reserved);
     return recorded;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DoorTemplates.h"
-#include "common/TemplatePlaces.h"
+#include "changes/TemplatePlaces.h"
 #include "records/Devices.h"
 #include "records/Doors.h"
 
@@ -18,9 +18,12 @@ public:
     const DoorTemplateIds& Templates() const { return m_templates; }
 
     [[nodiscard]] bool ReservePlaces();
+    /// Only once the controller cannot be following the record that names them.
     void ReleasePlaces();
-    /// Sends the templates to their places, and stores what the door now uses. After a failure the store is as
-    /// it was.
+    /// For a controller that may be following them and could not be put back: the next start counts them anew.
+    void LeavePlaces();
+    /// Sends the templates to their places, and stores what the door now uses. After a failure the store is as it
+    /// was, but for the places reserved, which the controller follows until it is put back.
     [[nodiscard]] bool Record();
 
 private:

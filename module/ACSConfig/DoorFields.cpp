@@ -4,7 +4,7 @@
 #include "ACSDoorSetParameter.h"
 #include "ComboValues.h"
 #include "DoorData.h"
-#include "common/Services.h"
+#include "changes/Services.h"
 #include "common/TextLimits.h"
 
 #include <QRegExpValidator>

@@ -1,7 +1,7 @@
 #include "DoorTemplates.h"
 
-#include "common/Services.h"
-#include "common/TemplatePlaces.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "DoorWayBack.h"
 
-#include "common/Lookups.h"
-#include "common/Timeouts.h"
+#include "changes/Lookups.h"
+#include "changes/Timeouts.h"
 #include "records/MessageBus.h"
 #include "shell/HostServiceTable.h"
 
@@ -47,14 +47,27 @@ bool PutBackDoor(int64_t deviceId, const QByteArray& bytes)
     // What cannot be read names nothing that could be put back.
     if (stream.status() != QDataStream::Ok || !replaced.LoadBytes(replacedBytes))
         return true;
-    if (!FindDevice(deviceId) || StoredDoorTemplates(doorId) == templates)
+    // Written by an older program, which did not keep the templates that the save replaced.
+    std::optional<DoorTemplateIds> replacedTemplates;
+    if (!stream.atEnd()) {
+        replacedTemplates.emplace();
+        for (uint32_t& id : *replacedTemplates)
+            stream >> id;
+    }
+    if (!FindDevice(deviceId) || IsDoorSaveStored(doorId, templates, replacedTemplates))
         return true;
     return WriteDoorRecord(deviceId, doorNumber, replaced);
 }
 
 } // namespace
 
-const WayBackKind DoorWayBack{"door", &PutBackDoor};
+const WayBackKind DoorWayBack{"door", WayBackKind::Doors, &PutBackDoor};
+
+bool IsDoorSaveStored(int64_t doorId, const DoorTemplateIds& saved, const std::optional<DoorTemplateIds>& replaced)
+{
+    // A save that changed no template leaves nothing in the store to tell by.
+    return StoredDoorTemplates(doorId) == saved && (!replaced || *replaced != saved);
+}
 
 QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& replaced, const DoorTemplateIds& templates)
 {
@@ -63,6 +76,8 @@ QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& repl
     stream.setVersion(StreamVersion);
     stream << qint64(door.id) << qint32(door.number) << replaced.ToBytes();
     for (const uint32_t id : templates)
+        stream << id;
+    for (const uint32_t id : StoredDoorTemplates(door.id))
         stream << id;
     return bytes;
 }

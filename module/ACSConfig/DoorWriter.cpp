@@ -1,8 +1,8 @@
 #include "DoorWriter.h"
 
 #include "DoorWayBack.h"
-#include "common/Services.h"
-#include "common/Timeouts.h"
+#include "changes/Services.h"
+#include "changes/Timeouts.h"
 #include "shell/HostServiceTable.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@ void DoorWriter::Save(const ChannelInfo& door, const AcsDoorCfgData& record, con
     Write write(door, record);
     write.before = before;
     write.before.hasQrvFields = record.hasQrvFields;
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && change)
-        write.changeId = journal->BeginChange(door.deviceId, DoorWayBack.name,
-                                              DoorWayBackRecord(door, write.before, change->Templates()));
+    if (change)
+        write.changeId =
+            BeginChangeRecord(door.deviceId, DoorWayBack, DoorWayBackRecord(door, write.before, change->Templates()));
     write.change = std::move(change);
     QueueDoorWrite(std::move(write));
 }
@@ -39,15 +39,47 @@ void DoorWriter::QueueDoorWrite(Write write)
     g_HostServiceTable.m_pMessageBus->SetDeviceConfig(int(queued.door.deviceId), queued.door.number, &queued.record);
 }
 
+void DoorWriter::QueuePutBack(Write& save)
+{
+    // A later write of the door replaces the record at the controller, and its own answer settles it. The places stay
+    // taken, since the controller may follow the save until then; the next start counts them anew.
+    if (IsWriting(save.door.id)) {
+        if (save.change)
+            save.change->LeavePlaces();
+        Settle(save);
+        return;
+    }
+    Write putBack(save.door, save.before);
+    putBack.reported = false;
+    putBack.puttingBack = true;
+    putBack.changeId = std::exchange(save.changeId, 0);
+    putBack.change = std::move(save.change);
+    QueueDoorWrite(std::move(putBack));
+}
+
+DoorWriter::~DoorWriter()
+{
+    for (Write& unsettled : m_unsettled) {
+        if (unsettled.change)
+            unsettled.change->LeavePlaces();
+    }
+}
+
 void DoorWriter::OnOverdue(Write& write)
 {
-    if (write.change)
-        write.change->ReleasePlaces();
     emit SignalWritingChanged();
-    if (write.puttingBack)
+    if (write.puttingBack) {
+        // The controller may follow the save still, so its places stay taken, and its record for the next start.
+        m_unsettled.push_back(Write(write.door, write.record));
+        m_unsettled.back().change = std::move(write.change);
+        m_unsettled.back().changeId = std::exchange(write.changeId, 0);
         emit SignalNotPutBack(write.door.deviceId);
+        return;
+    }
     if (write.reported)
         emit SignalEnded(write.door.id, false);
+    if (write.change)
+        QueuePutBack(write);
 }
 
 void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData* record, bool accepted)
@@ -58,19 +90,50 @@ void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData*
 
     const bool wasAwaited = write->IsAwaited();
     write->deadline.reset();
-    const bool succeeded = accepted && Complete(*write);
-    write->change.reset();
-    // A refused save left the controller as it was; a refused putting back did not.
-    IAcsChangeJournal* journal = Services::Journal();
-    if (journal && write->changeId != 0 && (succeeded || (!accepted && !write->puttingBack)))
-        static_cast<void>(journal->EndChange(write->changeId));
-
     emit SignalWritingChanged();
-    if (write->reported && (succeeded || wasAwaited))
+    if (write->puttingBack)
+        return SettlePutBack(*write, accepted, wasAwaited);
+    // An overdue write has been told of and put back already.
+    if (!wasAwaited)
+        return;
+    const bool succeeded = Complete(*write, accepted);
+    if (accepted)
+        SettleDoor(write->door.id);
+    if (write->reported)
         emit SignalEnded(write->door.id, succeeded);
-    // One that was overdue has been told of already.
-    if (write->puttingBack && !accepted && wasAwaited)
-        emit SignalNotPutBack(write->door.deviceId);
+}
+
+void DoorWriter::SettlePutBack(Write& putBack, bool accepted, bool wasAwaited)
+{
+    if (accepted) {
+        Settle(putBack);
+        SettleDoor(putBack.door.id);
+        return;
+    }
+    // One that was overdue has been told of, and kept, already.
+    if (!wasAwaited)
+        return;
+    m_unsettled.push_back(std::move(putBack));
+    emit SignalNotPutBack(m_unsettled.back().door.deviceId);
+}
+
+void DoorWriter::SettleDoor(int64_t doorId)
+{
+    for (auto unsettled = m_unsettled.begin(); unsettled != m_unsettled.end();) {
+        if (unsettled->door.id != doorId) {
+            ++unsettled;
+            continue;
+        }
+        Settle(*unsettled);
+        unsettled = m_unsettled.erase(unsettled);
+    }
+}
+
+void DoorWriter::Settle(Write& write)
+{
+    // Destroyed without being recorded, the change gives its places back.
+    write.change.reset();
+    EndChangeRecord(std::exchange(write.changeId, 0));
 }
 
 // The bus does not number its replies. Where a door has several writes open, because one was lost or is very late,
@@ -96,18 +159,15 @@ std::optional<DoorWriter::Write> DoorWriter::TakeAnswered(int deviceId, int door
     return answered;
 }
 
-bool DoorWriter::Complete(Write& write)
+bool DoorWriter::Complete(Write& write, bool accepted)
 {
-    if (!write.change || write.change->Record())
-        return true;
-
-    if (!IsWriting(write.door.id)) {
-        Write restore(write.door, write.before);
-        restore.reported = false;
-        restore.puttingBack = true;
-        restore.changeId = std::exchange(write.changeId, 0);
-        QueueDoorWrite(std::move(restore));
+    // A refused save left the controller as it was.
+    if (!accepted || !write.change || write.change->Record()) {
+        Settle(write);
+        return accepted;
     }
+    // The store refused: the controller gets back the record that the save replaced.
+    QueuePutBack(write);
     return false;
 }
 

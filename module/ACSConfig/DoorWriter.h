@@ -10,13 +10,19 @@
 /// The writes of door records that are under way. Each carries all that its answer needs, so it ends properly
 /// whichever door the form shows by then.
 ///
-/// A write that is not answered in time is reported as failed, but remembered: should the controller confirm it after
-/// all, the client must still learn what the door now does.
+/// A save that is not answered in time is reported as failed, but it counts as reached: the controller may have
+/// carried it out and lost the answer, or may carry it out late. The record that it replaced is therefore sent behind
+/// it, on the same controller's queue, and its template places stay taken until that has been answered. A late
+/// answer to the save itself changes nothing.
 class DoorWriter : public QObject
 {
     Q_OBJECT
 
 public:
+    DoorWriter() = default;
+    /// The places of a save that its controller may still follow stay taken for the next start to count anew.
+    ~DoorWriter() override;
+
     /// Records the change once the controller has confirmed the record. If that fails, the controller gets `before`
     /// back, so that it does not go on naming places which the client holds to be free, nor do what no list shows.
     void Save(const ChannelInfo& door, const AcsDoorCfgData& record, const AcsDoorCfgData& before,
@@ -58,9 +64,19 @@ private:
     };
 
     void QueueDoorWrite(Write write);
+    /// Sends the record that the save replaced, behind it.
+    void QueuePutBack(Write& save);
     void OnOverdue(Write& write);
     std::optional<Write> TakeAnswered(int deviceId, int doorNumber, const AcsDoorCfgData* record);
-    bool Complete(Write& write);
+    /// True when the change has been recorded.
+    bool Complete(Write& write, bool accepted);
+    void SettlePutBack(Write& putBack, bool accepted, bool wasAwaited);
+    /// The controller follows what the store holds: nothing is left to put back.
+    static void Settle(Write& write);
+    /// Any record of the door that the controller has taken replaces what an unsettled save left there.
+    void SettleDoor(int64_t doorId);
 
     std::list<Write> m_writes; ///< Oldest first.
+    /// Saves whose record the controller may follow, since their putting back failed.
+    std::vector<Write> m_unsettled;
 };

@@ -2,8 +2,8 @@
 #include "ui_ACSDoorSetParameter.h"
 
 #include "ComboValues.h"
-#include "common/Services.h"
-#include "common/TemplatePlaces.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 
 using namespace TemplateField;
 

@@ -1,6 +1,6 @@
 #include "UnlockMethods.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "records/DeviceState.h"
 
 #include <QObject>

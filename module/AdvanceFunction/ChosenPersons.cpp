@@ -1,6 +1,6 @@
 #include "ChosenPersons.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 
 std::vector<VornModel::_PERSON> ChosenPersons(OstrelUI::CPersonChooseUI* chooser)
 {

@@ -1,7 +1,7 @@
 #include "ControllerOutline.h"
 
-#include "common/Lookups.h"
-#include "common/Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Lookups.h"
-#include "common/Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 
 /// Looks up the names of a first-card or multi-card rule's controller and door, and the door's id. False when the
 /// controller or the door is gone.

@@ -2,6 +2,7 @@
 
 #include "RuleListPage.h"
 #include "RulePutBack.h"
+#include "common/RunChange.h"
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
 template<class Derived, class TablePage, class CardPage>
@@ -22,19 +23,19 @@ protected:
     virtual bool Download(const Rule& rule) = 0;
 
     /// Stores the new state only when the controller has taken it. Either way the page then shows the stored state,
-    /// and the controller holds it.
+    /// and the controller holds it. The controller is waited for behind the wait dialog.
     void SwitchRule(const Rule& wanted, StoreCall store, const QString& storeFailure)
     {
         if (IsGroupDownloadRunning())
             return;
-        ControllerRollback rollback;
-        TouchRule(rollback, wanted);
-        if (!Download(wanted))
-            ShowChangeFailure(this, {}, rollback.PutBack());
-        else if (std::invoke(store, Services::Rules(), wanted) != Tolvane::ResultOk)
-            ShowChangeFailure(this, storeFailure, rollback.PutBack());
-        else
-            rollback.Commit();
+        bool taken = false;
+        const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
+            TouchRule(rollback, wanted);
+            taken = Download(wanted);
+            return taken && std::invoke(store, Services::Rules(), wanted) == Tolvane::ResultOk;
+        });
+        if (!outcome.done)
+            ShowChangeFailure(this, taken ? storeFailure : QString(), outcome.differing);
         this->RefreshCurrentPage();
     }
 

@@ -1,6 +1,6 @@
 #include "RuleFields.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/TextLimits.h"
 
 #include <QComboBox>

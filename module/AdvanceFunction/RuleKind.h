@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Services.h"
+#include "changes/Services.h"
 #include "common/Styling.h"
 
 #include <functional>

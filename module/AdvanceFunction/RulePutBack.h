@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RuleBytes.h"
 #include "RuleKind.h"
-#include "common/ControllerRollback.h"
+#include "changes/ControllerRollback.h"
+#include "changes/RuleBytes.h"
 
 // The way back for a rule of any kind: its controller is sent what the store holds for it. Each kind supplies how it
 // sends a stored rule and how it takes back one that the store does not hold.
@@ -63,7 +63,7 @@ template<>
 inline constexpr const char* RuleKindName<AcsMultiCard_t> = "multi-card";
 
 template<class Rule>
-inline const WayBackKind RuleWayBack{RuleKindName<Rule>, &PutBackRuleRecord<Rule>};
+inline const WayBackKind RuleWayBack{RuleKindName<Rule>, WayBackKind::Rules, &PutBackRuleRecord<Rule>};
 
 /// Names the way back before the rule, in this form, is first sent.
 template<class Rule>

@@ -1,6 +1,6 @@
 #include "DrawListener.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "util/QCommon.h"
 
 void DrawListener::Hear(const LogicNotifyInfo& info)

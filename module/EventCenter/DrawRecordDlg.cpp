@@ -2,9 +2,9 @@
 #include "ui_DrawRecordDlg.h"
 
 #include "EventFilters.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "models/GroupTreeModel.h"
 
 #include <QPushButton>

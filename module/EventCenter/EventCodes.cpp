@@ -1,7 +1,7 @@
 #include "AccessRecords.h"
 #include "EventLog.h"
 #include "EventVocabulary.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 #include <QHash>
 

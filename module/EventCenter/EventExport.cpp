@@ -1,7 +1,7 @@
 #include "EventExport.h"
 
 #include "EventVocabulary.h"
-#include "common/Services.h"
+#include "changes/Services.h"
 #include "util/CXlntExcelAPI.h"
 
 #include <QScopeGuard>

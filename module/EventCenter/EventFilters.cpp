@@ -1,6 +1,6 @@
 #include "EventFilters.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 #include "kit/DateTimeEdits.h"
 #include "models/GroupTreeCtrl.h"
 

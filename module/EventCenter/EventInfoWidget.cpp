@@ -2,8 +2,8 @@
 #include "ui_EventInfoWidget.h"
 
 #include "EventPictures.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/Styling.h"
 #include "common/TextLimits.h"
 

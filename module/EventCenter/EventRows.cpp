@@ -1,7 +1,7 @@
 #include "EventRows.h"
 
 #include "EventVocabulary.h"
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <QPainter>
 #include <QStandardItem>

@@ -1,6 +1,6 @@
 #include "EventSelection.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <optional>
 

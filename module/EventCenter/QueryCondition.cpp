@@ -1,8 +1,8 @@
 #include "QueryCondition.h"
 
 #include "EventVocabulary.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "models/TreeRoles.h"
 
 #include <QCoreApplication>

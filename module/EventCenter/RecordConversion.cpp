@@ -1,8 +1,8 @@
 #include "RecordConversion.h"
 
 #include "EventVocabulary.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 
 #include <cstdlib>
 #include <map>

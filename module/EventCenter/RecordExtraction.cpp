@@ -2,9 +2,9 @@
 
 #include "EventLog.h"
 #include "RecordConversion.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
-#include "common/Timeouts.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/Timeouts.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -3,11 +3,11 @@
 
 #include "CHolidayInfoWidget.h"
 #include "NamedRecords.h"
+#include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 

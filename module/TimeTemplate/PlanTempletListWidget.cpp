@@ -2,17 +2,18 @@
 #include "ui_PlanTempletListWidget.h"
 
 #include "HolidayPlanRequests.h"
+#include "changes/ControllerRollback.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/ColumnRoom.h"
-#include "common/ControllerRollback.h"
 #include "common/EmptyListNote.h"
-#include "common/Lookups.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
-#include "common/TemplatePlaces.h"
 #include "common/TextLimits.h"
 
 using namespace NamedRecords;
@@ -354,23 +355,15 @@ int PlanTempletListWidget::SaveTimeZone(const Template& timeTemplate, Tolvane::O
 
 int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<int64_t>& differing)
 {
-    const bool isUsed = Services::Data().IsTimeTemplateUsed(timeTemplate.id);
-    ControllerRollback rollback;
-    for (const int64_t deviceId : isUsed ? ControllersHolding(timeTemplate.id) : std::vector<int64_t>())
-        rollback.Touch(deviceId, TemplateWayBack, TemplateRecord(timeTemplate.id));
-
-    // A controller that is out of reach must not keep the others, or the store, from getting the change.
-    const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(timeTemplate) != 0;
-    if (const int result = Services::Data().ModifyTimeTemplate(timeTemplate)) {
-        differing = rollback.PutBack();
+    int result = 0;
+    RunWithWaitDialog(this, [&] { result = StoreTemplateEdit(timeTemplate, differing); });
+    if (result != 0)
         return result;
-    }
-    rollback.Commit();
 
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     Services::Data().SetTimeTemplateUpdateTime(timeTemplate.id, now.toStdString(), IAcsDataManager::TemplateModified);
-    if (!delivered)
-        ShowToast(tr("The time template was saved, but not every controller has received it."));
+    ShowNotReached(this, tr("The time template was saved, but not every controller has received it."),
+                   std::exchange(differing, {}));
     return 0;
 }
 

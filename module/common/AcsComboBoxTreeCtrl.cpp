@@ -3,8 +3,8 @@
 
 #include "AcsDeviceTree.h"
 #include "EmptyListNote.h"
-#include "Lookups.h"
-#include "Services.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/GroupTreeModel.h"
 

@@ -1,7 +1,7 @@
 #include "Prompts.h"
 
-#include "ControllerRollback.h"
-#include "Lookups.h"
+#include "changes/ControllerRollback.h"
+#include "changes/Lookups.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 
@@ -27,8 +27,8 @@ public:
 
     static QString BroughtBack(const std::vector<int64_t>& deviceIds)
     {
-        return tr("The program ended in the middle of a change. These controllers have been given what the lists show "
-                  "again: %1.")
+        return tr("Changes were left under way, by an end of the program or by a controller that did not answer. "
+                  "These controllers have been given what the lists show again: %1.")
             .arg(Names(deviceIds));
     }
 
@@ -36,6 +36,22 @@ public:
     {
         return tr("The change failed and could not be taken back at %1, so the doors there may not do what the list "
                   "shows. Make the change again once the controller answers.")
+            .arg(Names(deviceIds));
+    }
+
+    /// Follows a failure text of the change's own.
+    static QString NotTakenBack(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("It could not be taken back at %1, so the doors there may not do what the list shows. Make the "
+                  "change again once the controller answers.")
+            .arg(Names(deviceIds));
+    }
+
+    /// Follows the text of a change that the store has taken.
+    static QString NotReached(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("These controllers have not taken it, so the doors there may not do what the list shows: %1. They "
+                  "are given it when they answer again.")
             .arg(Names(deviceIds));
     }
 };
@@ -61,10 +77,19 @@ bool Confirm(QWidget* owner, const QString& question)
 
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
 {
-    if (!differing.empty())
-        ShowNotice(owner, Texts::Differing(differing));
-    else if (!failure.isEmpty())
-        ShowNotice(owner, failure);
+    if (differing.empty()) {
+        if (!failure.isEmpty())
+            ShowNotice(owner, failure);
+    } else {
+        ShowNotice(owner,
+                   failure.isEmpty() ? Texts::Differing(differing) : failure + "\n\n" + Texts::NotTakenBack(differing));
+    }
+}
+
+void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed)
+{
+    if (!missed.empty())
+        ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
 }
 
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)

@@ -12,11 +12,13 @@ struct UnfinishedChanges;
 void ShowNotice(QWidget* owner, const QString& text);
 /// Asks with OK and Cancel. Anything can happen while the question is open: a table may be rebuilt, a rule may go.
 [[nodiscard]] bool Confirm(QWidget* owner, const QString& question);
-/// Shows the failure, or, when controllers may have been left holding what the lists do not show, a message that names
-/// them and says what to do instead. Without a failure text, nothing is shown unless controllers differ.
+/// Shows the failure and, when controllers may have been left holding what the lists do not show, names them after it.
+/// Without a failure text, nothing is shown unless controllers differ.
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing);
-/// Names the controllers that a start has given what the lists show, after the program ended in the middle of a
-/// change, and those that it could not.
+/// After a change that the store has taken, names the controllers that have not taken it yet, if any.
+void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed);
+/// Names the controllers that a start has given what the lists show, after changes were left under way, and those that
+/// it could not.
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
 void ShowToast(const QString& text);
 /// A tooltip at the top-left corner of the field that is at fault.

@@ -1,7 +1,7 @@
 #include "CPersonManagerModel.h"
 
 #include "PersonRoles.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 

@@ -1,10 +1,10 @@
 #include "COstrelWidget.h"
 
-#include "ACSConfig/DoorWayBack.h"
-#include "AdvanceFunction/RulePutBack.h"
 #include "PeerPluginRegistry.h"
+#include "PutBackOnReturn.h"
+#include "changes/ControllerRollback.h"
 #include "common/Prompts.h"
-#include "common/TemplatePlaces.h"
+#include "common/RunWithWaitDialog.h"
 #include "shell/HostServiceTable.h"
 
 #include <QTimer>
@@ -13,13 +13,14 @@ namespace OstrelUI {
 
 namespace {
 
-/// Gives the controllers that a change left behind at the last end of the program what the store holds, before any
-/// page lists it.
-UnfinishedChanges PutBackWhatTheLastRunLeft()
+/// The controllers may be slow or silent, so the page is shown first and the wait dialog keeps it answering.
+void PutBackBehindWait(OstrelMainWidget* page)
 {
-    return PutBackUnfinishedChanges({&TemplatePlaceWayBack, &RuleWayBack<AcsAntiPassBack_t>,
-                                     &RuleWayBack<AcsMultiDoorLock_t>, &RuleWayBack<AcsFirstEnterCard_t>,
-                                     &RuleWayBack<AcsMultiCard_t>, &TemplateWayBack, &DoorWayBack});
+    if (!HasChangesUnderWay())
+        return;
+    UnfinishedChanges unfinished;
+    RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackUnfinishedChanges(); });
+    ShowUnfinishedChanges(page, unfinished);
 }
 
 } // namespace
@@ -35,13 +36,11 @@ QWidget* COstrelWidget::GetMainWidget()
     if (m_page || !g_HostServiceTable.HasRequiredServices())
         return m_page;
 
-    const UnfinishedChanges unfinished =
-        std::exchange(m_hasPutBack, true) ? UnfinishedChanges() : PutBackWhatTheLastRunLeft();
     m_page = new OstrelMainWidget;
-    if (!unfinished.broughtBack.empty() || !unfinished.differing.empty()) {
-        // Said once the client shows the page, which needs the client's own start to end first.
-        QTimer::singleShot(0, m_page, [page = m_page, unfinished] { ShowUnfinishedChanges(page, unfinished); });
-    }
+    new PutBackOnReturn(m_page);
+    // Once the client shows the page, which needs the client's own start to end first.
+    if (!std::exchange(m_hasPutBack, true))
+        QTimer::singleShot(0, m_page, [page = m_page] { PutBackBehindWait(page); });
     return m_page;
 }
 

@@ -36,9 +36,8 @@ public:
     void CloseMainWidget();
 
 private:
-    QPointer<OstrelMainWidget> m_page;
-    bool m_hasPutBack = false; ///< What the program left under way when it last ended is put back before the first
-                               ///< page. ///< The client's, which may delete it at any time.
+    QPointer<OstrelMainWidget> m_page; ///< The client's, which may delete it at any time.
+    bool m_hasPutBack = false;         ///< The changes left under way are put back once, after the first page shows.
 };
 
 } // namespace OstrelUI

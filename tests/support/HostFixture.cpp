@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "common/Timeouts.h"
+#include "changes/Timeouts.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 #include "kit/Skin.h"

@@ -16,11 +16,26 @@ class KvMessageBox;
 }
 
 /// The notice of a change that failed and left these controllers, named as listed, perhaps holding what no list shows.
-inline QString DifferingNotice(const QString& controllers)
+/// A change with a failure text of its own shows that text first.
+inline QString DifferingNotice(const QString& controllers, const QString& failure = {})
 {
+    if (!failure.isEmpty()) {
+        return failure
+               + QString("\n\nIt could not be taken back at %1, so the doors there may not do what the list shows. "
+                         "Make the change again once the controller answers.")
+                     .arg(controllers);
+    }
     return QString("The change failed and could not be taken back at %1, so the doors there may not do what the list "
                    "shows. Make the change again once the controller answers.")
         .arg(controllers);
+}
+
+/// True when a message names these controllers as perhaps holding what no list shows.
+inline bool NamesDiffering(const QStringList& messages, const QString& controllers)
+{
+    return std::any_of(messages.begin(), messages.end(), [&](const QString& message) {
+        return message.contains("the doors there may not do what the list shows") && message.contains(controllers);
+    });
 }
 
 /// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
@@ -56,6 +71,8 @@ public:
     /// Makes the controller drop what it is sent, neither acting nor answering, or answer again. Call it between
     /// gestures, while nothing waits for a controller.
     void Silence(StandIn::Controller& controller, bool silent);
+    /// False when the module sees a client that keeps no record of changes under way.
+    bool HasJournal() const { return m_journal; }
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
 

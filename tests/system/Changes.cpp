@@ -79,7 +79,7 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
     const auto remove = [](HostFixture&, PlanTempletListWidget* page) { TemplatePageDriver(page).Delete("Shifts"); };
 
     catalogue.Add("add template", catalogue.Nothing, add);
-    catalogue.Add("edit template", addAndUse, edit).onlyPushed = true;
+    catalogue.Add("edit template", addAndUse, edit).storedRegardless = true;
     catalogue.Add("delete template", add, remove).onlyPushed = true;
 }
 

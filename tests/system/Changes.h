@@ -16,9 +16,12 @@ struct Change
 
     /// False for the one that leaves the store and the controllers alone.
     bool writes = true;
-    /// The change stands even if its controller misses it: a template that goes to several controllers, some of which
-    /// may miss it (a toast says so), and the deletion of a template, whose disable request goes to one of them only.
+    /// The change stands even if its controller misses it: the deletion of a template, whose disable request goes to
+    /// one of them only.
     bool onlyPushed = false;
+    /// The store takes the change whatever its controllers answer: each holder then ends with what the store holds, or
+    /// a message names it.
+    bool storedRegardless = false;
     /// Pulling records reads the controller and does not change what it holds.
     bool onlyReads = false;
     /// At all times the page lists what a new one would.

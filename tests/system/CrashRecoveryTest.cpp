@@ -1,5 +1,6 @@
 #include "Changes.h"
 #include "Snapshots.h"
+#include "changes/ControllerRollback.h"
 #include "controllers/ControllerState.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
@@ -27,8 +28,8 @@ constexpr int Batch = 4;
 
 QString BroughtBackNotice(const QString& controllers)
 {
-    return QString("The program ended in the middle of a change. These controllers have been given what the lists "
-                   "show again: %1.")
+    return QString("Changes were left under way, by an end of the program or by a controller that did not answer. "
+                   "These controllers have been given what the lists show again: %1.")
         .arg(controllers);
 }
 
@@ -181,6 +182,9 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     std::vector<ChangeUnderWay> left;
     host->Journal().GetChangesUnderWay(left);
 
+    // A kind that no code knows would never be put back.
+    for (const ChangeUnderWay& underWay : left)
+        QVERIFY2(WayBackKind::Named(underWay.kind), underWay.kind.c_str());
     const bool wasSent = std::any_of(left.begin(), left.end(),
                                      [](const ChangeUnderWay& change) { return change.kind != "template place"; });
     const QStringList prompts = StartModule(host);
@@ -296,8 +300,19 @@ private slots:
         host->SetOnline(TestSite::MainGate, false);
         QCOMPARE(StartModule(host), QStringList{DifferingNotice("Main Gate")});
 
+        // Tried again at the next start, and given what the store holds as soon as it answers again.
         host.Restart();
-        QCOMPARE(StartModule(host), QStringList{BroughtBackNotice("Main Gate")});
+        host->SetOnline(TestSite::MainGate, false);
+        PeerPluginRegistry peers;
+        peers.Add(host->Locator());
+        OstrelUI::COstrelWidget module(&peers);
+        const std::unique_ptr<QWidget> mainPage(module.GetMainWidget());
+        Show(mainPage.get());
+        host.Settle();
+        QCOMPARE(host.TakePrompts(), QStringList{DifferingNotice("Main Gate")});
+        host->SetOnline(TestSite::MainGate, true);
+        host.Settle();
+        QCOMPARE(host.TakePrompts(), QStringList{BroughtBackNotice("Main Gate")});
         std::vector<ChangeUnderWay> left;
         host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());

@@ -114,6 +114,24 @@ private:
     std::unique_ptr<QWidget> m_page;
 };
 
+QStringList WithoutPlaces(QStringList settings)
+{
+    settings.erase(
+        std::remove_if(settings.begin(), settings.end(), [](const QString& line) { return line.startsWith("place "); }),
+        settings.end());
+    return settings;
+}
+
+/// Compares the settings after a failed change with those before it. A controller that a message names may be
+/// following template places that the change took, so those stay taken until the next start counts them anew.
+void CompareAfterFailure(const Outcome& outcome, const QStringList& before)
+{
+    if (NamesDiffering(outcome.messages, "Main Gate"))
+        QCOMPARE(WithoutPlaces(outcome.settings), WithoutPlaces(before));
+    else
+        QCOMPARE(outcome.settings, before);
+}
+
 bool IsStored(const Outcome& outcome, const Outcome& wanted)
 {
     return outcome.settings == wanted.settings && outcome.events == wanted.events;
@@ -138,9 +156,15 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
         QCOMPARE(round.Shown(), round.ShownByANewPage());
     if (IsCarriedOut(outcome, wanted) || (change.onlyPushed && IsStored(outcome, wanted)))
         return;
+    if (change.storedRegardless && IsStored(outcome, wanted)) {
+        QVERIFY2(NamesDiffering(outcome.messages, "Main Gate"), "A controller misses the change, and nothing names it");
+        return;
+    }
 
     QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
-    QCOMPARE(outcome.settings, round.before.settings);
+    CompareAfterFailure(outcome, round.before.settings);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(change.onlyReads || outcome.controller == round.before.controller,
              "The controller holds what the store does not");
 
@@ -193,8 +217,8 @@ void FailTwice()
             continue;
         }
         QVERIFY(!round.IsStuck());
-        QVERIFY2(outcome->messages.contains(DifferingNotice("Main Gate")), qPrintable(outcome->messages.join(" | ")));
-        QCOMPARE(outcome->settings, round.before.settings);
+        QVERIFY2(NamesDiffering(outcome->messages, "Main Gate"), qPrintable(outcome->messages.join(" | ")));
+        CompareAfterFailure(*outcome, round.before.settings);
         return;
     }
 }

@@ -1,7 +1,7 @@
 #include "Snapshots.h"
 
+#include "changes/Lookups.h"
 #include "common/ACSTableOperateItemWidget.h"
-#include "common/Lookups.h"
 #include "controllers/ControllerFiles.h"
 #include "support/HostFixture.h"
 

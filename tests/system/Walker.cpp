@@ -1,6 +1,6 @@
 #include "Walker.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "kit/KvWaitDialog.h"
 #include "support/HostFixture.h"
 

@@ -4,8 +4,8 @@
 #include "AdvanceFunction/CheckTree.h"
 #include "AdvanceFunction/RuleFields.h"
 #include "AntiPassBackListWidget.h"
+#include "changes/Lookups.h"
 #include "common/EmptyListNote.h"
-#include "common/Lookups.h"
 #include "common/RunWithWaitDialog.h"
 
 #include <QPainter>

@@ -1,7 +1,8 @@
 #include "AntiPassBackListWidget.h"
 
 #include "AntiPassBackEditWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "common/RunWithWaitDialog.h"
 
 using Tolvane::RightManagerAnalyse;
 
@@ -142,7 +143,8 @@ void AntiPassBackListWidget::OnEnableAntiPassBack(const AcsAntiPassBack_t& info)
 
 bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on)
 {
-    const Outcome outcome = m_writer.Switch(deviceId, ruleId, on);
+    Outcome outcome = Outcome::Failed;
+    RunWithWaitDialog(this, [&] { outcome = m_writer.Switch(deviceId, ruleId, on); });
     RefreshCurrentPage();
     if (outcome == Outcome::Done)
         return true;
@@ -179,7 +181,8 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
 
 bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId)
 {
-    const Outcome outcome = m_writer.Delete(deviceId, ruleId);
+    Outcome outcome = Outcome::Failed;
+    RunWithWaitDialog(this, [&] { outcome = m_writer.Delete(deviceId, ruleId); });
     RefreshCurrentPage();
     if (outcome == Outcome::Done)
         return true;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AdvanceFunction/ControllerReplies.h"
 #include "AdvanceFunction/RuleListPage.h"
 #include "AntiPassBackWriter.h"
 #include "AntiPassbackCards.h"
 #include "AntiPassbackListView.h"
+#include "changes/ControllerReplies.h"
 
 class AntiPassBackEditWidget;
 
@@ -77,7 +77,7 @@ private:
     bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);
     void ShowFailure(int64_t deviceId, Outcome outcome, const QString& offline, const QString& failure);
 
-    ControllerReplies m_replies{this};
+    ControllerReplies m_replies;
     AntiPassBackWriter m_writer{m_replies};
     AntiPassBackEditWidget* m_editor = nullptr; ///< Made when it is first needed, and kept.
 };

@@ -1,6 +1,6 @@
 #include "AntiPassBackRules.h"
 
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "AntiPassBackWriter.h"
 
-#include "AdvanceFunction/ControllerReplies.h"
 #include "AdvanceFunction/RulePutBack.h"
-#include "common/Lookups.h"
-#include "common/TemplatePlaces.h"
+#include "changes/ControllerReplies.h"
+#include "changes/Lookups.h"
+#include "changes/TemplatePlaces.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "AntiPassBackInForce.h"
 #include "AntiPassBackListWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 AntiPassbackGraphicsWidget::AntiPassbackGraphicsWidget(const AcsAntiPassBack_t& rule, QGraphicsItem* parent)
     : RuleCard(rule, parent)

@@ -2,7 +2,7 @@
 
 #include "AntiPassBackInForce.h"
 #include "AntiPassBackListWidget.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "kit/Skin.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "FirstCardRules.h"
 
 #include "AdvanceFunction/RulePutBack.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
-#include "common/TemplatePlaces.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 
 using Services::Rules;
 using Tolvane::ResultOk;

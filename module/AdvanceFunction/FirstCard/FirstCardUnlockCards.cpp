@@ -1,7 +1,7 @@
 #include "FirstCardUnlockCards.h"
 
 #include "FirstCardRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 FirstCardUnlockGraphicsCard::FirstCardUnlockGraphicsCard(const AcsFirstEnterCard_t& rule, QGraphicsItem* parent)
     : RuleCard(rule, parent)

@@ -5,10 +5,10 @@
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
 #include "FirstCardRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 
 #include <QPushButton>

@@ -98,7 +98,13 @@ void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
 bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDown)
 {
     std::vector<int64_t> differing;
-    const bool deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this, differing);
+    bool deleted = false;
+    const auto remove = [&] { deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this, differing); };
+    // Without a download nothing waits for a controller.
+    if (bDataDown)
+        RunWithWaitDialog(this, remove);
+    else
+        remove();
     if (!deleted)
         ShowChangeFailure(this, tr("Failed to Delete"), differing);
     return deleted;

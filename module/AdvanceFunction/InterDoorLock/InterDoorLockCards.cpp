@@ -1,6 +1,6 @@
 #include "InterDoorLockCards.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 InterDoorLockGraphicsCard::InterDoorLockGraphicsCard(const AcsMultiDoorLock_t& rule, QGraphicsItem* parent)
     : RuleCard(rule, parent)

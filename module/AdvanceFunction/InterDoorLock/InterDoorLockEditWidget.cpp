@@ -4,7 +4,7 @@
 #include "AdvanceFunction/RuleFields.h"
 #include "InterDoorLockListWidget.h"
 #include "InterDoorLockRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "common/RunWithWaitDialog.h"
 
 namespace {

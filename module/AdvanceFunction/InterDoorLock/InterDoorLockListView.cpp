@@ -1,7 +1,7 @@
 #include "InterDoorLockListView.h"
 
 #include "InterDoorLockRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 InterDoorLockListView::InterDoorLockListView(QWidget* parent)
     : RuleTablePage(

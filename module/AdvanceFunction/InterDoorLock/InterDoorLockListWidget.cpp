@@ -3,7 +3,8 @@
 #include "AdvanceFunction/RulePutBack.h"
 #include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "common/RunChange.h"
 
 using Tolvane::RightManagerAnalyse;
 
@@ -111,28 +112,28 @@ void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& inf
         return;
 
     rule->enabled = info.enabled;
-    ControllerRollback rollback;
-    TouchRule(rollback, *rule);
-    if (!Download(*rule)) {
-        ShowChangeFailure(this, {}, rollback.PutBack());
-        return;
-    }
-    if (Services::Rules().EditMultiDoorLock(*rule) == Tolvane::ResultOk)
-        rollback.Commit();
-    else
-        ShowChangeFailure(this, tr("MultiDoorLock save failure!"), rollback.PutBack());
-    RefreshCurrentPage();
+    bool taken = false;
+    const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
+        TouchRule(rollback, *rule);
+        taken = Download(*rule);
+        return taken && Services::Rules().EditMultiDoorLock(*rule) == Tolvane::ResultOk;
+    });
+    ShowNotices();
+    if (!outcome.done)
+        ShowChangeFailure(this, taken ? tr("MultiDoorLock save failure!") : QString(), outcome.differing);
+    if (taken)
+        RefreshCurrentPage();
 }
 
 void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& info)
 {
     if (!ConfirmChange(tr("Are you sure to delete this MultiDoorLock?")))
         return;
-    ControllerRollback rollback;
-    if (DeleteMultiDoorLock(info.id, &rollback))
-        rollback.Commit();
-    else
-        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), rollback.PutBack());
+    const ChangeOutcome outcome =
+        RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiDoorLock(info.id, &rollback); });
+    ShowNotices();
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
     RefreshCurrentPage();
 }
 
@@ -144,16 +145,19 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
         return;
 
     std::vector<int64_t> differing;
-    std::set<uint32_t> held;
-    const bool allDropped = DownloadDeletions(ruleIds, held, differing);
-    const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
-    ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
-
-    // The rules that their controllers have dropped leave the store even when another controller refuses; one that
-    // the store keeps goes back to its controller.
+    bool allDropped = false;
     bool allRemoved = true;
-    if (!ruleIds.empty()) {
+    bool anyRemoved = false;
+    RunWithWaitDialog(this, [&] {
+        std::set<uint32_t> held;
+        allDropped = DownloadDeletions(ruleIds, held, differing);
+        const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
+        ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
+
+        // The rules that their controllers have dropped leave the store even when another controller refuses; one
+        // that the store keeps goes back to its controller.
         std::reverse(ruleIds.begin(), ruleIds.end());
+        anyRemoved = !ruleIds.empty();
         for (const uint32_t ruleId : ruleIds) {
             if (DeleteMultiDoorLock(ruleId, nullptr))
                 continue;
@@ -164,8 +168,10 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
                 AddDiffering(differing, rollback.PutBack());
             }
         }
+    });
+    ShowNotices();
+    if (anyRemoved)
         RefreshCurrentPage();
-    }
     if (!allDropped || !allRemoved)
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), differing);
 }
@@ -266,7 +272,7 @@ bool InterDoorLockListWidget::SendAbLock(const AcsMultiDoorLock_t& rule)
     const QString deviceName = DeviceName(rule.deviceId);
     const bool taken = WriteAbLocks({rule});
     if (!taken)
-        ShowNotice(this, deviceName + tr(":Down Failure"));
+        m_notices << deviceName + tr(":Down Failure");
     return taken;
 }
 
@@ -274,7 +280,7 @@ bool InterDoorLockListWidget::SendAbLocks(const Rules& rules)
 {
     const bool taken = WriteAbLocks(rules);
     if (!taken)
-        ShowNotice(this, tr("Down device data failure"));
+        m_notices << tr("Down device data failure");
     return taken;
 }
 
@@ -287,6 +293,12 @@ bool InterDoorLockListWidget::WriteAbLocks(const Rules& rules)
         Services::Data().SetInterDoorLock(rule.deviceId, config);
     }
     return m_replies.Wait();
+}
+
+void InterDoorLockListWidget::ShowNotices()
+{
+    for (const QString& notice : std::exchange(m_notices, {}))
+        ShowNotice(this, notice);
 }
 
 void InterDoorLockListWidget::OnSetAbLock(int64_t iUniqueID, int /*iLockIndex*/, bool bOK)

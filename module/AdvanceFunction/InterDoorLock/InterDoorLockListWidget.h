@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AdvanceFunction/ControllerReplies.h"
 #include "AdvanceFunction/RuleListPage.h"
 #include "InterDoorLockCards.h"
 #include "InterDoorLockListView.h"
+#include "changes/ControllerReplies.h"
 
 #include <set>
 
@@ -63,7 +63,10 @@ private:
     bool SendAbLock(const AcsMultiDoorLock_t& rule);
     bool SendAbLocks(const Rules& rules);
     bool WriteAbLocks(const Rules& rules);
+    /// Those that a change met on the worker, in the order met.
+    void ShowNotices();
 
-    ControllerReplies m_replies{this};
+    ControllerReplies m_replies;
     std::vector<int64_t> m_differing; ///< Written by the save task.
+    QStringList m_notices;            ///< Written by a change's task, shown once it has ended.
 };

@@ -1,10 +1,10 @@
 #include "InterDoorLockRules.h"
 
-#include "AdvanceFunction/ControllerReplies.h"
 #include "AdvanceFunction/RulePutBack.h"
-#include "common/Lookups.h"
-#include "common/Services.h"
-#include "common/TemplatePlaces.h"
+#include "changes/ControllerReplies.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "changes/TemplatePlaces.h"
 
 void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
 {

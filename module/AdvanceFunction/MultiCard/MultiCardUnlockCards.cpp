@@ -1,6 +1,6 @@
 #include "MultiCardUnlockCards.h"
 
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 
 MultiCardUnlockGraphicsCard::MultiCardUnlockGraphicsCard(const AcsMultiCard_t& rule, QGraphicsItem* parent)
     : RuleCard(rule, parent)

@@ -4,11 +4,11 @@
 #include "AdvanceFunction/RuleKind.h"
 #include "AdvanceFunction/RuleTable.h"
 #include "MultiCardUnlockListWidget.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/EmptyListNote.h"
-#include "common/Lookups.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 

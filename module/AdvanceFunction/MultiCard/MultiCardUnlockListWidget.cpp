@@ -4,7 +4,7 @@
 #include "AdvanceFunction/RulePutBack.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
-#include "common/RunWithWaitDialog.h"
+#include "common/RunChange.h"
 
 #include <QPushButton>
 
@@ -189,15 +189,19 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
         return false;
 
     rule->operation = Tolvane::RuleOperation::Delete;
-    ControllerRollback rollback;
-    if (download)
-        TouchRule(rollback, *rule);
-    const bool deleted = (!download || Download(*rule)) && Rules().RemoveMultiCard(key) == ResultOk;
-    if (deleted)
-        rollback.Commit();
-    else
-        ShowChangeFailure(this, tr("Delete MultiCard Failed."), rollback.PutBack());
-    return deleted;
+    ChangeOutcome outcome;
+    if (download) {
+        outcome = RunChange(this, [&](ControllerRollback& rollback) {
+            TouchRule(rollback, *rule);
+            return Download(*rule) && Rules().RemoveMultiCard(key) == ResultOk;
+        });
+    } else {
+        // Nothing waits for a controller.
+        outcome.done = Rules().RemoveMultiCard(key) == ResultOk;
+    }
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Delete MultiCard Failed."), outcome.differing);
+    return outcome.done;
 }
 
 void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>& vecPersonID)

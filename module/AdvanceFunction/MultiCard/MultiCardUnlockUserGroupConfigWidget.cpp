@@ -2,9 +2,9 @@
 #include "ui_MultiCardUnlockUserGroupConfigWidget.h"
 
 #include "AdvanceFunction/ChosenPersons.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "common/TextLimits.h"
 

@@ -2,10 +2,10 @@
 #include "ui_MultiCardUnlockUserGroupListWidget.h"
 
 #include "AdvanceFunction/RuleTable.h"
+#include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/Prompts.h"
-#include "common/Services.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 

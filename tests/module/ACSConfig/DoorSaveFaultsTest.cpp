@@ -81,34 +81,61 @@ private slots:
     void AnUnansweredWriteFailsAndCanBeRepeated()
     {
         DoorBench b(DoorBench::Short);
+        const QByteArray before = b.Record(MainGate).ToBytes();
         b.ui.Open("Front Door");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.host.Silence(b.host->ControllerOf(MainGate), true);
+        // The controller may have carried the save out, and it does not answer its putting back either.
+        b.host.ExpectPrompt(DifferingNotice("Main Gate"));
         b.ui.Save();
+        b.host.Settle();
         QCOMPARE(b.host.TakeToasts(), Failed);
-        QVERIFY(b.Places(MainGate).empty());
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{});
 
+        // The next record that the door takes settles it.
         b.host.Silence(b.host->ControllerOf(MainGate), false);
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
         QCOMPARE(b.host.TakeToasts(), Succeeded);
-        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 1}}));
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 2}}));
+        QVERIFY(b.Record(MainGate).ToBytes() != before);
+        std::vector<ChangeUnderWay> left;
+        b.host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
     }
 
-    void AWriteConfirmedAfterItsTimeIsStillRecorded()
+    void ASaveCarriedOutAfterItsTimeIsPutBack()
     {
         DoorBench b(DoorBench::Short);
-        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
-        b.ui.Open("Front Door");
-        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
-        gate.SetDelay(1500ms);
+        StandIn::Controller& turnstile = b.host->ControllerOf(Turnstile);
+        // A record that carries the QRV fields says so.
+        AcsDoorCfgData replaced = b.Record(Turnstile);
+        replaced.hasQrvFields = 1;
+        const QByteArray before = replaced.ToBytes();
+        b.ui.Open("Lane 1");
+        b.ui.Click("btnMemoryMode");
+        b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
+        // Longer than the wait, and short enough that the putting back, queued behind it, is answered in time.
+        turnstile.SetDelay(1000ms);
         b.ui.Click("btnSave");
-        gate.SetDelay(0ms);
+        turnstile.SetDelay(0ms);
         b.host.Settle();
 
-        QCOMPARE(b.host.TakeToasts().last(), Succeeded.first());
-        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
-        QCOMPARE(b.ui.Text("cmbOpenTimeGroup"), "WorkDayTimeTemplate");
+        // The late answer changes nothing: the record that the save replaced went behind it.
+        QCOMPARE(b.host.TakeToasts(), Failed);
+        QCOMPARE(b.Record(Turnstile).ToBytes(), before);
+        QCOMPARE(StoredDoorTemplates(Door(Turnstile, 0)), DoorTemplateIds{});
+        QVERIFY(b.Places(Turnstile).empty());
+        std::vector<ChangeUnderWay> left;
+        b.host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+
+        // Clearing the pass count sends the record that the controller and the store agree on.
+        b.ui.Click("clearPassBtn");
+        b.host.Settle();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        QCOMPARE(b.Record(Turnstile).ToBytes(), before);
     }
 
     void AWriteIsRecordedForItsOwnDoor()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TemplatePageDriver.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "support/HostFixture.h"
 
 using Template = VornLogic::AcsPlanTempletInfo_t;

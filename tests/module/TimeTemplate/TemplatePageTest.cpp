@@ -126,11 +126,26 @@ private slots:
         QCOMPARE(host->ControllerOf(TestSite::Tower).WriteCount(), 0);
         QCOMPARE(host.TakeToasts(), QStringList());
 
+        // A holder that refuses the push is given the template again, as the store now holds it.
         host->ControllerOf(TestSite::MainGate).RefuseWrite(1);
         erase(Qt::Tuesday);
+        QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QCOMPARE(held(TestSite::Warehouse), StoredTemplate("Shift"));
-        QCOMPARE(host.TakeToasts(),
-                 QStringList{"The time template was saved, but not every controller has received it."});
+        QCOMPARE(host.TakeToasts(), QStringList());
+
+        // One that stays out of reach is named, and stays owed the template.
+        host->ControllerOf(TestSite::Warehouse).SetOnline(false);
+        host.ExpectPrompt("The time template was saved, but not every controller has received it.\n\nThese "
+                          "controllers have not taken it, so the doors there may not do what the list shows: "
+                          "Warehouse. They are given it when they answer again.");
+        erase(Qt::Wednesday);
+        QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
+        QVERIFY(!(held(TestSite::Warehouse) == StoredTemplate("Shift")));
+        std::vector<ChangeUnderWay> owed;
+        host->Journal().GetChangesUnderWay(owed);
+        QCOMPARE(int(owed.size()), host.HasJournal() ? 1 : 0);
+        if (host.HasJournal())
+            QCOMPARE(owed.front().deviceId, int64_t(TestSite::Warehouse));
     }
 
     void refusedSavesLeaveTheStoreAlone()

@@ -1,4 +1,4 @@
-#include "common/TemplatePlaces.h"
+#include "changes/TemplatePlaces.h"
 
 #include "support/HostFixture.h"
 

@@ -1,5 +1,5 @@
 #include "PersonsDriver.h"
-#include "common/Lookups.h"
+#include "changes/Lookups.h"
 #include "kit/Skin.h"
 #include "persons/DepTreeDlg.h"
 #include "support/HostFixture.h"

@@ -1,6 +1,7 @@
 #include "AntiPassBackTab.h"
-#include "common/Lookups.h"
-#include "common/TemplatePlaces.h"
+#include "changes/Lookups.h"
+#include "changes/TemplatePlaces.h"
+#include "kit/KvWaitDialog.h"
 
 #include <QSpinBox>
 #include <QTimer>
@@ -156,7 +157,7 @@ private slots:
                                    : fault == "store"    ? !host->IsStoreRefusalPending()
                                                          : silent;
                 // A silent controller cannot be given back what the store holds either.
-                QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门") : notice), fired);
+                QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门", notice) : notice), fired);
                 QCOMPARE(Snapshot(tab) == before, fired);
                 if (!fired)
                     break;
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(host->ControllerOf(MainGate).WriteCount(), 0);
     }
 
-    void theWaitHearsOnlyItsControllerAndTakesNoInput()
+    void theWaitHearsOnlyItsControllerBehindTheWaitDialog()
     {
         HostFixture host;
         AntiPassBackTab tab(host);
@@ -236,9 +237,8 @@ private slots:
         host.Silence(controller, true);
         QTimer poll;
         AfterWrites(poll, controller, 2, [&] {
-            tab.rules.ClickSwitch(0);
-            tab.rules.ShowCards();
-            QVERIFY(!tab.page.close());
+            // The operator can do nothing else meanwhile, and the window keeps painting.
+            QVERIFY(qobject_cast<KvGUI::KvWaitDialog*>(QApplication::activeModalWidget()));
             answer(MainGate, -1);
             answer(Annex, 0);
             answer(Annex, 0);

@@ -1,8 +1,8 @@
 #include "AdvanceFunction/FirstCard/FirstCardRules.h"
 #include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
 #include "FirstCardDriver.h"
+#include "changes/Lookups.h"
 #include "common/AcsComboBoxTreeCtrl.h"
-#include "common/Lookups.h"
 #include "kit/GraphicsItems.h"
 #include "support/HostFixture.h"
 

@@ -359,7 +359,7 @@ private slots:
         host->ControllerOf(MainGate).RefuseWrite(2);
         host->RefuseStoreWrite(2);
         host.ExpectPrompt(DeleteCheckedQuestion);
-        host.ExpectPrompt(DifferingNotice("Main Gate"));
+        host.ExpectPrompt(DifferingNotice("Main Gate", "Delete MultiDoor Failed."));
         tab.rules.ClickDeleteChecked();
         QCOMPARE(tab.Stored(), QStringList{"Airlock on 0,1"});
         QVERIFY(tab.OnController(Depot).isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerRollback.h"
+#include "records/TimeTemplates.h"
 
 #include <QtGlobal>
 
@@ -20,6 +21,10 @@ constexpr int DeviceIndexOfPlace(int place, bool timeZoneModeOne)
 std::vector<int64_t> ControllersHolding(uint32_t templateId);
 /// The way back for a template: sends the controller the template as stored, to the place that the store gives it.
 bool PutBackTemplate(uint32_t templateId, int64_t deviceId);
+/// Stores the edit of a template and gives each controller that holds it the template as the store then holds it.
+/// Answers the store's result; `missed` gets the holders that have not taken what the store holds. Each of them stays
+/// owed it, also one that is offline.
+int StoreTemplateEdit(const VornLogic::AcsPlanTempletInfo_t& edited, std::vector<int64_t>& missed);
 /// The same, kept in the store with TemplateRecord().
 extern const WayBackKind TemplateWayBack;
 QByteArray TemplateRecord(uint32_t templateId);
@@ -44,6 +49,13 @@ public:
     void Commit();
     /// Each template returns to the very place that it had, which the controller's records may name.
     void Undo();
+    /// How far the change has come, for UndoTo().
+    size_t Mark() const { return m_steps.size(); }
+    /// Undoes the steps after the mark only.
+    void UndoTo(size_t mark);
+    /// Leaves the places as they are, and their record in the store for the next start, which counts them anew: a
+    /// controller may be following them.
+    void Leave() { m_steps.clear(); }
 
 private:
     struct Step

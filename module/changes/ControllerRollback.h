@@ -4,16 +4,45 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 /// A way back that can be written down: how to give a controller what the store holds for one thing, read from that
-/// thing as a change sent it. Written in the store before the change's first write, it outlasts a crash.
-struct WayBackKind
+/// thing as a change sent it. Written in the store before the change's first write, it outlasts a crash. Each kind
+/// registers itself when it is made, so that a start takes the ways back of every kind that the program knows.
+class WayBackKind
 {
+public:
+    using PutBack = bool (*)(int64_t deviceId, const QByteArray& record);
+    /// A start takes the kinds stage by stage, in this order.
+    enum Stage { Places, Rules, Templates, Doors };
+    /// True when the controller, or the store for a kind that does not reach one, holds again what the store holds.
+    enum Reach { Controller, StoreOnly };
+
+    WayBackKind(const char* name, Stage stage, PutBack putBack, Reach reach = Controller,
+                bool owedWhileOffline = false);
+    Q_DISABLE_COPY_MOVE(WayBackKind)
+
+    /// Every kind, in the order in which a start takes them.
+    static std::vector<const WayBackKind*> All();
+    /// Null for a kind that no code of this program knows.
+    static const WayBackKind* Named(const std::string& name);
+
     const char* name; ///< Kept in the store, so never renamed.
-    bool (*putBack)(int64_t deviceId, const QByteArray& record);
-    bool reachesController = true; ///< False for one that only mends the store.
+    Stage stage;
+    PutBack putBack;
+    bool reachesController;
+    /// True when the store's change leaves an offline controller behind, so that it is owed the way back too.
+    bool owedWhileOffline;
 };
+
+/// Writes down a way back of the kind before the change's first write to the controller. 0 when the client keeps no
+/// record of changes under way, or refuses to write it.
+int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
+/// Once the controller holds what the store holds. A record that stays only makes the next start give the controller
+/// what it already holds. Nothing for 0.
+void EndChangeRecord(int64_t changeId);
 
 /// What a change has done at the controllers, and the way back from it.
 ///
@@ -36,10 +65,8 @@ public:
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
 
-    /// A way back that a crash loses. Nothing for a controller that is offline.
-    void Touch(int64_t deviceId, WayBack wayBack);
-    /// A way back that a crash does not lose; nothing for a controller that is offline. Should the store refuse to
-    /// keep it, the change still goes ahead.
+    /// A way back that a crash does not lose; nothing for a controller that is offline, unless the kind is owed
+    /// while offline. Should the store refuse to keep it, the change still goes ahead.
     void Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
     /// Call it right after the change's last write to the store.
     void Commit();
@@ -67,6 +94,9 @@ struct UnfinishedChanges
     std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
 };
 
-/// Takes the ways back that the store still holds, kind by kind in this order and the latest first. Those of a kind
-/// that is not among these stay for a program that knows it.
-UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds);
+/// False also for a client that keeps no record of them. With a device id, only those of that controller count.
+bool HasChangesUnderWay(std::optional<int64_t> deviceId = std::nullopt);
+/// Takes the ways back that the store still holds, kind by kind in the order of WayBackKind::All() and the latest
+/// first. Those of a kind that this program does not know stay for one that knows it.
+/// With a device id, only those of that controller.
+UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId = std::nullopt);

@@ -17,12 +17,6 @@ int HeldPlace(uint32_t templateId, int64_t deviceId)
     return 0;
 }
 
-void EndChange(int64_t changeId)
-{
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
-        static_cast<void>(journal->EndChange(changeId));
-}
-
 } // namespace
 
 bool IsTimeZoneModeOne(int64_t deviceId)
@@ -47,40 +41,63 @@ bool PutBackTemplate(uint32_t templateId, int64_t deviceId)
            || Services::Rules().RightDataDownDeviceAntiPass(deviceId, templateId) != 0;
 }
 
+int StoreTemplateEdit(const VornLogic::AcsPlanTempletInfo_t& edited, std::vector<int64_t>& missed)
+{
+    const bool isUsed = Services::Data().IsTimeTemplateUsed(edited.id);
+    ControllerRollback rollback;
+    for (const int64_t deviceId : isUsed ? ControllersHolding(edited.id) : std::vector<int64_t>())
+        rollback.Touch(deviceId, TemplateWayBack, TemplateRecord(edited.id));
+
+    // A controller that is out of reach must not keep the others, or the store, from getting the change.
+    const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(edited) != 0;
+    if (const int result = Services::Data().ModifyTimeTemplate(edited)) {
+        missed = rollback.PutBack();
+        return result;
+    }
+    // One answer for all the holders tells nothing of each, so each is given what the store now holds.
+    if (delivered)
+        rollback.Commit();
+    else
+        missed = rollback.PutBack();
+    return 0;
+}
+
 QByteArray TemplateRecord(uint32_t templateId)
 {
     return QByteArray::number(templateId);
 }
 
-const WayBackKind TemplateWayBack{"template", [](int64_t deviceId, const QByteArray& record) {
+// A template's holder is owed what the store holds even while it is offline: the store changes without it.
+const WayBackKind TemplateWayBack{"template", WayBackKind::Templates,
+                                  [](int64_t deviceId, const QByteArray& record) {
                                       bool isNumber = false;
                                       const uint32_t templateId = record.toUInt(&isNumber);
                                       return !isNumber || PutBackTemplate(templateId, deviceId);
-                                  }};
+                                  },
+                                  WayBackKind::Controller, true};
 
+// Before the ways back that send what uses the place.
 const WayBackKind TemplatePlaceWayBack{
-    "template place",
+    "template place", WayBackKind::Places,
     [](int64_t deviceId, const QByteArray& record) {
         const QList<QByteArray> numbers = record.split(' ');
         IAcsChangeJournal* journal = Services::Journal();
         return numbers.size() != 2 || !journal
                || journal->SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
     },
-    false};
+    WayBackKind::StoreOnly};
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {
-    IAcsChangeJournal* journal = Services::Journal();
-    return journal ? journal->BeginChange(deviceId, TemplatePlaceWayBack.name,
-                                          QByteArray::number(templateId) + ' ' + QByteArray::number(place))
-                   : 0;
+    return BeginChangeRecord(deviceId, TemplatePlaceWayBack,
+                             QByteArray::number(templateId) + ' ' + QByteArray::number(place));
 }
 
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)
 {
     const int64_t changeId = Begin(templateId, deviceId, place);
     if (Services::Data().AddTemplateToDevice(templateId, deviceId, place) != 0) {
-        EndChange(changeId);
+        EndChangeRecord(changeId);
         return false;
     }
     m_steps.push_back({templateId, deviceId, 0, changeId});
@@ -92,7 +109,7 @@ bool TemplatePlaceChange::GiveBack(uint32_t templateId, int64_t deviceId)
     const int place = HeldPlace(templateId, deviceId);
     const int64_t changeId = place != 0 ? Begin(templateId, deviceId, place) : 0;
     if (Services::Data().RemoveTemplateFromDevice(templateId, deviceId) != 0) {
-        EndChange(changeId);
+        EndChangeRecord(changeId);
         return false;
     }
     if (place != 0)
@@ -103,18 +120,25 @@ bool TemplatePlaceChange::GiveBack(uint32_t templateId, int64_t deviceId)
 void TemplatePlaceChange::Commit()
 {
     for (const Step& step : m_steps)
-        EndChange(step.changeId);
+        EndChangeRecord(step.changeId);
     m_steps.clear();
 }
 
 void TemplatePlaceChange::Undo()
 {
-    for (; !m_steps.empty(); m_steps.pop_back()) {
+    UndoTo(0);
+}
+
+void TemplatePlaceChange::UndoTo(size_t mark)
+{
+    for (; m_steps.size() > mark; m_steps.pop_back()) {
         const Step& step = m_steps.back();
-        if (step.placeGivenBack != 0)
-            Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack);
-        else
-            Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
-        EndChange(step.changeId);
+        const int undone =
+            step.placeGivenBack != 0
+                ? Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack)
+                : Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
+        // Should the store refuse, its record stays, and the next start counts the place anew.
+        if (undone == 0)
+            EndChangeRecord(step.changeId);
     }
 }
