@@ -372,6 +372,18 @@ private slots:
 
     void ControllerRefusesToTakeAChangeBack_data() { ListChangesThatPutBack(); }
     void ControllerRefusesToTakeAChangeBack() { FailTwice(); }
+
+    void AnswerLost_data() { ListChanges(); }
+    void AnswerLost() { Sweep(AnswerIsLost); }
+
+    void AnswerLate_data() { ListChanges(); }
+    void AnswerLate() { Sweep(AnswerComesLate); }
+
+    void SilentFromAWrite_data() { ListChanges(); }
+    void SilentFromAWrite() { Sweep(ControllerFallsSilent); }
+
+    void StoreLocked_data() { ListChanges(); }
+    void StoreLocked() { Sweep(StoreIsLocked); }
 };
 
 QTEST_MAIN(FaultSweepTest)
