@@ -84,12 +84,17 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
         return templates;
     };
     const auto add = [=](HostFixture&, PlanTempletListWidget* page) { leaveEditor(page).Add("Shifts"); };
-    const auto addAndUse = [=](HostFixture& host, PlanTempletListWidget* page) {
-        add(host, page);
-        constexpr uint32_t Shifts = NoValidTemplate + 1;
-        QCOMPARE(host->Data().AddTemplateToDevice(Shifts, MainGate, 0), 0);
-        QCOMPARE(host->Data().SetDoorTimeTemplates(Door(MainGate, 0), Shifts, 0, 0, 0, 0), 0);
-        QVERIFY(host->Rules().RightDataDownDeviceAntiPass(MainGate, Shifts) != 0);
+    // The first door of each holder follows the template.
+    const auto addAndUseAt = [=](const QList<int64_t>& holders) {
+        return [=](HostFixture& host, PlanTempletListWidget* page) {
+            add(host, page);
+            constexpr uint32_t Shifts = NoValidTemplate + 1;
+            for (const int64_t deviceId : holders) {
+                QCOMPARE(host->Data().AddTemplateToDevice(Shifts, deviceId, 0), 0);
+                QCOMPARE(host->Data().SetDoorTimeTemplates(Door(deviceId, 0), Shifts, 0, 0, 0, 0), 0);
+                QVERIFY(host->Rules().RightDataDownDeviceAntiPass(deviceId, Shifts) != 0);
+            }
+        };
     };
     const auto edit = [=](HostFixture&, PlanTempletListWidget* page) {
         const TemplatePageDriver templates = leaveEditor(page);
@@ -99,17 +104,9 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
     };
     const auto remove = [](HostFixture&, PlanTempletListWidget* page) { TemplatePageDriver(page).Delete("Shifts"); };
 
-    const auto addAndUseTwice = [=](HostFixture& host, PlanTempletListWidget* page) {
-        addAndUse(host, page);
-        constexpr uint32_t Shifts = NoValidTemplate + 1;
-        QCOMPARE(host->Data().AddTemplateToDevice(Shifts, Warehouse, 0), 0);
-        QCOMPARE(host->Data().SetDoorTimeTemplates(Door(Warehouse, 0), Shifts, 0, 0, 0, 0), 0);
-        QVERIFY(host->Rules().RightDataDownDeviceAntiPass(Warehouse, Shifts) != 0);
-    };
-
     catalogue.Add("add template", catalogue.Nothing, add);
-    catalogue.Add("edit template", addAndUse, edit).onlyPushed = true;
-    Change& editHeldTwice = catalogue.Add("edit template held twice", addAndUseTwice, edit);
+    catalogue.Add("edit template", addAndUseAt({MainGate}), edit).onlyPushed = true;
+    Change& editHeldTwice = catalogue.Add("edit template held twice", addAndUseAt({MainGate, Warehouse}), edit);
     editHeldTwice.onlyPushed = true;
     editHeldTwice.controllers = {MainGate, Warehouse};
     Change& removeTemplate = catalogue.Add("delete template", add, remove);

@@ -218,8 +218,8 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     };
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
-    const bool inPart = firstPiece && isStored(*firstPiece);
-    QVERIFY2(stored || untouched || inPart,
+    const bool halfway = firstPiece && isStored(*firstPiece);
+    QVERIFY2(stored || untouched || halfway,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)

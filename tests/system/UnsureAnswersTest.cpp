@@ -74,6 +74,15 @@ struct DoorSite
         return host.TakePrompts() + host.TakeToasts();
     }
 
+    /// Front Door normally open on All Day, as the store and the controller agree.
+    void PrepareFrontDoor()
+    {
+        ui.Open("Front Door");
+        ui.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
+        ui.Save();
+        Messages();
+    }
+
     void WaitForToast(const QString& text)
     {
         if (!QTest::qWaitFor([&] { return host.Toasts().contains(text); }, 30'000))
@@ -97,10 +106,7 @@ private slots:
     {
         DoorSite site;
         StandIn::Controller& gate = site.host->ControllerOf(MainGate);
-        site.ui.Open("Front Door");
-        site.ui.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
-        site.ui.Save();
-        site.Messages();
+        site.PrepareFrontDoor();
 
         site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         gate.LoseAnswer(1);
@@ -122,10 +128,7 @@ private slots:
     {
         DoorSite site;
         StandIn::Controller& gate = site.host->ControllerOf(MainGate);
-        site.ui.Open("Front Door");
-        site.ui.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
-        site.ui.Save();
-        site.Messages();
+        site.PrepareFrontDoor();
         const QStringList before = StoredSettings(site.host);
 
         site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
