@@ -68,6 +68,11 @@ IAcsDataManager& Host::Data()
     return m_parts->services.data;
 }
 
+IAcsChangeJournal& Host::Journal()
+{
+    return m_parts->services.data;
+}
+
 IHostMessageBus& Host::Bus()
 {
     return m_parts->services.bus;

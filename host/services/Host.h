@@ -2,6 +2,7 @@
 
 #include "controllers/Controller.h"
 #include "records/AcsDataManager.h"
+#include "records/ChangeJournal.h"
 #include "records/Devices.h"
 #include "records/MessageBus.h"
 #include "records/PluginApi.h"
@@ -39,6 +40,8 @@ public:
 
     VornLogic::IDeviceManager& Devices();
     IAcsDataManager& Data();
+    /// The record of changes under way, which the data manager offers beside its own operations.
+    IAcsChangeJournal& Journal();
     IHostMessageBus& Bus();
     Tolvane::RightManagerAnalyse& Rules();
     VornModel::ACSUserDataManager& Users();

@@ -83,6 +83,22 @@
         <source>The device has much more antipass!</source>
         <translation>This controller cannot take another anti-passback rule.</translation>
     </message>
+    <message>
+        <source>%1 has three anti-passback rules, as many as it takes.</source>
+        <translation>%1 has three anti-passback rules, as many as it takes.</translation>
+    </message>
+    <message>
+        <source>%1 has an anti-passback rule already, and takes one.</source>
+        <translation>%1 has an anti-passback rule already, and takes one.</translation>
+    </message>
+    <message>
+        <source>Choose a controller first.</source>
+        <translation>Choose a controller first.</translation>
+    </message>
+    <message>
+        <source>%1 is offline.</source>
+        <translation>%1 is offline.</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassBackListWidget</name>

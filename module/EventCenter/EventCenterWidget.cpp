@@ -1,7 +1,6 @@
 #include "EventCenterWidget.h"
 #include "ui_EventCenterWidget.h"
 
-#include "ColumnFitter.h"
 #include "DrawRecordDlg.h"
 #include "EventDetailsDlg.h"
 #include "EventExport.h"
@@ -12,6 +11,7 @@
 #include "QueryCondition.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ColumnRoom.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
@@ -38,11 +38,7 @@ constexpr int PictureAlarmType = 0;
 constexpr auto EventTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr auto SpreadsheetSuffix = ".xlsx";
 
-/// The least widths fit a screen of 1366 pixels.
-constexpr ColumnFitter::Width ColumnWidths[EventColumn::Count] = {
-    {150, 130}, {110, 54},  {110, 110}, {110, 88}, {130, 108}, {110, 96},
-    {200, 166}, {160, 112}, {140, 70},  {110, 68}, {80, 76},
-};
+constexpr int ColumnWidths[EventColumn::Count] = {150, 110, 110, 110, 130, 90, 200, 160, 140, 110, 80};
 
 void RegisterPicture(const QString& path)
 {
@@ -114,9 +110,13 @@ void EventCenterWidget::InitTable()
     SetUpListView(view);
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
-    new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
+    std::vector<ColumnShare> shares;
+    for (const int width : ColumnWidths)
+        shares.push_back({width});
+    shares.back().kind = ColumnShare::Fixed;
+    m_columnRoom = new ColumnRoom(view, std::move(shares));
     m_emptyNote = EmptyListNote::Over(view);
-    m_emptyNote->SetText(tr("Choose the filters, then press Search."));
+    m_emptyNote->ShowReason(tr("Choose the filters, then press Search."));
     m_ui->btnExport->setEnabled(false);
 }
 
@@ -227,6 +227,7 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
     for (int row = 0; row < m_pModel->rowCount(); ++row)
         AddDetailButton(row);
+    m_columnRoom->Fit();
 
     QorTableView* table = m_ui->pEventTablelist;
     const int rowsPerPage = table->GetNumOfOnePage();
@@ -236,9 +237,9 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     m_ui->btnExport->setEnabled(m_search.Total() > 0);
     const QString unread = tr("The events could not be read.");
     if (m_pModel->rowCount() > 0)
-        m_emptyNote->SetText({});
+        m_emptyNote->ShowReason({});
     else
-        m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
+        m_emptyNote->ShowReason(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
         ShowToast(unread);
 }

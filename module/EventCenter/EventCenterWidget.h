@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ColumnRoom;
 class EmptyListNote;
 class EventDetailsDlg;
 class QListSortFilterProxyModel;
@@ -80,6 +81,7 @@ private:
     VornModel::GroupTreeModel* m_pTreeModel;
     QStandardItemModel* m_pModel;
     QListSortFilterProxyModel* m_pProxyModel;
+    ColumnRoom* m_columnRoom = nullptr;
     EmptyListNote* m_emptyNote = nullptr;
     EventDetailsDlg* m_pDetailsDlg = nullptr;
     bool m_bDetailsBusy = false;

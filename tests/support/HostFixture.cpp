@@ -44,6 +44,7 @@ HostFixture::HostFixture(const QString& siteFile, const QString& folder)
     : m_temporary(folder.isEmpty() ? std::make_optional<QTemporaryDir>() : std::nullopt)
     , m_root(m_temporary ? m_temporary->path() : folder)
     , m_options{Path("data"), Path("config"), siteFile}
+    , m_journal(qEnvironmentVariableIntValue("OSTREL_NO_JOURNAL") == 0)
 {
     if (qApp->styleSheet().isEmpty())
         KvGUI::InstallSkin();
@@ -74,6 +75,8 @@ void HostFixture::Start()
     g_HostServiceTable.m_pMessageBus = &m_host->Bus();
     g_HostServiceTable.m_pDeviceManager = &m_host->Devices();
     g_HostServiceTable.m_pAcsDataManager = &m_host->Data();
+    if (!m_journal)
+        g_HostServiceTable.m_pAcsDataManager = &m_withoutJournal.emplace(m_host->Data());
     g_HostServiceTable.m_pTreeModelExpand = &m_host->Expander();
     g_HostServiceTable.m_pUserDataManager = &m_host->Users();
 }
@@ -82,6 +85,7 @@ void HostFixture::Stop()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_HostServiceTable.Reset();
+    m_withoutJournal.reset();
     m_host.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Gestures.h"
 #include "TestSite.h"
+#include "WithoutJournal.h"
 #include "services/Host.h"
 
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ inline QString DifferingNotice(const QString& controllers)
 
 /// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
 /// under test, so that it outlives them.
+///
+/// With OSTREL_NO_JOURNAL=1 in the environment the module meets a client that keeps no record of changes under way.
 ///
 /// It answers message boxes by clicking their buttons. A box that nobody expected fails the test, and so does an
 /// expected one that never came, and any warning of Qt's.
@@ -84,6 +87,8 @@ private:
     QString m_root;
     StandIn::Host::Options m_options;
     std::unique_ptr<StandIn::Host> m_host;
+    bool m_journal;
+    std::optional<DataManagerWithoutJournal> m_withoutJournal;
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;

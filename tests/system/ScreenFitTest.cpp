@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,11 +287,21 @@ private slots:
         table->setModel(&model);
         place(table, {120, 0, 380, 120});
         table->setColumnWidth(0, 60);
+        // A title far to the right, out of sight until the table is scrolled sideways.
+        QStandardItemModel wide(1, 8);
+        wide.setHorizontalHeaderLabels({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Direction"});
+        auto* scrolled = new QTreeView;
+        scrolled->setModel(&wide);
+        scrolled->header()->setStretchLastSection(false);
+        place(scrolled, {120, 120, 380, 80});
+        for (int column = 0; column < wide.columnCount(); ++column)
+            scrolled->setColumnWidth(column, column + 1 < wide.columnCount() ? 80 : 30);
         Show(&window, window.size());
 
         const QStringList findings = ScreenFindings(&window);
-        const QStringList expected{"needs", "is elided",          "needs",    "needs",
-                                   "needs", "outside its window", "cell 0,0", "column 0 lacks"};
+        const QStringList expected{"needs",    "is elided",      "needs",
+                                   "needs",    "needs",          "outside its window",
+                                   "cell 0,0", "column 0 lacks", "column 7 \"Direction\""};
         QVERIFY2(findings.size() == expected.size(), qPrintable(findings.join('\n')));
         for (int index = 0; index < findings.size(); ++index)
             QVERIFY2(findings[index].contains(expected[index]), qPrintable(findings[index]));

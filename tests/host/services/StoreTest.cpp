@@ -420,6 +420,9 @@ void StoreTest::PasswordsAreSealed()
 
     const QFileInfo key = QDir(host.options.configDir).entryInfoList(QDir::Files).value(0);
     QCOMPARE(key.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(host.options.configDir).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                  | QFile::ReadUser | QFile::WriteUser
+                                                                  | QFile::ExeUser);
 
     host.Restart();
     AcsDoorPassword_t password;
@@ -477,13 +480,13 @@ void StoreTest::ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore()
     host.Restart();
 
     const QByteArray record("\0\x01 any bytes", 13);
-    const int64_t first = host->Data().BeginChange(1, "kind", record);
-    const int64_t second = host->Data().BeginChange(2, "other kind", {});
+    const int64_t first = host->Journal().BeginChange(1, "kind", record);
+    const int64_t second = host->Journal().BeginChange(2, "other kind", {});
     QVERIFY(first > 0 && second > first);
     host.Restart();
 
     std::vector<ChangeUnderWay> changes;
-    host->Data().GetChangesUnderWay(changes);
+    host->Journal().GetChangesUnderWay(changes);
     QCOMPARE(changes.size(), std::size_t(2));
     QCOMPARE(changes[0].id, first);
     QCOMPARE(changes[0].deviceId, int64_t(1));
@@ -491,9 +494,9 @@ void StoreTest::ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore()
     QCOMPARE(changes[0].record, record);
     QCOMPARE(changes[1].kind, std::string("other kind"));
 
-    QCOMPARE(host->Data().EndChange(first), 0);
-    QCOMPARE(host->Data().EndChange(first), 0);
-    host->Data().GetChangesUnderWay(changes);
+    QCOMPARE(host->Journal().EndChange(first), 0);
+    QCOMPARE(host->Journal().EndChange(first), 0);
+    host->Journal().GetChangesUnderWay(changes);
     QCOMPARE(changes.size(), std::size_t(1));
     QCOMPARE(changes[0].id, second);
 }

@@ -6,6 +6,7 @@
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -268,17 +269,30 @@ private slots:
         EventFixture f;
         const EventPageDriver page = f.Page();
         std::vector<EventLogInfo_t> events = Swipes(50);
-        events[0].strRemark = "A remark that is far too long for its cell";
+        events[0].strRemark = "A remark that is far too long for its cell, even where the others give it their room";
         QVERIFY(f.host->AddEvents(events));
         page.SetPageSize(50);
-        page.Search();
         QTreeView* table = page.Table();
 
+        // Of a wide table each column has at least its usual width, and the one icon of the controls no more.
+        page.TypeName("Person 2");
+        page.Search();
         f.widget->resize(1860, 1000);
-        QTRY_COMPARE(table->columnWidth(EventColumn::Event), 200);
-        f.widget->resize(1306, 740);
-        QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
-        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const int usual[] = {150, 110, 110, 110, 130, 90, 200, 160, 140, 110};
+        for (int column = 0; column < EventColumn::Operation; ++column)
+            QTRY_VERIFY(table->columnWidth(column) >= usual[column]);
+        QCOMPARE(table->columnWidth(EventColumn::Operation), 80);
+
+        // A text that needs more room than the others can spare is cut, and the titles are not.
+        page.TypeName("");
+        page.Search();
+        for (const QSize size : {QSize(900, 600), QSize(1306, 740)}) {
+            f.widget->resize(size);
+            QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
+            QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+            for (int column = 0; column < EventColumn::Count; ++column)
+                QVERIFY(table->columnWidth(column) >= table->header()->sectionSizeHint(column));
+        }
 
         const auto tipOf = [&](int column) {
             const QPoint point = table->visualRect(table->model()->index(0, column)).center();

@@ -131,13 +131,15 @@ private slots:
         QVERIFY(p.widget.screen()->availableGeometry().contains(p.popup->geometry()));
     }
 
-    void followsTheLightSkin()
+    void framesTheTreeInTheSkinsColoursWithNoStripAbove()
     {
-        const QString skin = KvGUI::GetSkinVersion();
-        KvGUI::SetSkinVersion("White");
-        const DeptComboBox picker;
-        KvGUI::SetSkinVersion(skin);
-        QVERIFY(Child(&picker, "wgtDepTree")->styleSheet().contains("#f6f6f6"));
+        Picker p;
+        Click(p.combo);
+        const QImage shot = p.popup->grab().toImage();
+        QCOMPARE(shot.pixelColor(0, shot.height() / 2), KvGUI::GetSkinColor("border"));
+        // The frame and the tree's own border, and then at once the first department.
+        QVERIFY(p.tree->viewport()->mapTo(p.popup, QPoint()).y() <= 2);
+        QCOMPARE(p.tree->visualRect(IndexOf(p.tree, "Company")).top(), 0);
     }
 };
 
