@@ -240,6 +240,20 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     }
 }
 
+/// A round whose preparation came out as the faultless one's did. On a loaded machine a controller may answer a step of
+/// it only after the short time-out of a round that leaves the client unsure, and then that step is made again.
+std::unique_ptr<Round> Prepare(const Change& change, Fault fault, int64_t deviceId, const Outcome& expected)
+{
+    constexpr int Attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        auto round = std::make_unique<Round>(change, fault, deviceId);
+        const bool asExpected =
+            round->before.settings == expected.settings && round->before.controllers == expected.controllers;
+        if (!LeavesItUnsure(fault) || asExpected || attempt == Attempts)
+            return round;
+    }
+}
+
 /// Fails the change's first write, then on a fresh site its second, and so on until there is none left to fail.
 void Sweep(Fault fault)
 {
@@ -264,7 +278,8 @@ void Sweep(Fault fault)
                                        : change.controllers;
     for (const int64_t deviceId : faulted) {
         for (int n = 1; n == 1 || fault != ControllerIsSilent; ++n) {
-            Round round(change, fault, deviceId);
+            const std::unique_ptr<Round> prepared = Prepare(change, fault, deviceId, before);
+            Round& round = *prepared;
             const std::optional<Outcome> outcome = round.PerformWithFault(n);
             if (!outcome)
                 break;
