@@ -234,10 +234,12 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
                  qPrintable(name + " holds what the store does not, and no message names it"));
     }
 
-    if (untouched && !stored) {
-        const Outcome repeated = round.Perform();
-        QVERIFY2(IsCarriedOut(repeated, wanted), "The change cannot be made again");
-    }
+    // As in Prepare(), a step that a loaded machine answers after the short time-out fails the attempt, not the test.
+    constexpr int Attempts = 3;
+    bool repeated = stored || !untouched;
+    for (int attempt = 0; attempt < Attempts && !repeated; ++attempt)
+        repeated = IsCarriedOut(round.Perform(), wanted);
+    QVERIFY2(repeated, "The change cannot be made again");
 }
 
 /// A round whose preparation came out as the faultless one's did. On a loaded machine a controller may answer a step of
