@@ -290,9 +290,11 @@ void Sweep(Fault fault)
             else
                 Judge(change, round, *outcome, wanted);
             if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QString("That was at write %1 of %2, which brought up: %3")
-                                     .arg(n)
-                                     .arg(round.NameOf(deviceId), outcome->messages.join(" | "))));
+                QFAIL(qPrintable(QString("That was at %1, which brought up: %2")
+                                     .arg(fault == StoreIsLocked
+                                              ? QString("store write %1").arg(n)
+                                              : QString("write %1 of %2").arg(n).arg(round.NameOf(deviceId)),
+                                          outcome->messages.join(" | "))));
         }
     }
 }
