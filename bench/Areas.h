@@ -11,3 +11,5 @@ void MeasureDepartmentSearch(Session& session);
 void MeasureExport(Session& session);
 /// Adds to the large site's events.
 void MeasureExtraction(Session& session);
+/// On sites of its own.
+void MeasureStalls(Session& session);

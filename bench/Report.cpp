@@ -20,18 +20,30 @@ QString Amount(double value, const QString& unit)
 QString TargetText(const Figure& figure)
 {
     const QString value = QString::number(figure.target.value);
+    const QString tolerated = figure.target.tolerated > 0 ? QString(", %1").arg(figure.target.tolerated) : QString();
     if (figure.target.kind == Target::TimesFloor)
-        return value + " x floor";
-    return (figure.target.kind == Target::AboveFloor ? "floor + " : "") + value + ' ' + figure.unit;
+        return value + tolerated + " x floor";
+    return (figure.target.kind == Target::AboveFloor ? "floor + " : "") + value + tolerated + ' ' + figure.unit;
+}
+
+bool IsWithin(const Figure& figure, double limit)
+{
+    const Target::Kind kind = figure.target.kind;
+    if (kind == Target::TimesFloor)
+        return figure.reading.ours <= figure.reading.floor * limit;
+    return figure.reading.ours <= (kind == Target::AboveFloor ? figure.reading.floor : 0) + limit;
 }
 
 } // namespace
 
 bool Figure::IsMet() const
 {
-    if (target.kind == Target::TimesFloor)
-        return reading.ours <= reading.floor * target.value;
-    return reading.ours <= (target.kind == Target::AboveFloor ? reading.floor : 0) + target.value;
+    return IsWithin(*this, target.value);
+}
+
+bool Figure::IsTolerated() const
+{
+    return IsMet() || (target.tolerated > 0 && IsWithin(*this, target.tolerated));
 }
 
 void Report::Add(const Figure& figure)
@@ -40,10 +52,13 @@ void Report::Add(const Figure& figure)
         PrintLine("figure", "ours", "floor", "ratio", "target", "result");
     if (!figure.IsMet())
         ++m_missed;
+    if (!figure.IsTolerated())
+        ++m_failed;
 
     const auto [ours, floor] = figure.reading;
+    const char* verdict = figure.IsMet() ? "met" : figure.IsTolerated() ? "missed" : "MISSED";
     PrintLine(figure.name, Amount(ours, figure.unit), Amount(floor, figure.unit), QString::number(ours / floor, 'f', 2),
-              TargetText(figure), figure.IsMet() ? "met" : "MISSED");
+              TargetText(figure), verdict);
 }
 
 void Report::PrintSummary() const

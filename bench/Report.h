@@ -9,6 +9,9 @@ struct Target
 
     Kind kind;
     double value;
+    /// Where --check draws the line, when it is more lenient than the target: a figure between the two is missed,
+    /// but not failed.
+    double tolerated = 0;
 };
 
 /// What we measured, and what that is held against.
@@ -26,6 +29,7 @@ struct Figure
     Target target;
 
     bool IsMet() const;
+    bool IsTolerated() const;
 };
 
 /// The table on standard output. It grows line by line, as a run takes minutes.
@@ -34,9 +38,11 @@ class Report
 public:
     void Add(const Figure& figure);
     void PrintSummary() const;
-    bool AreAllMet() const { return m_missed == 0; }
+    /// Whether --check passes.
+    bool AreAllTolerated() const { return m_failed == 0; }
 
 private:
     int m_count = 0;
     int m_missed = 0;
+    int m_failed = 0;
 };

@@ -10,6 +10,12 @@ HostFixture& Session::Site(const QString& name)
     return *m_host;
 }
 
+void Session::CloseSite()
+{
+    m_host.reset();
+    m_siteName.clear();
+}
+
 void Session::Add(const Figure& figure)
 {
     if (!QTest::currentTestFailed())

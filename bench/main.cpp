@@ -21,7 +21,7 @@ struct Area
 constexpr Area Areas[] = {
     {"startup", MeasureStartup},         {"memory", MeasureMemory},         {"templates", MeasureTemplateList},
     {"persons", MeasureChoosingPersons}, {"search", MeasureSearch},         {"departments", MeasureDepartmentSearch},
-    {"export", MeasureExport},           {"extraction", MeasureExtraction},
+    {"export", MeasureExport},           {"extraction", MeasureExtraction}, {"stalls", MeasureStalls},
 };
 
 QStringList AreaNames()
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     const QApplication application(argc, argv);
 
-    const QCommandLineOption check("check", "Exits with 1 when a target is missed.");
+    const QCommandLineOption check("check", "Exits with 1 when a target is missed beyond what it tolerates.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Measures speed and memory, each against its floor and its target.");
     parser.addHelpOption();
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     if (!Bench(parser.positionalArguments(), report).Run())
         return NotMeasured;
     report.PrintSummary();
-    return parser.isSet(check) && !report.AreAllMet() ? TargetMissed : Done;
+    return parser.isSet(check) && !report.AreAllTolerated() ? TargetMissed : Done;
 }
 
 #include "main.moc"

@@ -35,8 +35,8 @@ public:
     /// A silent controller drops the requests that arrive: it neither acts nor answers.
     void SetSilent(bool silent);
 
-    // Faults of the connection, for tests. Each counts writes from now, from 1, and 0 calls it off; the client cannot
-    // tell any of them from a controller that is merely slow, so each ends at the client's time-out.
+    // Faults for tests, in which the client cannot know what became of a write: it hears nothing of it in time.
+    // Each counts writes from now, from 1, and 0 calls it off. Off, the controller behaves as without them.
 
     /// Carries the n-th write out and loses its answer: the client never hears of it.
     void LoseAnswer(int n);

@@ -120,11 +120,17 @@ void HostFixture::Silence(StandIn::Controller& controller, bool silent)
     ApplyPatience();
 }
 
+void HostFixture::Hurry(bool hurry)
+{
+    m_hurried = hurry;
+    ApplyPatience();
+}
+
 void HostFixture::ApplyPatience()
 {
     // Long enough for the module to send to a silent controller and give up on it, which takes no answer.
     constexpr auto Brief = 800ms;
-    const bool brief = m_briefSilences && !m_silent.empty();
+    const bool brief = m_briefSilences && (!m_silent.empty() || m_hurried);
     g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms} : Timeouts{};
     m_host->SetDownloadTimeout(brief ? Brief : StandIn::Host::Options().downloadTimeout);
 }

@@ -71,6 +71,9 @@ public:
     /// Makes the controller drop what it is sent, neither acting nor answering, or answer again. Call it between
     /// gestures, while nothing waits for a controller.
     void Silence(StandIn::Controller& controller, bool silent);
+    /// Gives up on answers as soon as a silent controller is given up on, for a test that makes an answer go missing
+    /// or come late in some other way. Call it between gestures.
+    void Hurry(bool hurry);
     /// False when the module sees a client that keeps no record of changes under way.
     bool HasJournal() const { return m_journal; }
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
@@ -118,6 +121,7 @@ private:
     bool m_acceptAll = false;
     bool m_briefSilences = false;
     std::set<const StandIn::Controller*> m_silent;
+    bool m_hurried = false;
     QStringList m_prompts;
     QStringList m_toasts;
 };

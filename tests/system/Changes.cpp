@@ -31,18 +31,39 @@ public:
 
     Change& Add(const QByteArray& name, const Step& prepare, const Step& perform)
     {
-        m_changes.push_back({name, [] { return std::make_unique<Page>(); }, Untyped(prepare), Untyped(perform)});
+        m_changes.push_back({name, Page::staticMetaObject.className(), [] { return std::make_unique<Page>(); },
+                             Untyped(prepare), Untyped(perform)});
         return m_changes.back();
     }
 
-    /// Editing, switching and deleting the rule that `add` makes.
-    void AddLifeOfRule(const QByteArray& kind, const Step& add, const Step& edit)
+    /// Editing, switching and deleting the rule that `add` makes, and deleting it with the one that `addAnother` makes
+    /// on the "Büro 北门".
+    void AddLifeOfRule(const QByteArray& kind, const Step& add, const Step& edit, const Step& addAnother = {})
     {
         const auto flip = [](HostFixture&, Page* page) { RulePageDriver(page).ClickSwitch(0); };
         const auto remove = [](HostFixture&, Page* page) { RulePageDriver(page).ClickDelete(0); };
         Add("edit " + kind, add, edit);
         Add("switch " + kind, add, flip).mayFailQuietly = true;
         Add("delete " + kind, add, remove);
+        if (!addAnother)
+            return;
+
+        const auto addBoth = [=](HostFixture& host, Page* page) {
+            add(host, page);
+            addAnother(host, page);
+        };
+        const auto removeBoth = [](HostFixture&, Page* page) {
+            // Changing the view loads the rules afresh, without the marks that a failed attempt may have left.
+            const RulePageDriver rules(page);
+            rules.ShowCards();
+            rules.ShowTable();
+            rules.ClickBox(0);
+            rules.ClickBox(1);
+            rules.ClickDeleteChecked();
+        };
+        Change& removeSeveral = Add("delete several " + kind, addBoth, removeBoth);
+        removeSeveral.controllers = {TestSite::MainGate, TestSite::Annex};
+        removeSeveral.performFirstPiece = Untyped(remove);
     }
 
 private:
@@ -63,12 +84,17 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
         return templates;
     };
     const auto add = [=](HostFixture&, PlanTempletListWidget* page) { leaveEditor(page).Add("Shifts"); };
-    const auto addAndUse = [=](HostFixture& host, PlanTempletListWidget* page) {
-        add(host, page);
-        constexpr uint32_t Shifts = NoValidTemplate + 1;
-        QCOMPARE(host->Data().AddTemplateToDevice(Shifts, MainGate, 0), 0);
-        QCOMPARE(host->Data().SetDoorTimeTemplates(Door(MainGate, 0), Shifts, 0, 0, 0, 0), 0);
-        QVERIFY(host->Rules().RightDataDownDeviceAntiPass(MainGate, Shifts) != 0);
+    // The first door of each holder follows the template.
+    const auto addAndUseAt = [=](const QList<int64_t>& holders) {
+        return [=](HostFixture& host, PlanTempletListWidget* page) {
+            add(host, page);
+            constexpr uint32_t Shifts = NoValidTemplate + 1;
+            for (const int64_t deviceId : holders) {
+                QCOMPARE(host->Data().AddTemplateToDevice(Shifts, deviceId, 0), 0);
+                QCOMPARE(host->Data().SetDoorTimeTemplates(Door(deviceId, 0), Shifts, 0, 0, 0, 0), 0);
+                QVERIFY(host->Rules().RightDataDownDeviceAntiPass(deviceId, Shifts) != 0);
+            }
+        };
     };
     const auto edit = [=](HostFixture&, PlanTempletListWidget* page) {
         const TemplatePageDriver templates = leaveEditor(page);
@@ -79,8 +105,13 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
     const auto remove = [](HostFixture&, PlanTempletListWidget* page) { TemplatePageDriver(page).Delete("Shifts"); };
 
     catalogue.Add("add template", catalogue.Nothing, add);
-    catalogue.Add("edit template", addAndUse, edit).storedRegardless = true;
-    catalogue.Add("delete template", add, remove).onlyPushed = true;
+    catalogue.Add("edit template", addAndUseAt({MainGate}), edit).storedRegardless = true;
+    Change& editHeldTwice = catalogue.Add("edit template held twice", addAndUseAt({MainGate, Warehouse}), edit);
+    editHeldTwice.storedRegardless = true;
+    editHeldTwice.controllers = {MainGate, Warehouse};
+    Change& removeTemplate = catalogue.Add("delete template", add, remove);
+    removeTemplate.onlyPushed = true;
+    removeTemplate.unfollowed = true;
 }
 
 void AddDoorChanges(Catalogue<ACSConfigWidget> catalogue)
@@ -98,6 +129,25 @@ void AddDoorChanges(Catalogue<ACSConfigWidget> catalogue)
         door.Save();
     };
     catalogue.Add("save door", open, save).listsTheStore = false;
+
+    // The command travels in a whole record, so it must send what the save has just left at the door.
+    const auto openLane = [](HostFixture&, ACSConfigWidget* page) {
+        const DoorPageDriver door(page);
+        door.Open("Lane 1");
+        door.SetChecked("btnMemoryMode", true);
+        door.Choose("cmbMemoryTimeGroup", "AllDayTimeTemplate");
+        door.Save();
+    };
+    const auto saveAndClear = [](HostFixture&, ACSConfigWidget* page) {
+        const DoorPageDriver door(page);
+        door.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
+        door.Save();
+        door.Click("clearPassBtn");
+        door.Wait();
+    };
+    Change& clear = catalogue.Add("save door, clear pass count", openLane, saveAndClear);
+    clear.listsTheStore = false;
+    clear.controllers = {Turnstile};
 }
 
 void AddAntiPassBackChanges(Catalogue<AntiPassBackListWidget> catalogue)
@@ -109,8 +159,12 @@ void AddAntiPassBackChanges(Catalogue<AntiPassBackListWidget> catalogue)
     };
     const auto edit = [](HostFixture&, AntiPassBackListWidget* page) { AntiPassBackDriver(page).ChangeTemplate(0, 1); };
 
+    const auto addOther = [](HostFixture&, AntiPassBackListWidget* page) {
+        AntiPassBackDriver(page).Add("Büro 北门", "Office", {"Reader1"}, {"Reader2"});
+    };
+
     catalogue.Add("add anti-passback", catalogue.Nothing, addOn("Main Gate"));
-    catalogue.AddLifeOfRule("anti-passback", addOn("Main Gate"), edit);
+    catalogue.AddLifeOfRule("anti-passback", addOn("Main Gate"), edit, addOther);
 }
 
 void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
@@ -141,8 +195,12 @@ void AddInterDoorLockChanges(Catalogue<InterDoorLockListWidget> catalogue)
         InterDoorLockDriver(page).Rename(0, "Sluice");
     };
 
+    const auto addOther = [](HostFixture&, InterDoorLockListWidget* page) {
+        InterDoorLockDriver(page).Add("Büro 北门", "Vestibule", {{"Tür 1", "Tür 2"}});
+    };
+
     catalogue.Add("add inter-door lock", catalogue.Nothing, add);
-    catalogue.AddLifeOfRule("inter-door lock", add, edit);
+    catalogue.AddLifeOfRule("inter-door lock", add, edit, addOther);
     catalogue.AddLifeOfRule("AB lock", addAbLock, edit);
 }
 
@@ -154,8 +212,11 @@ void AddFirstCardChanges(Catalogue<FirstEnterListWidget> catalogue)
     const auto edit = [](HostFixture&, FirstEnterListWidget* page) {
         FirstCardDriver::EditRule(page, "Front Door", WeekendTemplate, {PersonId(2), PersonId(3)});
     };
+    const auto addOther = [](HostFixture&, FirstEnterListWidget* page) {
+        FirstCardDriver::AddRule(page, "Tür 1", {PersonId(4)});
+    };
     catalogue.Add("add first-card", catalogue.Nothing, add);
-    catalogue.AddLifeOfRule("first-card", add, edit);
+    catalogue.AddLifeOfRule("first-card", add, edit, addOther);
 }
 
 void AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget> catalogue)
@@ -191,8 +252,9 @@ void AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget> catalogue)
         add(host, page);
     };
     const auto edit = [](HostFixture&, Page* page) { MultiCardDriver::EditRule(page, "Front Door", {"Clerks"}); };
+    const auto addOther = [](HostFixture&, Page* page) { MultiCardDriver::AddRule(page, "Tür 1", {"Clerks"}); };
     catalogue.Add("add multi-card", addGroups, add);
-    catalogue.AddLifeOfRule("multi-card", addGroupsAndRule, edit);
+    catalogue.AddLifeOfRule("multi-card", addGroupsAndRule, edit, addOther);
 }
 
 void AddEventChanges(Catalogue<EventCenterWidget> catalogue)

@@ -7,13 +7,31 @@
 
 namespace {
 
-enum Fault { StoreRefuses, ControllerRefuses, ControllerIsSilent, DiskIsFull };
+enum Fault {
+    StoreRefuses,
+    ControllerRefuses,
+    ControllerIsSilent,
+    DiskIsFull,
+    // Those below leave the client unsure whether the write was carried out.
+    AnswerIsLost,
+    AnswerComesLate,
+    ControllerFallsSilent,
+    StoreIsLocked,
+};
+
+bool LeavesItUnsure(Fault fault)
+{
+    return fault >= AnswerIsLost;
+}
+
+/// Long enough for a store that the test locks, short enough for rounds of many refused writes.
+constexpr std::chrono::milliseconds LockPatience{50};
 
 struct Outcome
 {
     QStringList settings;
     int events = 0;
-    QByteArray controller;
+    QList<QByteArray> controllers; ///< Those of the change, in its order.
     QStringList messages;
 };
 
@@ -21,11 +39,13 @@ struct Outcome
 class Round
 {
 public:
-    Round(const Change& change, Fault fault)
+    /// The faults fall on the controller of this device.
+    Round(const Change& change, Fault fault, int64_t deviceId = 0)
         : m_change(change)
         , m_fault(fault)
+        , m_deviceId(deviceId != 0 ? deviceId : change.controllers.front())
     {
-        if (fault == ControllerIsSilent)
+        if (fault == ControllerIsSilent || (LeavesItUnsure(fault) && fault != StoreIsLocked))
             m_host.ShortenTimeouts();
         m_host.AcceptAllPrompts();
         m_page = OpenPage();
@@ -39,15 +59,29 @@ public:
         return Look();
     }
 
+    Outcome PerformFirstPiece()
+    {
+        m_change.performFirstPiece(m_host, m_page.get());
+        return Look();
+    }
+
     /// Nothing when the change has fewer than n writes.
     std::optional<Outcome> PerformWithFault(int n)
     {
-        StandIn::Controller& controller = m_host->ControllerOf(TestSite::MainGate);
+        StandIn::Controller& controller = m_host->ControllerOf(m_deviceId);
         const int writesBefore = controller.WriteCount();
         const auto setFault = [&](int write) {
             m_host->RefuseStoreWrite(m_fault == StoreRefuses ? write : 0);
             controller.RefuseWrite(m_fault == ControllerRefuses ? write : 0);
             m_host.Silence(controller, m_fault == ControllerIsSilent && write > 0);
+            m_host.Hurry(LeavesItUnsure(m_fault) && m_fault != StoreIsLocked && write > 0);
+            controller.LoseAnswer(m_fault == AnswerIsLost ? write : 0);
+            controller.FallSilentAt(m_fault == ControllerFallsSilent ? write : 0);
+            m_host->LockStore(m_fault == StoreIsLocked ? write : 0, LockPatience);
+            if (write == 0)
+                controller.ReleaseHeldWrite();
+            else if (m_fault == AnswerComesLate)
+                controller.HoldWrite(write);
         };
 
         // The n-th file that a controller writes finds the disk full.
@@ -56,11 +90,21 @@ public:
             disk.emplace(m_host.Path("data/controllers"), n, DiskWrites::Step::Write);
 
         setFault(n);
-        const Outcome outcome = Perform();
-        const bool fired = m_fault == StoreRefuses ? !m_host->IsStoreRefusalPending()
-                           : disk                  ? disk->Fired()
-                                                   : controller.WriteCount() - writesBefore >= n;
+        if (m_fault == AnswerComesLate) {
+            // The client has given up on it by the time the controller gets round to it.
+            m_change.perform(m_host, m_page.get());
+            atGivingUp = Look();
+            controller.ReleaseHeldWrite();
+        }
+        Outcome outcome = m_fault == AnswerComesLate ? Look() : Perform();
+        if (atGivingUp)
+            outcome.messages = atGivingUp->messages + outcome.messages;
+        const bool fired = m_fault == StoreRefuses    ? !m_host->IsStoreRefusalPending()
+                           : m_fault == StoreIsLocked ? m_host->IsStoreLocked()
+                           : disk                     ? disk->Fired()
+                                                      : controller.WriteCount() - writesBefore >= n;
         setFault(0);
+        controller.SetSilent(false);
         return fired ? std::optional(outcome) : std::nullopt;
     }
 
@@ -68,7 +112,7 @@ public:
     /// after the `changeWrites` that the change makes when nothing fails.
     std::optional<Outcome> PerformWithTwoFaults(int n, int changeWrites)
     {
-        StandIn::Controller& controller = m_host->ControllerOf(TestSite::MainGate);
+        StandIn::Controller& controller = m_host->ControllerOf(m_deviceId);
         m_host->RefuseStoreWrite(n);
         controller.RefuseWrite(changeWrites + 1);
         const Outcome outcome = Perform();
@@ -79,7 +123,10 @@ public:
     }
 
     bool IsStoreRefusalPending() { return m_host->IsStoreRefusalPending(); }
-    int ControllerWrites() { return m_host->ControllerOf(TestSite::MainGate).WriteCount(); }
+    int ControllerWrites() { return m_host->ControllerOf(m_deviceId).WriteCount(); }
+    QString NameOf(int64_t deviceId) { return DeviceName(m_host, deviceId); }
+    /// That of the controller on which the faults fall.
+    QString FaultedName() { return NameOf(m_deviceId); }
 
     bool IsStuck() const
     {
@@ -92,6 +139,8 @@ public:
     QStringList ShownByANewPage() const { return ShownRows(OpenPage().get()); }
 
     Outcome before;
+    /// Of a round whose answer comes late: before it came.
+    std::optional<Outcome> atGivingUp;
 
 private:
     std::unique_ptr<QWidget> OpenPage() const
@@ -104,12 +153,16 @@ private:
     Outcome Look()
     {
         m_host.Settle();
-        return {StoredSettings(m_host), StoredEventCount(m_host), ControllerMemory(m_host, TestSite::MainGate),
+        QList<QByteArray> controllers;
+        for (const int64_t deviceId : m_change.controllers)
+            controllers << ControllerMemory(m_host, deviceId);
+        return {StoredSettings(m_host), StoredEventCount(m_host), controllers,
                 m_host.TakePrompts() + m_host.TakeToasts()};
     }
 
     const Change& m_change;
     Fault m_fault;
+    int64_t m_deviceId;
     HostFixture m_host;
     std::unique_ptr<QWidget> m_page;
 };
@@ -124,9 +177,9 @@ QStringList WithoutPlaces(QStringList settings)
 
 /// Compares the settings after a failed change with those before it. A controller that a message names may be
 /// following template places that the change took, so those stay taken until the next start counts them anew.
-void CompareAfterFailure(const Outcome& outcome, const QStringList& before)
+void CompareAfterFailure(const Outcome& outcome, const QStringList& before, const QString& faulted = "Main Gate")
 {
-    if (NamesDiffering(outcome.messages, "Main Gate"))
+    if (NamesDiffering(outcome.messages, faulted))
         QCOMPARE(WithoutPlaces(outcome.settings), WithoutPlaces(before));
     else
         QCOMPARE(outcome.settings, before);
@@ -139,7 +192,7 @@ bool IsStored(const Outcome& outcome, const Outcome& wanted)
 
 bool IsCarriedOut(const Outcome& outcome, const Outcome& wanted)
 {
-    return IsStored(outcome, wanted) && outcome.controller == wanted.controller;
+    return IsStored(outcome, wanted) && outcome.controllers == wanted.controllers;
 }
 
 /// A complaint is any message that the change does not bring up when all goes well.
@@ -157,15 +210,16 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
     if (IsCarriedOut(outcome, wanted) || (change.onlyPushed && IsStored(outcome, wanted)))
         return;
     if (change.storedRegardless && IsStored(outcome, wanted)) {
-        QVERIFY2(NamesDiffering(outcome.messages, "Main Gate"), "A controller misses the change, and nothing names it");
+        QVERIFY2(NamesDiffering(outcome.messages, round.FaultedName()),
+                 "A controller misses the change, and nothing names it");
         return;
     }
 
     QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
-    CompareAfterFailure(outcome, round.before.settings);
+    CompareAfterFailure(outcome, round.before.settings, round.FaultedName());
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(change.onlyReads || outcome.controller == round.before.controller,
+    QVERIFY2(change.onlyReads || outcome.controllers == round.before.controllers,
              "The controller holds what the store does not");
 
     const Outcome repeated = round.Perform();
@@ -174,26 +228,102 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
     QCOMPARE(repeated.messages, wanted.messages);
 }
 
+/// For a fault after which the client cannot know what the controller did: whatever it did, each controller ends
+/// holding what the store holds, or a message names it. The store holds all of the change or nothing of it, a
+/// refusal is shown, and an answer that comes late changes nothing.
+void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome, const Outcome& wanted,
+                     const std::optional<Outcome>& firstPiece)
+{
+    QVERIFY(!round.IsStuck());
+    if (change.listsTheStore)
+        QCOMPARE(round.Shown(), round.ShownByANewPage());
+    if (round.atGivingUp)
+        QVERIFY2(outcome.settings == round.atGivingUp->settings, "The late answer changed what the store holds");
+
+    // What records were pulled before the fault stay.
+    const auto isStored = [&](const Outcome& state) {
+        return change.onlyReads ? outcome.settings == state.settings : IsStored(outcome, state);
+    };
+    const bool stored = isStored(wanted);
+    const bool untouched = isStored(round.before);
+    const bool halfway = firstPiece && isStored(*firstPiece);
+    QVERIFY2(stored || untouched || halfway,
+             qPrintable("The store holds part of the change:\n"
+                        + Difference(round.before.settings, outcome.settings).join('\n')));
+    if (!stored)
+        QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
+
+    const Outcome& held = stored ? wanted : untouched ? round.before : *firstPiece;
+    const QString messages = outcome.messages.join('\n');
+    for (int index = 0; index < change.controllers.size(); ++index) {
+        const QString name = round.NameOf(change.controllers[index]);
+        const bool agrees = outcome.controllers[index] == held.controllers[index];
+        QVERIFY2(agrees || change.onlyReads || change.unfollowed || messages.contains(name),
+                 qPrintable(name + " holds what the store does not, and no message names it"));
+    }
+
+    // As in Prepare(), a step that a loaded machine answers after the short time-out fails the attempt, not the test.
+    constexpr int Attempts = 3;
+    bool repeated = stored || !untouched;
+    for (int attempt = 0; attempt < Attempts && !repeated; ++attempt)
+        repeated = IsCarriedOut(round.Perform(), wanted);
+    QVERIFY2(repeated, "The change cannot be made again");
+}
+
+/// A round whose preparation came out as the faultless one's did. On a loaded machine a controller may answer a step of
+/// it only after the short time-out of a round that leaves the client unsure, and then that step is made again.
+std::unique_ptr<Round> Prepare(const Change& change, Fault fault, int64_t deviceId, const Outcome& expected)
+{
+    constexpr int Attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        auto round = std::make_unique<Round>(change, fault, deviceId);
+        const bool asExpected =
+            round->before.settings == expected.settings && round->before.controllers == expected.controllers;
+        if (!LeavesItUnsure(fault) || asExpected || attempt == Attempts)
+            return round;
+    }
+}
+
 /// Fails the change's first write, then on a fresh site its second, and so on until there is none left to fail.
 void Sweep(Fault fault)
 {
     QFETCH(int, index);
+    if (index < 0)
+        QFAIL("No change is made on that page");
     const Change& change = AllChanges().at(index);
     const auto [before, wanted] = [&] {
         Round faultless(change, fault);
         return std::pair(faultless.before, faultless.Perform());
     }();
     QCOMPARE(!IsStored(before, wanted), change.writes);
+    std::optional<Outcome> firstPiece;
+    if (change.performFirstPiece) {
+        Round piece(change, fault);
+        firstPiece = piece.PerformFirstPiece();
+    }
 
-    for (int n = 1; n == 1 || fault != ControllerIsSilent; ++n) {
-        Round round(change, fault);
-        const std::optional<Outcome> outcome = round.PerformWithFault(n);
-        if (!outcome)
-            return;
-        Judge(change, round, *outcome, wanted);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(
-                QString("That was at write %1, which brought up: %2").arg(n).arg(outcome->messages.join(" | "))));
+    // A store that is locked is the same for every controller.
+    const QList<int64_t> faulted = fault == StoreIsLocked || !LeavesItUnsure(fault)
+                                       ? QList<int64_t>{change.controllers.front()}
+                                       : change.controllers;
+    for (const int64_t deviceId : faulted) {
+        for (int n = 1; n == 1 || fault != ControllerIsSilent; ++n) {
+            const std::unique_ptr<Round> prepared = Prepare(change, fault, deviceId, before);
+            Round& round = *prepared;
+            const std::optional<Outcome> outcome = round.PerformWithFault(n);
+            if (!outcome)
+                break;
+            if (LeavesItUnsure(fault))
+                JudgeAtTheDoors(change, round, *outcome, wanted, firstPiece);
+            else
+                Judge(change, round, *outcome, wanted);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QString("That was at %1, which brought up: %2")
+                                     .arg(fault == StoreIsLocked
+                                              ? QString("store write %1").arg(n)
+                                              : QString("write %1 of %2").arg(n).arg(round.NameOf(deviceId)),
+                                          outcome->messages.join(" | "))));
+        }
     }
 }
 
@@ -237,12 +367,35 @@ void ListChangesThatPutBack()
     }
 }
 
-void ListChanges()
+/// Those of the rounds that expect a change to stand or fall as a whole leave out the ones carried out piece by piece.
+/// OSTREL_SWEEP_PAGE, when set, keeps those made on one page, and OSTREL_SWEEP_PART a part of those, so that a long
+/// round can run in parts side by side.
+void ListChanges(bool wholeOnly = false)
 {
     QTest::addColumn<int>("index");
+    const QByteArray page = qgetenv("OSTREL_SWEEP_PAGE");
+    // "i/n" keeps the i-th of every n changes of the page.
+    const QList<QByteArray> part = qEnvironmentVariable("OSTREL_SWEEP_PART", "1/1").toLatin1().split('/');
+    const int chosen = part.value(0).toInt() - 1;
+    const int parts = std::max(part.value(1).toInt(), 1);
     int index = 0;
-    for (const Change& change : AllChanges())
-        QTest::newRow(change.name) << index++;
+    int onPage = 0;
+    int listed = 0;
+    for (const Change& change : AllChanges()) {
+        if ((!wholeOnly || !change.performFirstPiece) && (page.isEmpty() || change.page == page)
+            && onPage++ % parts == chosen) {
+            QTest::newRow(change.name) << index;
+            ++listed;
+        }
+        ++index;
+    }
+    if (listed == 0)
+        QTest::newRow(page) << -1;
+}
+
+void ListWholeChanges()
+{
+    ListChanges(true);
 }
 
 } // namespace
@@ -252,20 +405,32 @@ class FaultSweepTest : public QObject
     Q_OBJECT
 
 private slots:
-    void StoreRefusesAWrite_data() { ListChanges(); }
+    void StoreRefusesAWrite_data() { ListWholeChanges(); }
     void StoreRefusesAWrite() { Sweep(StoreRefuses); }
 
-    void ControllerRefusesAWrite_data() { ListChanges(); }
+    void ControllerRefusesAWrite_data() { ListWholeChanges(); }
     void ControllerRefusesAWrite() { Sweep(ControllerRefuses); }
 
-    void ControllerStaysSilent_data() { ListChanges(); }
+    void ControllerStaysSilent_data() { ListWholeChanges(); }
     void ControllerStaysSilent() { Sweep(ControllerIsSilent); }
 
-    void ControllerFindsTheDiskFull_data() { ListChanges(); }
+    void ControllerFindsTheDiskFull_data() { ListWholeChanges(); }
     void ControllerFindsTheDiskFull() { Sweep(DiskIsFull); }
 
     void ControllerRefusesToTakeAChangeBack_data() { ListChangesThatPutBack(); }
     void ControllerRefusesToTakeAChangeBack() { FailTwice(); }
+
+    void AnswerLost_data() { ListChanges(); }
+    void AnswerLost() { Sweep(AnswerIsLost); }
+
+    void AnswerLate_data() { ListChanges(); }
+    void AnswerLate() { Sweep(AnswerComesLate); }
+
+    void SilentFromAWrite_data() { ListChanges(); }
+    void SilentFromAWrite() { Sweep(ControllerFallsSilent); }
+
+    void StoreLocked_data() { ListChanges(); }
+    void StoreLocked() { Sweep(StoreIsLocked); }
 };
 
 QTEST_MAIN(FaultSweepTest)

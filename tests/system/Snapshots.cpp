@@ -122,6 +122,8 @@ void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const IAcsDataManager
         state.routes.clear();
     EraseIf(state.deviceAntiPassBack, [](const auto& setting) { return !setting.second.enable; });
     EraseIf(state.abLocks, [](const auto& setting) { return !setting.second.enable; });
+    // A cleared pass counter is a command carried out, not a setting that a list shows.
+    state.passCounterClears = 0;
 }
 
 QString ShownCell(const QTreeView* view, const QModelIndex& index)
@@ -150,6 +152,28 @@ int StoredEventCount(HostFixture& host)
     std::vector<EventLogInfo_t> events;
     host->Data().QueryAccessRecords({}, nullptr, IAcsDataManager::AllPages, 0, events, 0);
     return static_cast<int>(events.size());
+}
+
+QStringList Difference(const QStringList& from, const QStringList& to)
+{
+    QStringList lines;
+    for (const QString& line : from) {
+        if (!to.contains(line))
+            lines << '-' + line;
+    }
+    for (const QString& line : to) {
+        if (!from.contains(line))
+            lines << '+' + line;
+    }
+    return lines;
+}
+
+QString DeviceName(HostFixture& host, int64_t deviceId)
+{
+    DeviceInfo device;
+    if (host->Devices().GetDeviceInfo(deviceId, device) != 0)
+        Fail("The site has no such device");
+    return QString::fromStdString(device.name);
 }
 
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId)

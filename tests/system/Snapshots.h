@@ -11,6 +11,10 @@ class QWidget;
 /// Templates with their places, door templates, the rules of every kind with their persons, and the user groups.
 QStringList StoredSettings(HostFixture& host);
 int StoredEventCount(HostFixture& host);
+/// The lines that one holds and the other does not, as "-" and "+" lines, for a failure message.
+QStringList Difference(const QStringList& from, const QStringList& to);
+/// As the device manager names it.
+QString DeviceName(HostFixture& host, int64_t deviceId);
 /// What the controller's doors follow.
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId);
 /// The rows of the page's visible lists, with the positions of their switches.

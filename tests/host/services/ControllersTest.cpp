@@ -248,6 +248,7 @@ void ControllersTest::ADownloadThatTimedOutIsNotCarriedOutLater()
 
 void ControllersTest::AnAnswerCanBeLostOrComeLateAfterTheWriteWasCarriedOut()
 {
+    // Only downloads that cannot be answered in time wait for it.
     TestHost host;
     host.options.downloadTimeout = 50ms;
     host.Restart();
@@ -256,30 +257,30 @@ void ControllersTest::AnAnswerCanBeLostOrComeLateAfterTheWriteWasCarriedOut()
     const auto setDoor = [&](int door) { host->Data().SetDoorAntiPassBackEnable(MainGate, door, true); };
 
     controller.LoseAnswer(2);
-    setDoor(0);
-    setDoor(1);
-    QVERIFY(Download(host, MakeLock(1, MainGate), MultiDoorLockDown));
-    QCOMPARE(recorder.TakeLines(), QStringList("1160 1"));
-    QCOMPARE(controller.State().doorAntiPassBack.size(), 2);
+    for (int door = 0; door < 3; ++door)
+        setDoor(door);
+    QCOMPARE(recorder.TakeLines(), QStringList({"1160 1", "1160 1"}));
+    QCOMPARE(controller.State().doorAntiPassBack.size(), 3);
     controller.LoseAnswer(1);
-    QVERIFY(!Download(host, MakeLock(2, MainGate), MultiDoorLockDown));
-    QCOMPARE(controller.State().interDoorLocks.size(), 2);
+    QVERIFY(!Download(host, MakeLock(1, MainGate), MultiDoorLockDown));
+    QCOMPARE(controller.State().interDoorLocks.size(), 1);
 
     // What comes behind a held write waits with it, and nothing of it is withdrawn.
     controller.HoldWrite(1);
     QVERIFY(controller.IsHoldingWrite());
-    setDoor(2);
-    QVERIFY(!Download(host, MakeLock(3, MainGate), MultiDoorLockDown));
     setDoor(3);
+    QVERIFY(!Download(host, MakeLock(2, MainGate), MultiDoorLockDown));
+    host->Data().SetInterDoorLock(MainGate, {1, {{2, {0, 1}}}, 0, true, "Lock"});
     QCOMPARE(recorder.TakeLines(), QStringList());
     QVERIFY(host->IsIdle());
-    QCOMPARE(controller.State().doorAntiPassBack.size(), 2);
-    QCOMPARE(controller.State().interDoorLocks.size(), 2);
+    QCOMPARE(controller.State().doorAntiPassBack.size(), 3);
+    QCOMPARE(controller.State().interDoorLocks.size(), 1);
     controller.ReleaseHeldWrite();
     QVERIFY(!controller.IsHoldingWrite());
-    QCOMPARE(recorder.TakeLines(), QStringList({"1160 1", "1160 1"}));
+    QCOMPARE(recorder.TakeLines(), QStringList({"1160 1", "1189 1"}));
     QCOMPARE(controller.State().doorAntiPassBack.size(), 4);
-    QCOMPARE(controller.State().interDoorLocks.size(), 3);
+    QCOMPARE(controller.State().interDoorLocks.size(), 2);
+    QCOMPARE(controller.State().abLocks.size(), 1);
     QCOMPARE(controller.WriteCount(), 7);
 }
 
