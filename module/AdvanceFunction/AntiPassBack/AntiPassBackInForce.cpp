@@ -1,7 +1,7 @@
 #include "AntiPassBackInForce.h"
 
 #include "AdvanceFunction/RuleKind.h"
-#include "common/Services.h"
+#include "changes/Services.h"
 
 #include <QCoreApplication>
 
