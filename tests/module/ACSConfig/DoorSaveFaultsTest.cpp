@@ -117,10 +117,12 @@ private slots:
         b.ui.Click("btnMemoryMode");
         b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
         // Longer than the wait, and short enough that the putting back, queued behind it, is answered in time.
+        b.host.Hurry(true);
         turnstile.SetDelay(1000ms);
         b.ui.Click("btnSave");
         turnstile.SetDelay(0ms);
         b.host.Settle();
+        b.host.Hurry(false);
 
         // The late answer changes nothing: the record that the save replaced went behind it.
         QCOMPARE(b.host.TakeToasts(), Failed);
