@@ -237,12 +237,18 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     QVERIFY(!round.IsStuck());
     if (change.listsTheStore)
         QCOMPARE(round.Shown(), round.ShownByANewPage());
+    // A controller that a message names may be following template places that the change took, so those stay taken
+    // until it is known to follow what the store holds.
+    const bool named = NamesDiffering(outcome.messages, round.FaultedName());
+    const auto settingsOf = [&](const QStringList& settings) { return named ? WithoutPlaces(settings) : settings; };
     if (round.atGivingUp)
-        QVERIFY2(outcome.settings == round.atGivingUp->settings, "The late answer changed what the store holds");
+        QVERIFY2(settingsOf(outcome.settings) == settingsOf(round.atGivingUp->settings),
+                 "The late answer changed what the store holds");
 
     // What records were pulled before the fault stay.
     const auto isStored = [&](const Outcome& state) {
-        return change.onlyReads ? outcome.settings == state.settings : IsStored(outcome, state);
+        return settingsOf(outcome.settings) == settingsOf(state.settings)
+               && (change.onlyReads || outcome.events == state.events);
     };
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
