@@ -129,16 +129,38 @@ void TemplatePlaceChange::Undo()
     UndoTo(0);
 }
 
+std::mutex TemplatePlaceChange::s_owedMutex;
+std::vector<TemplatePlaceChange::Step> TemplatePlaceChange::s_owed;
+
+bool TemplatePlaceChange::Revert(const Step& step)
+{
+    const int undone = step.placeGivenBack != 0
+                           ? Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack)
+                           : Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
+    if (undone != 0)
+        return false;
+    EndChangeRecord(step.changeId);
+    return true;
+}
+
+void TemplatePlaceChange::SettleOwed()
+{
+    const std::lock_guard<std::mutex> lock(s_owedMutex);
+    // A client that was replaced since took its debts with it; the record that it keeps of them settles them.
+    const void* store = &Services::Data();
+    s_owed.erase(std::remove_if(s_owed.begin(), s_owed.end(),
+                                [&](const Step& step) { return step.store != store || Revert(step); }),
+                 s_owed.end());
+}
+
 void TemplatePlaceChange::UndoTo(size_t mark)
 {
     for (; m_steps.size() > mark; m_steps.pop_back()) {
-        const Step& step = m_steps.back();
-        const int undone =
-            step.placeGivenBack != 0
-                ? Services::Data().AddTemplateToDevice(step.templateId, step.deviceId, step.placeGivenBack)
-                : Services::Data().RemoveTemplateFromDevice(step.templateId, step.deviceId);
-        // Should the store refuse, its record stays, and the next start counts the place anew.
-        if (undone == 0)
-            EndChangeRecord(step.changeId);
+        if (!Revert(m_steps.back())) {
+            // Its record stays too, for the next start, should the program end before a change settles it.
+            const std::lock_guard<std::mutex> lock(s_owedMutex);
+            s_owed.push_back(m_steps.back());
+            s_owed.back().store = &Services::Data();
+        }
     }
 }

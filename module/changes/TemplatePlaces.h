@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 /// True also when the device cannot be had.
@@ -37,7 +38,8 @@ extern const WayBackKind TemplatePlaceWayBack;
 class TemplatePlaceChange
 {
 public:
-    TemplatePlaceChange() = default;
+    /// Settles first what an earlier change left owed.
+    TemplatePlaceChange() { SettleOwed(); }
     ~TemplatePlaceChange() { Undo(); }
     Q_DISABLE_COPY_MOVE(TemplatePlaceChange)
 
@@ -64,10 +66,18 @@ private:
         int64_t deviceId;
         int placeGivenBack; ///< 0 when a place was taken.
         int64_t changeId;
+        const void* store = nullptr; ///< Of an owed step: the client's data manager that refused it.
     };
 
     /// 0 when the store refuses to keep it.
     static int64_t Begin(uint32_t templateId, int64_t deviceId, int place);
+    /// False when the store refuses it.
+    static bool Revert(const Step& step);
+    /// The steps whose undoing the store refused, as while another connection locks it, are owed: each change that
+    /// moves places first tries them again, so that a place that nothing uses does not stay taken until the next start.
+    static void SettleOwed();
 
     std::vector<Step> m_steps;
+    static std::mutex s_owedMutex;
+    static std::vector<Step> s_owed; ///< Guarded by s_owedMutex.
 };

@@ -123,6 +123,7 @@ public:
     }
 
     bool IsStoreRefusalPending() { return m_host->IsStoreRefusalPending(); }
+    bool IsStoreLocked() const { return m_fault == StoreIsLocked; }
     int ControllerWrites() { return m_host->ControllerOf(m_deviceId).WriteCount(); }
     QString NameOf(int64_t deviceId) { return DeviceName(m_host, deviceId); }
     /// That of the controller on which the faults fall.
@@ -253,13 +254,16 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
     const bool halfway = firstPiece && isStored(*firstPiece);
-    QVERIFY2(stored || untouched || halfway,
+    // A place that a locked store refused to give back is owed, and the next change settles it.
+    const bool placesOwed = round.IsStoreLocked() && !stored && !halfway
+                            && WithoutPlaces(outcome.settings) == WithoutPlaces(round.before.settings);
+    QVERIFY2(stored || untouched || halfway || placesOwed,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)
         QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
 
-    const Outcome& held = stored ? wanted : untouched ? round.before : *firstPiece;
+    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : *firstPiece;
     const QString messages = outcome.messages.join('\n');
     for (int index = 0; index < change.controllers.size(); ++index) {
         const QString name = round.NameOf(change.controllers[index]);
@@ -270,7 +274,7 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
 
     // As in Prepare(), a step that a loaded machine answers after the short time-out fails the attempt, not the test.
     constexpr int Attempts = 3;
-    bool repeated = stored || !untouched;
+    bool repeated = stored || (!untouched && !placesOwed);
     for (int attempt = 0; attempt < Attempts && !repeated; ++attempt)
         repeated = IsCarriedOut(round.Perform(), wanted);
     QVERIFY2(repeated, "The change cannot be made again");
