@@ -5,27 +5,18 @@
 #include "Events.h"
 #include "TimeTemplates.h"
 
-#include <QByteArray>
-
 #include <set>
 
 namespace VornLogic {
 class IVornLogicObserver;
 }
 
-/// A change that has begun at a controller and not yet ended in the store: what it takes to give that controller what
-/// the store holds, should the program end in between.
-struct ChangeUnderWay
-{
-    int64_t id = 0;
-    int64_t deviceId = 0;
-    std::string kind;  ///< Which kind of thing the change concerns: a rule of some kind, a template ...
-    QByteArray record; ///< That thing as the change sent it, in the form that its kind reads.
-};
-
 /// The client's access-control data: templates, their places on the controllers, door data and events, and the
 /// rule settings that are written straight to a controller. Safe from any thread. Unless noted, an int result is 0
 /// once the change is on disk, and every list that is handed in has its content replaced.
+///
+/// These are the client's operations, in the order of its table of virtual functions; the record of changes under way
+/// that a client may offer beside them is IAcsChangeJournal.
 class IAcsDataManager
 {
 public:
@@ -74,11 +65,6 @@ public:
     virtual int AddTemplateToDevice(uint32_t templateId, int64_t deviceId, int place) = 0;
     /// Succeeds, with nothing to do, when the controller does not hold the template.
     virtual int RemoveTemplateFromDevice(uint32_t templateId, int64_t deviceId) = 0;
-    /// Counts the template's users on the controller anew, from the rules and doors stored: a template that none of
-    /// them uses has no place, and one that is used keeps its place, or takes `place` again while that is free. For a
-    /// change that was cut off between moving a place and storing what uses it. Refused when a used template is left
-    /// without a place.
-    virtual int SettleTemplatePlace(uint32_t templateId, int64_t deviceId, int place) = 0;
 
     /// 0 stands for no template.
     virtual void GetDoorTimeTemplates(int64_t doorId, uint32_t& remoteCheck, uint32_t& normallyOpen,
@@ -107,13 +93,6 @@ public:
     virtual void StopDrawLogWyv(int64_t deviceId) = 0;
     /// Stores a batch for the controller whose notification is being delivered. A record is stored only once.
     virtual int AddAccessRecords(const std::vector<DrawRecordInfo_t>* records) = 0;
-
-    /// Answers the id of the change's record, 0 when it could not be written.
-    virtual int64_t BeginChange(int64_t deviceId, const std::string& kind, const QByteArray& record) = 0;
-    /// Succeeds, with nothing to do, when there is no such record.
-    virtual int EndChange(int64_t changeId) = 0;
-    /// Oldest first.
-    virtual void GetChangesUnderWay(std::vector<ChangeUnderWay>& changes) const = 0;
 
     /// One page of the matching events, newest first; the page index counts from 0, and AllPages with 0 rows gives
     /// all of them. The count, which may be null, is written only when the condition asks for it.

@@ -2,6 +2,7 @@
 
 #include "Extraction.h"
 #include "records/AcsDataManager.h"
+#include "records/ChangeJournal.h"
 #include "store/Store.h"
 
 namespace Tolvane {
@@ -10,7 +11,9 @@ class RightManagerAnalyse;
 
 namespace StandIn {
 
-class DataManager final : public IAcsDataManager
+/// The client's access-control data, and beside it the record of changes under way, kept in the same store so that it
+/// goes with the data folder that it belongs to.
+class DataManager final : public IAcsDataManager, public IAcsChangeJournal
 {
 public:
     /// The rule service announces changed templates.
@@ -47,7 +50,6 @@ public:
     bool IsDeviceTemplateFull(uint32_t templateId, int64_t deviceId) const override;
     int AddTemplateToDevice(uint32_t templateId, int64_t deviceId, int place) override;
     int RemoveTemplateFromDevice(uint32_t templateId, int64_t deviceId) override;
-    int SettleTemplatePlace(uint32_t templateId, int64_t deviceId, int place) override;
 
     void GetDoorTimeTemplates(int64_t doorId, uint32_t& remoteCheck, uint32_t& normallyOpen, uint32_t& normallyClosed,
                               uint32_t& memoryMode, uint32_t& secondaryOpen) const override;
@@ -69,13 +71,14 @@ public:
     void StopDrawLogWyv(int64_t deviceId) override { m_extraction.Stop(deviceId, Extraction::WyvLogs); }
     int AddAccessRecords(const std::vector<DrawRecordInfo_t>* records) override;
 
-    int64_t BeginChange(int64_t deviceId, const std::string& kind, const QByteArray& record) override;
-    int EndChange(int64_t changeId) override;
-    void GetChangesUnderWay(std::vector<ChangeUnderWay>& changes) const override;
-
     bool AddEvents(std::vector<EventLogInfo_t> events);
     int QueryAccessRecords(const EventLogQueryCond_t& condition, int32_t* count, int pageIndex, int rowsPerPage,
                            std::vector<EventLogInfo_t>& events, int cardShowType) const override;
+
+    int SettleTemplatePlace(uint32_t templateId, int64_t deviceId, int place) override;
+    int64_t BeginChange(int64_t deviceId, const std::string& kind, const QByteArray& record) override;
+    int EndChange(int64_t changeId) override;
+    void GetChangesUnderWay(std::vector<ChangeUnderWay>& changes) const override;
 
 private:
     /// The answer is the notification given, with the controller's result.

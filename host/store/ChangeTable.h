@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Database.h"
-#include "records/AcsDataManager.h"
+#include "records/ChangeJournal.h"
 
 namespace StandIn {
 

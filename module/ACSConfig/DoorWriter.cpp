@@ -13,9 +13,9 @@ void DoorWriter::Save(const ChannelInfo& door, const AcsDoorCfgData& record, con
     Write write(door, record);
     write.before = before;
     write.before.hasQrvFields = record.hasQrvFields;
-    if (change)
-        write.changeId = Services::Data().BeginChange(door.deviceId, DoorWayBack.name,
-                                                      DoorWayBackRecord(door, write.before, change->Templates()));
+    if (IAcsChangeJournal* journal = Services::Journal(); journal && change)
+        write.changeId = journal->BeginChange(door.deviceId, DoorWayBack.name,
+                                              DoorWayBackRecord(door, write.before, change->Templates()));
     write.change = std::move(change);
     QueueDoorWrite(std::move(write));
 }
@@ -61,8 +61,9 @@ void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData*
     const bool succeeded = accepted && Complete(*write);
     write->change.reset();
     // A refused save left the controller as it was; a refused putting back did not.
-    if (write->changeId != 0 && (succeeded || (!accepted && !write->puttingBack)))
-        static_cast<void>(Services::Data().EndChange(write->changeId));
+    IAcsChangeJournal* journal = Services::Journal();
+    if (journal && write->changeId != 0 && (succeeded || (!accepted && !write->puttingBack)))
+        static_cast<void>(journal->EndChange(write->changeId));
 
     emit SignalWritingChanged();
     if (write->reported && (succeeded || wasAwaited))

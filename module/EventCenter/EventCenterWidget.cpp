@@ -122,7 +122,7 @@ void EventCenterWidget::InitTable()
     shares.back().kind = ColumnShare::Fixed;
     m_columnRoom = new ColumnRoom(view, std::move(shares));
     m_emptyNote = EmptyListNote::Over(view);
-    m_emptyNote->SetText(tr("Choose the filters, then press Search."));
+    m_emptyNote->ShowReason(tr("Choose the filters, then press Search."));
     // Between the rows and the pager.
     m_tableNote = new EmptyListNote(m_ui->pEventTablelist);
     if (auto* rowsAndPager = qobject_cast<QBoxLayout*>(m_ui->pEventTablelist->layout()))
@@ -221,8 +221,8 @@ void EventCenterWidget::OnClickQuery()
     // Until it has counted them, the search has found none.
     ClearTable();
     ShowCount(1, true);
-    m_emptyNote->SetText(tr("Searching the stored events, please wait."));
-    m_tableNote->SetText({});
+    m_emptyNote->ShowReason(tr("Searching the stored events, please wait."));
+    m_tableNote->ShowReason({});
     SetSearching(true);
 }
 
@@ -237,12 +237,12 @@ void EventCenterWidget::OnSearchPageFound()
 {
     ShowRows();
     if (m_search.IsRunning())
-        m_tableNote->SetText(tr("These are the first events found. The others are still being counted."));
+        m_tableNote->ShowReason(tr("These are the first events found. The others are still being counted."));
 }
 
 void EventCenterWidget::OnSearchEnded(bool wasRead)
 {
-    m_tableNote->SetText({});
+    m_tableNote->ShowReason({});
     // The first page may have been shown in full already.
     if (!wasRead || m_pModel->rowCount() != int(m_search.Page().size()))
         ShowRows();
@@ -277,9 +277,9 @@ void EventCenterWidget::ShowCount(int page, bool wasRead)
     m_ui->btnExport->setEnabled(m_search.Total() > 0);
     const QString unread = tr("The events could not be read.");
     if (m_pModel->rowCount() > 0)
-        m_emptyNote->SetText({});
+        m_emptyNote->ShowReason({});
     else
-        m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
+        m_emptyNote->ShowReason(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
         ShowToast(unread);
 }
@@ -294,7 +294,7 @@ void EventCenterWidget::ShowRows()
         AddDetailButton(row);
     m_columnRoom->Fit();
     if (m_pModel->rowCount() > 0)
-        m_emptyNote->SetText({});
+        m_emptyNote->ShowReason({});
 }
 
 void EventCenterWidget::ClearTable()
@@ -360,7 +360,7 @@ void EventCenterWidget::OnClickDrawRerord()
     m_extraction.Start(start, end, deviceIds, dialog.OfflineChoices());
     WaitDrawFinished();
     // The table shows what was found before.
-    m_tableNote->SetText(tr("Records were pulled from the controllers. Press Search to show them."));
+    m_tableNote->ShowReason(tr("Records were pulled from the controllers. Press Search to show them."));
 }
 
 void EventCenterWidget::WaitDrawFinished()

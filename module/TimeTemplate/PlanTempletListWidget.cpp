@@ -6,6 +6,7 @@
 #include "common/AcsStandardItemModel.h"
 #include "common/ColumnRoom.h"
 #include "common/ControllerRollback.h"
+#include "common/EmptyListNote.h"
 #include "common/Lookups.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
@@ -89,6 +90,7 @@ void PlanTempletListWidget::InitTimeZoneTable()
     view->setModel(m_pModel);
     SetUpListView(view);
     view->header()->setMinimumSectionSize(MinColumnWidth);
+    m_listNote = EmptyListNote::Over(view);
     m_columnRoom = new ColumnRoom(
         view, {{MinColumnWidth, ColumnShare::Fixed}, {LeastNameWidth}, {OperationColumnWidth, ColumnShare::Fixed}});
     connect(view, &QTreeView::pressed, this, &PlanTempletListWidget::TimeZoneIndexChange);
@@ -125,6 +127,7 @@ void PlanTempletListWidget::LoadTemplates(const QString& keyword)
 {
     Services::Data().QueryTimeTemplates(keyword.toStdString(), m_lstTimeZone);
     Services::Rules().GetDefaultTimeTemplateName(m_lstTimeZone);
+    m_listedKeyword = keyword;
 }
 
 void PlanTempletListWidget::ClearTimeZone()
@@ -145,6 +148,13 @@ void PlanTempletListWidget::ShowTimeZone()
             m_ui->m_listTimeZone->setIndexWidget(m_pModel->index(row, OperationColumn), MakeOperationCell());
         ++row;
     }
+
+    QString why;
+    if (m_lstTimeZone.empty() && !m_listedKeyword.isEmpty())
+        why = tr("No time template matches \"%1\".").arg(m_listedKeyword);
+    else if (m_lstTimeZone.empty())
+        why = tr("No time templates yet. Add makes the first.");
+    m_listNote->ShowReason(why);
 }
 
 QList<QStandardItem*> PlanTempletListWidget::MakeRow(const Template& timeTemplate) const

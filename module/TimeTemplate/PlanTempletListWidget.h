@@ -10,6 +10,7 @@
 #include <set>
 
 class AcsStandardItemModel;
+class EmptyListNote;
 class ColumnRoom;
 class QStandardItem;
 
@@ -96,6 +97,8 @@ private:
     uint32_t m_nCurTimeZoneID = 0;      ///< While adding, the id that the new template will get.
     Tolvane::OperatorRight_e m_emOperatorType = Tolvane::OperatorNone;
     std::list<Template> m_lstTimeZone; ///< Row by row, under their display names.
-    int m_nCurRow = 0;                 ///< -1 for none.
+    QString m_listedKeyword;           ///< That of the last query, which the search box may no longer show.
+    EmptyListNote* m_listNote = nullptr;
+    int m_nCurRow = 0; ///< -1 for none.
     std::set<std::string> m_setDefaultName;
 };

@@ -14,8 +14,8 @@ bool Holds(const std::vector<int64_t>& deviceIds, int64_t deviceId)
 void EndRecord(int64_t changeId)
 {
     // A record that stays only makes the next start give the controller what it already holds.
-    if (changeId != 0)
-        static_cast<void>(Services::Data().EndChange(changeId));
+    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
+        static_cast<void>(journal->EndChange(changeId));
 }
 
 } // namespace
@@ -31,7 +31,8 @@ void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const 
 {
     if (!Services::Devices().IsDeviceOnline(deviceId))
         return;
-    const int64_t changeId = Services::Data().BeginChange(deviceId, kind.name, record);
+    IAcsChangeJournal* journal = Services::Journal();
+    const int64_t changeId = journal ? journal->BeginChange(deviceId, kind.name, record) : 0;
     m_touched.push_back({deviceId, [&kind, deviceId, record] { return kind.putBack(deviceId, record); }, changeId});
 }
 
@@ -70,7 +71,8 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
 UnfinishedChanges PutBackUnfinishedChanges(const std::vector<const WayBackKind*>& kinds)
 {
     std::vector<ChangeUnderWay> changes;
-    Services::Data().GetChangesUnderWay(changes);
+    if (IAcsChangeJournal* journal = Services::Journal())
+        journal->GetChangesUnderWay(changes);
 
     UnfinishedChanges outcome;
     for (const WayBackKind* kind : kinds) {

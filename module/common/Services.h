@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ChangeJournal.h"
 #include "records/RuleService.h"
 #include "shell/HostServiceTable.h"
 
@@ -14,6 +15,13 @@ inline VornLogic::IDeviceManager& Devices()
 inline IAcsDataManager& Data()
 {
     return *g_HostServiceTable.m_pAcsDataManager;
+}
+
+/// The record of changes under way, where the client's data manager keeps one; null on a client that does not. Without
+/// it a change still puts back what it did when it fails, but a change cut off by a crash is not found again.
+inline IAcsChangeJournal* Journal()
+{
+    return dynamic_cast<IAcsChangeJournal*>(g_HostServiceTable.m_pAcsDataManager);
 }
 
 inline VornModel::ACSTreeModelExpand& Expander()

@@ -19,8 +19,8 @@ int HeldPlace(uint32_t templateId, int64_t deviceId)
 
 void EndChange(int64_t changeId)
 {
-    if (changeId != 0)
-        static_cast<void>(Services::Data().EndChange(changeId));
+    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
+        static_cast<void>(journal->EndChange(changeId));
 }
 
 } // namespace
@@ -62,15 +62,18 @@ const WayBackKind TemplatePlaceWayBack{
     "template place",
     [](int64_t deviceId, const QByteArray& record) {
         const QList<QByteArray> numbers = record.split(' ');
-        return numbers.size() != 2
-               || Services::Data().SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
+        IAcsChangeJournal* journal = Services::Journal();
+        return numbers.size() != 2 || !journal
+               || journal->SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
     },
     false};
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {
-    return Services::Data().BeginChange(deviceId, TemplatePlaceWayBack.name,
-                                        QByteArray::number(templateId) + ' ' + QByteArray::number(place));
+    IAcsChangeJournal* journal = Services::Journal();
+    return journal ? journal->BeginChange(deviceId, TemplatePlaceWayBack.name,
+                                          QByteArray::number(templateId) + ' ' + QByteArray::number(place))
+                   : 0;
 }
 
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)

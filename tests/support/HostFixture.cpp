@@ -44,6 +44,7 @@ HostFixture::HostFixture(const QString& siteFile, const QString& folder)
     : m_temporary(folder.isEmpty() ? std::make_optional<QTemporaryDir>() : std::nullopt)
     , m_root(m_temporary ? m_temporary->path() : folder)
     , m_options{Path("data"), Path("config"), siteFile}
+    , m_journal(qEnvironmentVariableIntValue("OSTREL_NO_JOURNAL") == 0)
 {
     if (qApp->styleSheet().isEmpty())
         KvGUI::InstallSkin();
@@ -74,14 +75,19 @@ void HostFixture::Start()
     g_HostServiceTable.m_pMessageBus = &m_host->Bus();
     g_HostServiceTable.m_pDeviceManager = &m_host->Devices();
     g_HostServiceTable.m_pAcsDataManager = &m_host->Data();
+    if (!m_journal)
+        g_HostServiceTable.m_pAcsDataManager = &m_withoutJournal.emplace(m_host->Data());
     g_HostServiceTable.m_pTreeModelExpand = &m_host->Expander();
     g_HostServiceTable.m_pUserDataManager = &m_host->Users();
+    ApplyPatience();
 }
 
 void HostFixture::Stop()
 {
+    m_silent.clear(); // The next host's controllers answer.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_HostServiceTable.Reset();
+    m_withoutJournal.reset();
     m_host.reset();
 }
 
@@ -100,11 +106,27 @@ void HostFixture::UseEnglish()
 
 void HostFixture::ShortenTimeouts()
 {
-    // Still long enough for a controller that does answer, on a loaded machine and under the sanitizers.
-    constexpr auto Patience = 800ms;
-    g_timeouts = {Patience, Patience, Patience, 0ms};
-    m_options.downloadTimeout = Patience;
-    Restart();
+    m_briefSilences = true;
+    ApplyPatience();
+}
+
+void HostFixture::Silence(StandIn::Controller& controller, bool silent)
+{
+    controller.SetSilent(silent);
+    if (silent)
+        m_silent.insert(&controller);
+    else
+        m_silent.erase(&controller);
+    ApplyPatience();
+}
+
+void HostFixture::ApplyPatience()
+{
+    // Long enough for the module to send to a silent controller and give up on it, which takes no answer.
+    constexpr auto Brief = 800ms;
+    const bool brief = m_briefSilences && !m_silent.empty();
+    g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms} : Timeouts{};
+    m_host->SetDownloadTimeout(brief ? Brief : StandIn::Host::Options().downloadTimeout);
 }
 
 void HostFixture::Settle()

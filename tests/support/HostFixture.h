@@ -2,12 +2,14 @@
 
 #include "Gestures.h"
 #include "TestSite.h"
+#include "WithoutJournal.h"
 #include "services/Host.h"
 
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <deque>
+#include <set>
 
 namespace KvGUI {
 class KvMessageBox;
@@ -23,6 +25,8 @@ inline QString DifferingNotice(const QString& controllers)
 
 /// The stand-in client on a temporary folder, with the module's service table filled. Declare it before the widgets
 /// under test, so that it outlives them.
+///
+/// With OSTREL_NO_JOURNAL=1 in the environment the module meets a client that keeps no record of changes under way.
 ///
 /// It answers message boxes by clicking their buttons. A box that nobody expected fails the test, and so does an
 /// expected one that never came, and any warning of Qt's.
@@ -46,8 +50,12 @@ public:
     void Restart();
     /// Without this, texts appear as the sources spell them.
     void UseEnglish();
-    /// Makes a silent controller cost a fraction of a second. Call it before any page exists: it restarts the host.
+    /// Makes a controller that Silence() has silenced cost a fraction of a second. One that answers is waited for as
+    /// long as in use, however slowly a loaded machine lets its answer come.
     void ShortenTimeouts();
+    /// Makes the controller drop what it is sent, neither acting nor answering, or answer again. Call it between
+    /// gestures, while nothing waits for a controller.
+    void Silence(StandIn::Controller& controller, bool silent);
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
 
@@ -78,15 +86,21 @@ private:
 
     void Start();
     void Stop();
+    /// Brief only while a controller is silent, and only after ShortenTimeouts().
+    void ApplyPatience();
     void AnswerBox(KvGUI::KvMessageBox* box);
 
     std::optional<QTemporaryDir> m_temporary;
     QString m_root;
     StandIn::Host::Options m_options;
     std::unique_ptr<StandIn::Host> m_host;
+    bool m_journal;
+    std::optional<DataManagerWithoutJournal> m_withoutJournal;
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;
+    bool m_briefSilences = false;
+    std::set<const StandIn::Controller*> m_silent;
     QStringList m_prompts;
     QStringList m_toasts;
 };

@@ -141,11 +141,14 @@ int IndexOf(const Change& change)
 class Crash
 {
 public:
-    Crash(int index, int n)
+    enum Client { WithJournal, WithoutJournal };
+
+    Crash(int index, int n, Client client = WithJournal)
         : n(n)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(ChildVariable, QString("%1 %2 %3").arg(index).arg(n).arg(m_folder.path()));
+        environment.insert("OSTREL_NO_JOURNAL", client == WithJournal ? "0" : "1");
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_child.start(QCoreApplication::applicationFilePath(), QStringList());
@@ -176,13 +179,13 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     HostFixture host(OSTREL_TEST_SITE, folder);
     host.AcceptAllPrompts();
     std::vector<ChangeUnderWay> left;
-    host->Data().GetChangesUnderWay(left);
+    host->Journal().GetChangesUnderWay(left);
 
     const bool wasSent = std::any_of(left.begin(), left.end(),
                                      [](const ChangeUnderWay& change) { return change.kind != "template place"; });
     const QStringList prompts = StartModule(host);
     QCOMPARE(prompts, wasSent ? QStringList{BroughtBackNotice("Main Gate")} : QStringList());
-    host->Data().GetChangesUnderWay(left);
+    host->Journal().GetChangesUnderWay(left);
     QVERIFY(left.empty());
 
     const Outcome after = Look(host, change);
@@ -248,6 +251,12 @@ class CrashRecoveryTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        if (qEnvironmentVariableIntValue("OSTREL_NO_JOURNAL") != 0)
+            QSKIP("A client without the record of changes under way finds nothing to put back after a crash");
+    }
+
     void AntiPassBack_data() { ListLives("anti-passback"); }
     void AntiPassBack() { EndAtEachOperation(); }
     void InterDoorLock_data()
@@ -290,8 +299,20 @@ private slots:
         host.Restart();
         QCOMPARE(StartModule(host), QStringList{BroughtBackNotice("Main Gate")});
         std::vector<ChangeUnderWay> left;
-        host->Data().GetChangesUnderWay(left);
+        host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
+    }
+
+    void AClientWithoutTheRecordIsToldNothing()
+    {
+        // Ended after it has begun at the controller, where with the record the next start brings Main Gate back.
+        Crash crash(IndexOf(ChangeNamed("switch anti-passback")), 3, Crash::WithoutJournal);
+        QVERIFY(crash.Ended());
+        HostFixture host(OSTREL_TEST_SITE, crash.Folder());
+        std::vector<ChangeUnderWay> left;
+        host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+        QCOMPARE(StartModule(host), QStringList());
     }
 };
 

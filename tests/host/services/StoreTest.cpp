@@ -59,6 +59,7 @@ private slots:
     void HostileTextsAreOnlyTexts_data();
     void HostileTextsAreOnlyTexts();
     void ARefusedWriteChangesNothingAndOnlyRealWritesCount();
+    void AStoreThatAnotherConnectionLocksFailsItsWritesOnly();
     void PasswordsAreSealed();
     void ThreadsAgree();
     void ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore();
@@ -293,11 +294,11 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     TestHost host;
     ulong deepest = Legal;
     for (const char* name : {"3", "4", "5"})
-        deepest = host->Users().AddDepartment(deepest, name);
+        deepest = host->Departments().AddDepartment(deepest, name);
     QVERIFY(deepest != 0);
-    QCOMPARE(host->Users().AddDepartment(deepest, "6"), 0);
-    QCOMPARE(host->Users().AddDepartment(99, "Orphan"), 0);
-    QCOMPARE(host->Users().RenameDepartment(Legal, "Law"), 0);
+    QCOMPARE(host->Departments().AddDepartment(deepest, "6"), 0);
+    QCOMPARE(host->Departments().AddDepartment(99, "Orphan"), 0);
+    QCOMPARE(host->Departments().RenameDepartment(Legal, "Law"), 0);
     QVERIFY(host->DeletePerson(PersonId(160)));
     QCOMPARE(host->Users().GetPersonDepSzie(Engineering), 199);
     host.Restart();
@@ -305,9 +306,9 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     VornModel::ACSUserDataManager& users = host->Users();
     QCOMPARE(users.ChangeDepStuToString(users.GetMapDepartmentInfo().at(deepest)), "Company/Law/3/4/5");
     QCOMPARE(users.GetPersonCode(PersonId(160)), 0);
-    QVERIFY(users.RemoveDepartment(Company) != 0);
-    QVERIFY(users.RemoveDepartment(Engineering) != 0);
-    QCOMPARE(users.RemoveDepartment(Legal), 0);
+    QVERIFY(host->Departments().RemoveDepartment(Company) != 0);
+    QVERIFY(host->Departments().RemoveDepartment(Engineering) != 0);
+    QCOMPARE(host->Departments().RemoveDepartment(Legal), 0);
 
     std::vector<ulong> below;
     users.GetChildDepIDByDepID(Company, below);
@@ -383,6 +384,29 @@ void StoreTest::ARefusedWriteChangesNothingAndOnlyRealWritesCount()
     QCOMPARE(recorder.TakeLines(), QStringList());
 }
 
+void StoreTest::AStoreThatAnotherConnectionLocksFailsItsWritesOnly()
+{
+    using namespace std::chrono_literals;
+    TestHost host;
+    host->LockStore(2, 20ms);
+    QCOMPARE(host->Data().AddTemplateToDevice(WorkDayTemplate, MainGate, 0), 0);
+    QVERIFY(!host->IsStoreLocked());
+    QVERIFY(host->Data().AddTemplateToDevice(WeekendTemplate, MainGate, 0) != 0);
+    QVERIFY(host->IsStoreLocked());
+    QVERIFY(host->Data().AddTimeTemplate(MakeTemplate(5)) != 0);
+    QCOMPARE(PlaceOf(host, WorkDayTemplate, MainGate), 1);
+    QCOMPARE(PlaceOf(host, WeekendTemplate, MainGate), 0);
+
+    // The lock is a real one: no other connection can write either.
+    SQLite::Database other(host.folder.filePath("data/store.db").toStdString(), SQLite::OPEN_READWRITE);
+    QVERIFY_EXCEPTION_THROWN(other.exec("BEGIN IMMEDIATE"), SQLite::Exception);
+
+    host->LockStore(0);
+    QVERIFY(!host->IsStoreLocked());
+    QCOMPARE(host->Data().AddTemplateToDevice(WeekendTemplate, MainGate, 0), 0);
+    QCOMPARE(PlaceOf(host, WeekendTemplate, MainGate), 2);
+}
+
 void StoreTest::PasswordsAreSealed()
 {
     TestHost host;
@@ -396,6 +420,9 @@ void StoreTest::PasswordsAreSealed()
 
     const QFileInfo key = QDir(host.options.configDir).entryInfoList(QDir::Files).value(0);
     QCOMPARE(key.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(host.options.configDir).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                  | QFile::ReadUser | QFile::WriteUser
+                                                                  | QFile::ExeUser);
 
     host.Restart();
     AcsDoorPassword_t password;
@@ -453,13 +480,13 @@ void StoreTest::ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore()
     host.Restart();
 
     const QByteArray record("\0\x01 any bytes", 13);
-    const int64_t first = host->Data().BeginChange(1, "kind", record);
-    const int64_t second = host->Data().BeginChange(2, "other kind", {});
+    const int64_t first = host->Journal().BeginChange(1, "kind", record);
+    const int64_t second = host->Journal().BeginChange(2, "other kind", {});
     QVERIFY(first > 0 && second > first);
     host.Restart();
 
     std::vector<ChangeUnderWay> changes;
-    host->Data().GetChangesUnderWay(changes);
+    host->Journal().GetChangesUnderWay(changes);
     QCOMPARE(changes.size(), std::size_t(2));
     QCOMPARE(changes[0].id, first);
     QCOMPARE(changes[0].deviceId, int64_t(1));
@@ -467,9 +494,9 @@ void StoreTest::ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore()
     QCOMPARE(changes[0].record, record);
     QCOMPARE(changes[1].kind, std::string("other kind"));
 
-    QCOMPARE(host->Data().EndChange(first), 0);
-    QCOMPARE(host->Data().EndChange(first), 0);
-    host->Data().GetChangesUnderWay(changes);
+    QCOMPARE(host->Journal().EndChange(first), 0);
+    QCOMPARE(host->Journal().EndChange(first), 0);
+    host->Journal().GetChangesUnderWay(changes);
     QCOMPARE(changes.size(), std::size_t(1));
     QCOMPARE(changes[0].id, second);
 }

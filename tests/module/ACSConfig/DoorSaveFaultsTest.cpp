@@ -35,6 +35,7 @@ private slots:
 
         b.ui.Click("btnSwitch");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
         for (int n = 1;; ++n) {
@@ -82,12 +83,12 @@ private slots:
         DoorBench b(DoorBench::Short);
         b.ui.Open("Front Door");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
-        b.host->ControllerOf(MainGate).SetSilent(true);
+        b.host.Silence(b.host->ControllerOf(MainGate), true);
         b.ui.Save();
         QCOMPARE(b.host.TakeToasts(), Failed);
         QVERIFY(b.Places(MainGate).empty());
 
-        b.host->ControllerOf(MainGate).SetSilent(false);
+        b.host.Silence(b.host->ControllerOf(MainGate), false);
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
         QCOMPARE(b.host.TakeToasts(), Succeeded);
@@ -118,9 +119,9 @@ private slots:
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
 
         // The write is lost on its way, and the test confirms it when the operator has saved the next door too.
-        gate.SetSilent(true);
+        b.host.Silence(gate, true);
         b.ui.Click("btnSave");
-        gate.SetSilent(false);
+        b.host.Silence(gate, false);
         b.ui.Open("Side Door");
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
@@ -147,6 +148,7 @@ private slots:
         b.ui.Open("Front Door");
         b.ui.Type("lineDoorName", "Renamed");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
 

@@ -189,7 +189,7 @@ private slots:
     {
         EventFixture f(EventFixture::Short);
         EventCenterWidget* page = f.widget.get();
-        f.host->ControllerOf(MainGate).SetSilent(true);
+        f.host.Silence(f.host->ControllerOf(MainGate), true);
         Stock(f.host, Warehouse);
         AtProgress(page, 0, [=] {
             Deliver(page, {Notification::CardRecordsDrawn, 0, Tower, DrawnBatch<DevCardRecItem_t>{{}, 0, true}});
@@ -205,7 +205,7 @@ private slots:
     void controllersThatGoMeanwhileDoNotHoldTheDrawUp()
     {
         EventFixture f;
-        f.host->ControllerOf(MainGate).SetSilent(true);
+        f.host.Silence(f.host->ControllerOf(MainGate), true);
         Stock(f.host, Warehouse);
         AtProgress(f.widget.get(), 0, [&] {
             f.host->SetOnline(Tower, false);

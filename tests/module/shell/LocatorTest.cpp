@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstring>
 
 using namespace KvPluginAPI;
 
@@ -128,6 +129,17 @@ void* CallByPlace(IQorManager* locator, int operation)
     return table[operation + 1](locator);
 }
 
+/// The place of a virtual operation in its class's table, counted as the client counts them: from 0, with the
+/// destructor as one. Under the Itanium C++ ABI a pointer to a virtual member function holds 1 plus the offset of its
+/// entry, and the destructor takes two entries.
+template<class Class, class Operation>
+int PlaceOf(Operation Class::*operation)
+{
+    ptrdiff_t entry = 0;
+    std::memcpy(&entry, &operation, sizeof entry);
+    return int((entry - 1) / ptrdiff_t(sizeof(void*))) - 1;
+}
+
 } // namespace
 
 class LocatorTest : public QObject
@@ -162,6 +174,63 @@ private slots:
                                             22, 34, 32, 33, 35, 36, 23, 24, 37, 38, 27, 28, 29, 39, 40, 41,
                                             9,  13, 14, 17, 18, 12, 10, 11, 15, 43, 48, 47, 16, 53, 52};
         QCOMPARE(locator.asked, clientsOrder);
+    }
+
+    /// The client calls its data manager by place too; what a client may offer beside it must not move an operation.
+    /// The object that a forwarded bus message carries is called at its operation 1.
+    void theClientsInterfacesKeepTheirPlaces()
+    {
+#ifndef __GXX_ABI_VERSION
+        QSKIP("The places are counted for the Itanium C++ ABI");
+#endif
+        // The client's order, written down apart from the header.
+#define OSTREL_PLACE(operation) std::pair(#operation, PlaceOf(&IAcsDataManager::operation))
+        const std::vector<std::pair<const char*, int>> places{
+            OSTREL_PLACE(AddObserver),
+            OSTREL_PLACE(RemoveObserver),
+            OSTREL_PLACE(GetNewID),
+            OSTREL_PLACE(QueryTimeTemplates),
+            OSTREL_PLACE(GetAllTimeTemplates),
+            OSTREL_PLACE(GetTimeTemplateByID),
+            OSTREL_PLACE(IsTimeTemplateUsed),
+            OSTREL_PLACE(AddTimeTemplate),
+            OSTREL_PLACE(ModifyTimeTemplate),
+            OSTREL_PLACE(SetTimeTemplateUpdateTime),
+            OSTREL_PLACE(DeleteTimeTemplate),
+            OSTREL_PLACE(QueryHolidays),
+            OSTREL_PLACE(IsHolidayUsed),
+            OSTREL_PLACE(AddHoliday),
+            OSTREL_PLACE(ModifyHoliday),
+            OSTREL_PLACE(DeleteHoliday),
+            OSTREL_PLACE(GetDeviceTimeTemplates),
+            OSTREL_PLACE(GetTemplateIndexOnDevice),
+            OSTREL_PLACE(IsDeviceTemplateFull),
+            OSTREL_PLACE(AddTemplateToDevice),
+            OSTREL_PLACE(RemoveTemplateFromDevice),
+            OSTREL_PLACE(GetDoorTimeTemplates),
+            OSTREL_PLACE(SetDoorTimeTemplates),
+            OSTREL_PLACE(GetDoorSuperPassword),
+            OSTREL_PLACE(SaveDoorSuperPassword),
+            OSTREL_PLACE(SetDoorAntiPassBackEnable),
+            OSTREL_PLACE(SetOpenDoorRoute),
+            OSTREL_PLACE(SetDeviceAntiPassBack),
+            OSTREL_PLACE(SetInterDoorLock),
+            OSTREL_PLACE(StartDrawCardRec),
+            OSTREL_PLACE(StartDrawLog),
+            OSTREL_PLACE(StartDrawLogWyv),
+            OSTREL_PLACE(StopDrawCardRec),
+            OSTREL_PLACE(StopDrawLog),
+            OSTREL_PLACE(StopDrawLogWyv),
+            OSTREL_PLACE(AddAccessRecords),
+            OSTREL_PLACE(QueryAccessRecords),
+        };
+#undef OSTREL_PLACE
+        for (int clients = 1; clients <= int(places.size()); ++clients) {
+            const auto& [operation, place] = places[clients - 1];
+            QVERIFY2(place == clients,
+                     qPrintable(QString("%1 is at %2, not at %3").arg(operation).arg(place).arg(clients)));
+        }
+        QCOMPARE(PlaceOf(&IHostBusObject::OnMessage), 1);
     }
 };
 
