@@ -264,8 +264,17 @@ void MeasureDepartmentSearch(Session& session)
     const QStringList range = page.Range();
     const QSize size = page.driver.Table()->size();
 
+    // Until the first page is painted: the count follows.
+    std::vector<double> pauses;
     const auto search = [&] {
-        const double time = MillisecondsUntilPainted(page.driver.Table(), [&] { page.driver.Search(); });
+        double time = 0;
+        pauses.push_back(LongestPause([&] {
+            time = MillisecondsUntilPainted(page.driver.Table(), [&] {
+                page.driver.StartSearch();
+                WaitUntil([&] { return page.driver.Table()->model()->rowCount() >= PageRows; }, "the first page");
+            });
+            page.driver.AwaitSearch();
+        }));
         if (page.driver.Column(0).size() != PageRows)
             Fail("The page is not full");
         return time;
@@ -280,7 +289,10 @@ void MeasureDepartmentSearch(Session& session)
         Fail("The search and its floor found different events");
     const Reading time =
         Compare(DepartmentSearchRounds, search, [&] { return BareDepartmentSearch(store, range, size); });
-    session.Add({"search of a department over a year and a month, 100 rows", "ms", time, {Target::TimesFloor, 3}});
+    session.Add({"search of a department over a year and a month, 100 rows", "ms", time, {Target::TimesFloor, 1.5}});
+    // Beside the longest pause of a window that has nothing to do.
+    const double idle = LongestPause([&] { FinishEvents(); });
+    session.Add({"  longest pause of the window meanwhile", "ms", {Median(pauses), idle}, {Target::Absolute, 100}});
     const double kept = KeptBytes(store, range, found) / 1024 / 1024;
     session.Add({"  memory growth (floor: the rows that it keeps)",
                  "MB",

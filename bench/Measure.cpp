@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -98,6 +99,22 @@ void FinishEvents()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+double LongestPause(const std::function<void()>& work)
+{
+    // A timer of no interval fires at each turn of the loop.
+    QElapsedTimer sinceTurn;
+    double longest = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTurn.nsecsElapsed() / 1e6);
+        sinceTurn.restart();
+    });
+    turns.start(0);
+    sinceTurn.start();
+    work();
+    return std::max(longest, sinceTurn.nsecsElapsed() / 1e6);
 }
 
 double PeakResident(const QByteArray& status)

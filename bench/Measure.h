@@ -19,6 +19,8 @@ double Milliseconds(const std::function<void()>& work);
 double MillisecondsUntilPainted(QAbstractItemView* view, const std::function<void()>& work);
 /// Runs what the event loop has left to do, painting and deleting included.
 void FinishEvents();
+/// In ms: the longest that the event loop of this thread leaves its events waiting while the work runs it.
+double LongestPause(const std::function<void()>& work);
 
 /// In MB, from the text of a process's /proc/<pid>/status.
 double PeakResident(const QByteArray& status);

@@ -26,19 +26,8 @@ struct UnlockCapabilities
     uint8_t reserved708[2368]{};
 };
 
-/// Asks the device behind a login handle. Answers 0 on failure.
+/// Asks the device behind a login handle. Answers 0 on failure. Defined by the SDK, which comes with the client.
 int QueryDevState(int64_t loginHandle, int queryType, const void* input, int inputSize, void* output, int outputSize,
                   int waitMs);
-
-/// What stands behind QueryDevState().
-class IDeviceStateSource
-{
-public:
-    /// The client installs its source before it loads a plugin, and null when the source goes.
-    static void Install(IDeviceStateSource* source);
-
-    virtual ~IDeviceStateSource() = default;
-    virtual bool QueryCapabilities(int64_t loginHandle, UnlockCapabilities& capabilities, int waitMs) = 0;
-};
 
 } // namespace NetSdk

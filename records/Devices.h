@@ -48,8 +48,6 @@ public:
     virtual int64_t GetLoginHandle() const = 0;
     /// In mode 1 the template at place k has the index 2k - 2 on the device, otherwise k - 1.
     virtual int GetTimeZoneMode() const = 0;
-    /// What to add to the device's clock, in seconds.
-    virtual int GetClockOffset() const = 0;
     virtual void Release() = 0;
 
 protected:
@@ -72,8 +70,6 @@ public:
     virtual int GetDeviceInfo(int64_t deviceId, DeviceInfo& device) const = 0;
     virtual int GetDeviceType(int64_t deviceId) const = 0;
     virtual std::string GetDeviceTypeName(int64_t deviceId) const = 0;
-    /// The name of the group that device trees show the device in.
-    virtual std::string GetDeviceGroupName(int64_t deviceId) const = 0;
     virtual bool IsDeviceOnline(int64_t deviceId) const = 0;
     virtual void GetAllDeviceIds(std::vector<int64_t>& deviceIds) const = 0;
     virtual void GetAllDeviceInfo(std::vector<DeviceInfo>& devices) const = 0;

@@ -4,7 +4,8 @@
 
 struct HostBusMessage;
 
-/// What a message of the type `Forward` carries: an object that wants to see the message.
+/// What a message of the type `Forward` carries: an object that wants to see the message. The time template page calls
+/// its operation 1, the first after the destructor, and knows no more of it; its name here is ours.
 class IHostBusObject
 {
 public:

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <map>
+
 class QWidget;
 
 namespace Tolvane {
@@ -170,6 +172,19 @@ signals:
     void SignalDeviceNameChange(int64_t iUniqueID, const QString& strName);
     void SignalTimeZoneChange(qlonglong lTimeZoneID, const QString& strName);
     void SignalDownloadProgress(const Tolvane::DownloadPersonProgress_t& stuProgress);
+};
+
+/// Offered by a rule service that keeps which rule it stored last for each controller; the client's does not, and the
+/// module does without it.
+class IRuleSaveOrder
+{
+public:
+    /// By controller, the key of the door-by-door anti-passback rule saved last (an add, an edit or a switch), which
+    /// is the one that the controller follows; 0 when one was removed after it. Controllers without a save are missing.
+    virtual std::map<int64_t, uint32_t> DoorByDoorAntiPassBacksSavedLast() const = 0;
+
+protected:
+    ~IRuleSaveOrder() = default;
 };
 
 } // namespace Tolvane

@@ -54,11 +54,6 @@ public:
     /// The number of persons in the department and in those below it.
     virtual ulong GetPersonDepSzie(ulong departmentId) const = 0;
     virtual bool CheckPersonIsExist(ulong departmentId) const = 0;
-    /// Parent 0 is the top level. Answers the new department's id, or 0 when it was not stored.
-    virtual ulong AddDepartment(ulong parentId, const QString& name) = 0;
-    virtual int RenameDepartment(ulong departmentId, const QString& name) = 0;
-    /// Takes the departments below it along. Refused for department 1, and while any of them has persons.
-    virtual int RemoveDepartment(ulong departmentId) = 0;
 
     virtual bool GetDoorReaderByDoorID(int64_t doorId, _AcsReaderInfo& readers) const = 0;
     virtual int RemoveDoorReader(uint32_t doorId) = 0;

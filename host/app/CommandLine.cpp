@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -22,20 +23,38 @@ const QSet<QString> QtOptionsWithValue{"platform",        "platformpluginpath", 
                                        "style",           "stylesheet",         "display",       "geometry"};
 const QSet<QString> QtFlags{"reverse", "widgetcount"};
 
-/// The arguments for this program's own parser, which would take "-platform" for eight one-letter options.
-QStringList WithoutQtOptions(const QStringList& arguments)
+/// The arguments split between this program's own parser and Qt. Qt takes an option's value only as the next argument
+/// (but for -style), so "-platform=offscreen" goes to it as "-platform offscreen".
+struct SplitArguments
 {
-    static const QRegularExpression pattern("^--?([a-z]+)(=.*)?$");
     QStringList own;
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    QStringList qt;
+    QMap<QString, QString> qtValues;
+};
+
+SplitArguments Split(const QStringList& arguments)
+{
+    static const QRegularExpression pattern("^--?([a-z]+)(=(.*))?$");
+    SplitArguments split;
+    split.own << arguments.value(0);
+    split.qt << arguments.value(0);
+    for (auto argument = arguments.begin() + 1; argument < arguments.end(); ++argument) {
         const QRegularExpressionMatch option = pattern.match(*argument);
         const QString name = option.captured(1);
-        if (QtOptionsWithValue.contains(name) && option.captured(2).isEmpty() && argument + 1 != arguments.end())
-            ++argument;
-        else if (!QtFlags.contains(name) && !QtOptionsWithValue.contains(name))
-            own << *argument;
+        if (QtOptionsWithValue.contains(name)) {
+            const bool joined = !option.captured(2).isEmpty();
+            if (!joined && argument + 1 == arguments.end())
+                Refuse("The option " + *argument + " needs a value.");
+            const QString value = joined ? option.captured(3) : *++argument;
+            split.qt << '-' + name << value;
+            split.qtValues[name] = value;
+        } else if (QtFlags.contains(name) && option.captured(2).isEmpty()) {
+            split.qt << '-' + name;
+        } else {
+            split.own << *argument;
+        }
     }
-    return own;
+    return split;
 }
 
 QString SiteFile(const QString& site)
@@ -58,11 +77,14 @@ CommandLine ReadCommandLine()
     const QCommandLineOption version("version", "Shows the version.");
 
     QCommandLineParser parser;
+    // So that "-colour" is one unknown option rather than six.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription("Runs the Ostrel access-control module on simulated controllers.\n"
                                      "Qt's own options, such as -platform, -style and -reverse, go to Qt.");
     parser.addOptions({data, site, language, help, version});
 
-    if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments())))
+    const SplitArguments arguments = Split(QCoreApplication::arguments());
+    if (!parser.parse(arguments.own))
         Refuse(parser.errorText());
     if (parser.isSet(help))
         parser.showHelp();
@@ -76,7 +98,11 @@ CommandLine ReadCommandLine()
         Refuse("The data folder has no name.");
 
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return {{parser.value(data), config, SiteFile(parser.value(site))}, parser.value(language) == "en"};
+    return {{parser.value(data), config, SiteFile(parser.value(site))},
+            parser.value(language) == "en",
+            arguments.qt,
+            arguments.qtValues.value("platform"),
+            arguments.qtValues.value("style")};
 }
 
 } // namespace StandIn

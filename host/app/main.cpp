@@ -1,27 +1,41 @@
 #include "CommandLine.h"
 #include "LoadedPlugin.h"
 #include "kit/KvMessageNotify.h"
+#include "kit/KvWaitDialog.h"
 #include "kit/Skin.h"
+#include "services/DataFolder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 using namespace StandIn;
 
 namespace {
 
 constexpr QSize PreferredWindowSize(1366, 800);
+/// The longest that the start goes without a window.
+constexpr std::chrono::milliseconds WindowlessSetUp(300);
 
 void Complain(const char* text)
 {
     std::fprintf(stderr, "ostrel-host: %s\n", text);
+}
+
+void Complain(const QString& text)
+{
+    Complain(qPrintable(text));
 }
 
 QString BesideProgram(const QString& path)
@@ -29,21 +43,72 @@ QString BesideProgram(const QString& path)
     return QDir(QCoreApplication::applicationDirPath()).filePath(path);
 }
 
-/// Without a display Qt prints half a page and aborts. This says it in one line.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+/// Arguments as QApplication takes them, for as long as it lives.
+class Arguments
 {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-        if (type == QtFatalMsg) {
-            Complain("There is no display to open a window on.");
-            std::_Exit(EXIT_FAILURE);
+public:
+    explicit Arguments(const QStringList& arguments)
+    {
+        for (const QString& argument : arguments)
+            m_bytes.push_back(QFile::encodeName(argument));
+        for (QByteArray& bytes : m_bytes)
+            m_pointers.push_back(bytes.data());
+        m_pointers.push_back(nullptr);
+        m_count = static_cast<int>(m_bytes.size());
+    }
+
+    int& Count() { return m_count; }
+    char** Values() { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_bytes;
+    std::vector<char*> m_pointers;
+    int m_count = 0;
+};
+
+/// What Qt said while it opened the display. It goes unprinted unless Qt gives up.
+QStringList g_platformWarnings;
+
+/// In one line, for the last words of Qt, which cannot open its platform and prints half a page on the way.
+QString PlatformFailure(const QString& fatal)
+{
+    for (const QString& warning : g_platformWarnings) {
+        if (warning.contains("could not connect to display", Qt::CaseInsensitive)) {
+            return "There is no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or give it "
+                   "-platform offscreen to run it without a window.";
         }
+    }
+    static const QRegularExpression platform(R"re(platform plugin "([^"]*)")re");
+    static const QRegularExpression available(R"re(Available platform plugins are: ([^\n]*?)\.?\s*$)re");
+    const QString name = platform.match(g_platformWarnings.join('\n')).captured(1);
+    const QString known = available.match(fatal).captured(1);
+    return QString("Qt cannot load the platform \"%1\"%2.").arg(name, known.isEmpty() ? "" : "; it has " + known);
+}
+
+std::unique_ptr<QApplication> OpenDisplay(Arguments& arguments)
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg)
+            return g_platformWarnings.push_back(message);
+        Complain(PlatformFailure(message));
+        std::_Exit(EXIT_FAILURE);
     });
     // Nothing here draws with OpenGL, and loading its driver can double the start's time and memory.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(arguments.Count(), arguments.Values());
     qInstallMessageHandler(nullptr);
+    g_platformWarnings.clear();
     return application;
+}
+
+/// Qt takes an unknown style without a word, and the skin would paint over Fusion all the same.
+void CheckStyle(const QString& style)
+{
+    if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+        Complain(QString("Qt has no style \"%1\", so the skin paints over Fusion; Qt has %2.")
+                     .arg(style, QStyleFactory::keys().join(", ")));
+    }
 }
 
 void InstallEnglish()
@@ -70,11 +135,47 @@ std::unique_ptr<QWidget> ShowModule(KvPluginAPI::IAbstractWidget& module)
     return window;
 }
 
+/// Setting up a new data folder from a large site takes seconds, so it runs on a thread of its own while a window
+/// shows how far it has come. A folder that has its store is only locked and let go, for the services to lock again.
+void SetUpDataFolder(const Host::Options& options)
+{
+    KvGUI::KvWaitDialog window(nullptr);
+    const QString title = QCoreApplication::translate("StandIn::SetUp", "Setting up the site %1")
+                              .arg(QFileInfo(options.siteFile).completeBaseName());
+    window.SetTitle(title);
+    window.setWindowTitle(title);
+
+    // A set-up that is over at once shows nothing.
+    QTimer showing;
+    showing.setSingleShot(true);
+    QObject::connect(&showing, &QTimer::timeout, &window, &QWidget::show);
+
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            const DataFolder folder(options.dataDir, options.siteFile, [&window](double done) {
+                QMetaObject::invokeMethod(&window, [&window, done] { window.OnWaitRateValue(qRound(100 * done)); });
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    showing.start(WindowlessSetUp);
+    loop.exec();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 int Run(const CommandLine& options)
 {
     if (options.english)
         InstallEnglish();
     KvGUI::InstallSkin();
+    CheckStyle(options.style);
+    SetUpDataFolder(options.host);
 
     // They go in the reverse order: the plugin is torn down, then its page goes, then the services that it used.
     std::optional<Host> host;
@@ -97,7 +198,8 @@ int main(int argc, char** argv)
             const QCoreApplication withoutDisplay(argc, argv);
             return ReadCommandLine();
         }();
-        const std::unique_ptr<QApplication> application = OpenDisplay(argc, argv);
+        Arguments qtArguments(options.qtArguments);
+        const std::unique_ptr<QApplication> application = OpenDisplay(qtArguments);
         return Run(options);
     } catch (const std::exception& error) {
         Complain(error.what());

@@ -105,6 +105,49 @@ void Controller::SetSilent(bool silent)
     m_silent = silent;
 }
 
+void Controller::LoseAnswer(int n)
+{
+    const std::lock_guard lock(m_mutex);
+    m_lostAnswer = n == 0 ? 0 : m_writeCount + n;
+}
+
+void Controller::HoldWrite(int n)
+{
+    const std::lock_guard lock(m_mutex);
+    m_heldWrite = n == 0 ? 0 : m_writeCount + n;
+}
+
+void Controller::ReleaseHeldWrite()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_heldWrite = 0;
+        m_holding = false;
+        m_behindHold = 0;
+        ++m_holdRound;
+    }
+    m_released.notify_all();
+}
+
+bool Controller::IsHoldingWrite() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_holding || m_heldWrite > m_writeCount;
+}
+
+void Controller::FallSilentAt(int n)
+{
+    const std::lock_guard lock(m_mutex);
+    m_silentFrom = n == 0 ? 0 : m_writeCount + n;
+}
+
+void Controller::CallAtWrite(int n, std::function<void()> call)
+{
+    const std::lock_guard lock(m_mutex);
+    m_callAt = n == 0 ? 0 : m_writeCount + n;
+    m_call = std::move(call);
+}
+
 void Controller::SetDelay(std::chrono::milliseconds delay)
 {
     m_delay = delay;
@@ -123,26 +166,87 @@ int Controller::WriteCount() const
 
 bool Controller::IsIdle() const
 {
-    return m_unanswered == 0;
+    const std::lock_guard lock(m_mutex);
+    return m_unanswered == m_behindHold;
 }
 
-Controller::Work Controller::ArrivingWrite(Change change)
+void Controller::Stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    m_queue.Stop();
+}
+
+Controller::Request Controller::ArrivingWrite(Change change)
+{
+    std::function<void()> call;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_writeCount + 1 == m_callAt)
+            call = std::exchange(m_call, {});
+    }
+    if (call)
+        call();
+
+    const std::lock_guard lock(m_mutex);
+    const int number = ++m_writeCount;
+    if (number == m_silentFrom)
+        m_silent = true;
+    const bool refused = number == m_refusedWrite;
+    Request request;
+    request.work = [this, refused, change = std::move(change)] {
+        return m_online && !refused && (!change || Apply(change));
+    };
+    request.answerLost = number == m_lostAnswer;
+    request.held = number == m_heldWrite;
+    return request;
+}
+
+void Controller::Take(Request& request)
 {
     const std::lock_guard lock(m_mutex);
-    const bool refused = ++m_writeCount == m_refusedWrite;
-    return [this, refused, change = std::move(change)] { return m_online && !refused && (!change || Apply(change)); };
+    ++m_unanswered;
+    m_holding = m_holding || request.held;
+    if (m_holding) {
+        request.holdRound = m_holdRound;
+        ++m_behindHold;
+    }
 }
 
-void Controller::Submit(Work work, Answer answer)
+bool Controller::AwaitRelease(const Request& request)
+{
+    std::unique_lock lock(m_mutex);
+    if (request.held)
+        m_released.wait(lock, [this] { return !m_holding || m_stopping; });
+    return !m_stopping;
+}
+
+void Controller::Done(const Request& request)
+{
+    const std::lock_guard lock(m_mutex);
+    --m_unanswered;
+    if (m_holding && request.holdRound == m_holdRound)
+        --m_behindHold;
+}
+
+void Controller::Submit(Request request, Answer answer)
 {
     if (m_silent)
         return;
 
-    ++m_unanswered;
-    const auto carryOut = [this, work = std::move(work), answer = std::move(answer)] {
-        m_courier.Post([this, answer, succeeded = work()] {
+    Take(request);
+    const auto carryOut = [this, request = std::move(request), answer = std::move(answer)] {
+        if (!AwaitRelease(request))
+            return;
+        const bool succeeded = request.work();
+        if (request.answerLost)
+            return Done(request);
+        m_courier.Post([this, request, answer, succeeded] {
             answer(succeeded);
-            --m_unanswered;
+            Done(request);
         });
     };
     m_queue.Post(carryOut, m_delay);
@@ -155,19 +259,34 @@ void Controller::Write(Change change, Answer answer)
 
 bool Controller::WriteAndWait(Change change, std::chrono::milliseconds timeout)
 {
-    const auto write = std::make_shared<std::packaged_task<bool()>>(ArrivingWrite(std::move(change)));
+    Request request = ArrivingWrite(std::move(change));
     if (m_silent) {
         std::this_thread::sleep_for(timeout);
         return false;
     }
 
-    ++m_unanswered;
-    std::future<bool> outcome = write->get_future();
-    const WorkQueue::Ticket ticket = m_queue.Post([write] { (*write)(); }, m_delay);
-    const bool withdrawn = outcome.wait_for(timeout) == std::future_status::timeout && m_queue.Cancel(ticket);
-    const bool succeeded = !withdrawn && outcome.get();
-    --m_unanswered;
-    return succeeded;
+    Take(request);
+    const auto outcome = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = outcome->get_future();
+    const auto carryOut = [this, request, outcome] {
+        if (!AwaitRelease(request))
+            return;
+        const bool succeeded = request.work();
+        if (!request.answerLost)
+            outcome->set_value(succeeded);
+        Done(request);
+    };
+    const WorkQueue::Ticket ticket = m_queue.Post(carryOut, m_delay);
+    if (answer.wait_for(timeout) == std::future_status::ready)
+        return answer.get();
+
+    // A write that has begun is seen through, unless the controller is known to keep it or its answer.
+    if (request.answerLost || request.holdRound != 0)
+        return false;
+    if (!m_queue.Cancel(ticket))
+        return answer.get();
+    Done(request);
+    return false;
 }
 
 void Controller::ReadDoor(int doorIndex, std::function<void(const std::optional<AcsDoorCfgData>&)> answer)
@@ -178,12 +297,12 @@ void Controller::ReadDoor(int doorIndex, std::function<void(const std::optional<
             *door = state.doors.at(doorIndex);
         return door->has_value();
     };
-    Submit(read, [door, answer = std::move(answer)](bool) { answer(*door); });
+    Submit({read}, [door, answer = std::move(answer)](bool) { answer(*door); });
 }
 
 void Controller::Poll(Answer answer)
 {
-    Submit([this] { return IsOnline(); }, std::move(answer));
+    Submit({[this] { return IsOnline(); }}, std::move(answer));
 }
 
 } // namespace StandIn

@@ -34,6 +34,23 @@ public:
     bool IsRefusalPending() const;
     /// A silent controller drops the requests that arrive: it neither acts nor answers.
     void SetSilent(bool silent);
+
+    // Faults of the connection, for tests. Each counts writes from now, from 1, and 0 calls it off; the client cannot
+    // tell any of them from a controller that is merely slow, so each ends at the client's time-out.
+
+    /// Carries the n-th write out and loses its answer: the client never hears of it.
+    void LoseAnswer(int n);
+    /// Keeps the n-th write, and every request behind it, until ReleaseHeldWrite(): they are then carried out and
+    /// answered, however long ago the client gave up waiting. A write that arrives meanwhile is never withdrawn,
+    /// since the controller has taken it; the client's time-out of a synchronous write ends its wait only.
+    void HoldWrite(int n);
+    void ReleaseHeldWrite();
+    /// True from HoldWrite() until ReleaseHeldWrite(), also before that write has come.
+    bool IsHoldingWrite() const;
+    /// Falls silent from the n-th write on, that write included, until SetSilent(false).
+    void FallSilentAt(int n);
+    /// Calls `call` on the sending thread as the n-th write arrives, before the controller sees it.
+    void CallAtWrite(int n, std::function<void()> call);
     /// Each request that arrives from now on waits this long before it is carried out and answered.
     void SetDelay(std::chrono::milliseconds delay);
     /// How many records an extraction delivers at a time.
@@ -41,7 +58,7 @@ public:
 
     /// The writes that have arrived so far, whatever became of them.
     int WriteCount() const;
-    /// True when every request has been worked off and its answer delivered.
+    /// True when every request has been worked off and its answer delivered, or waits behind a held write.
     bool IsIdle() const;
 
     // The client's side of the connection. A request fails while the controller is offline.
@@ -63,15 +80,29 @@ public:
     std::optional<StoredRecords> Records() const;
     int BatchSize() const { return m_batchSize; }
 
-    /// Drops what is left to do. Its thread has ended when this returns.
-    void Stop() { m_queue.Stop(); }
+    /// Drops what is left to do, a held write included. Its thread has ended when this returns.
+    void Stop();
 
 private:
     using Work = std::function<bool()>;
     static constexpr int DefaultBatchSize = 100;
 
-    Work ArrivingWrite(Change change);
-    void Submit(Work work, Answer answer);
+    /// A request as the controller has taken it.
+    struct Request
+    {
+        Work work;
+        bool answerLost = false;
+        bool held = false; ///< The request at which the controller stops until ReleaseHeldWrite().
+        int holdRound = 0; ///< Of the hold that it was taken in, if any: it waits, and is never withdrawn.
+    };
+
+    Request ArrivingWrite(Change change);
+    void Submit(Request request, Answer answer);
+    /// Counts the request in, and notes whether it waits behind a held write.
+    void Take(Request& request);
+    /// On the controller's thread: false when the controller stops before the held write is released.
+    bool AwaitRelease(const Request& request);
+    void Done(const Request& request);
     bool Apply(const Change& change);
     std::optional<ControllerState> LoadState() const;
 
@@ -83,12 +114,22 @@ private:
     std::atomic<bool> m_silent{false};
     std::atomic<std::chrono::milliseconds> m_delay{{}};
     std::atomic<int> m_batchSize{DefaultBatchSize};
-    std::atomic<int> m_unanswered{0};
 
-    mutable std::mutex m_mutex; ///< Guards the three members below.
+    mutable std::mutex m_mutex; ///< Guards the members below.
     NetSdk::UnlockCapabilities m_capabilities;
     int m_writeCount = 0;
     int m_refusedWrite = 0;
+    int m_lostAnswer = 0;
+    int m_heldWrite = 0;
+    int m_silentFrom = 0;
+    int m_callAt = 0;
+    std::function<void()> m_call;
+    int m_unanswered = 0;
+    bool m_holding = false;
+    bool m_stopping = false;
+    int m_holdRound = 1;
+    int m_behindHold = 0; ///< Requests taken in this round of holding and not yet answered, the held write included.
+    std::condition_variable m_released;
 
     std::mutex m_filesMutex; ///< Held from reading a file to replacing it: the files are all the memory it has.
     WorkQueue m_queue;

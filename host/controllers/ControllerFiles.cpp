@@ -132,12 +132,25 @@ private:
             Pass(value);
     }
 
+    /// A size read is one that the rest of the body can hold, or 0 with the stream marked corrupt: a count that the
+    /// checksum vouches for may still be more than the file holds, and must not be allocated before it is read.
     template<class Sequence>
     quint32 PassSize(const Sequence& values)
     {
         auto size = static_cast<quint32>(values.size());
         PassStreamable(size);
+        if (m_reading && size > m_stream.device()->bytesAvailable() / SmallestSize<typename Sequence::value_type>()) {
+            m_stream.setStatus(QDataStream::ReadCorruptData);
+            size = 0;
+        }
         return size;
+    }
+
+    /// The fewest bytes that a value of the type takes in a file.
+    template<class T>
+    static constexpr qint64 SmallestSize()
+    {
+        return std::is_trivially_copyable_v<T> ? sizeof(T) : 1;
     }
 
     template<class T>

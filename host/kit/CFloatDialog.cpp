@@ -62,6 +62,12 @@ void CFloatDialog::SetFixWidth(int width)
     Place();
 }
 
+void CFloatDialog::SetFitHeight(bool fit)
+{
+    m_fitHeight = fit;
+    Place();
+}
+
 void CFloatDialog::AnimaShow(bool show)
 {
     m_slide.stop();
@@ -115,6 +121,8 @@ void CFloatDialog::Place()
     const QWidget* page = parentWidget();
     QRect area = page ? QRect(page->mapToGlobal(QPoint(0, 0)), page->size()) : geometry();
     area.setLeft(area.right() + 1 - qMax(1, qRound(m_width * m_shownPart)));
+    if (m_fitHeight)
+        area.setHeight(qMin(area.height(), m_body->layout()->sizeHint().height()));
     m_body->resize(m_width, area.height());
     setGeometry(area);
 }

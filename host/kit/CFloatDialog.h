@@ -23,6 +23,8 @@ public:
     void SetCentralWidgetStyle(const QString& styleSheet);
     void SetTitle(const QString& title);
     void SetFixWidth(int width);
+    /// As high as its form needs, at the top of its parent, rather than the parent's whole height.
+    void SetFitHeight(bool fit);
     /// Slides in or out. A slide that another one interrupts does not report its end.
     void AnimaShow(bool show);
 
@@ -45,6 +47,7 @@ private:
     QWidget* m_central;
     QVariantAnimation m_slide;
     int m_width = 400;
+    bool m_fitHeight = false;
     qreal m_shownPart = 0;
     bool m_slidingOut = false;
 };

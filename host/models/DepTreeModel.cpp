@@ -1,6 +1,7 @@
 #include "DepTreeModel.h"
 
 #include "kit/Skin.h"
+#include "util/DepartmentEditing.h"
 
 #include <algorithm>
 
@@ -95,9 +96,15 @@ bool DepTreeModel::GetDepInfo(const QModelIndex& index, _DepartmentnodeInfo& dep
     return index.isValid() && GetDepInfo(DepartmentIdOf(index), department);
 }
 
+IDepartmentEditing* DepTreeModel::Editing() const
+{
+    return dynamic_cast<IDepartmentEditing*>(m_manager);
+}
+
 bool DepTreeModel::AddDep(ulong parentId, const QString& name)
 {
-    const ulong id = m_manager ? m_manager->AddDepartment(parentId, name) : 0;
+    IDepartmentEditing* editing = Editing();
+    const ulong id = editing ? editing->AddDepartment(parentId, name) : 0;
     _DepartmentnodeInfo department;
     if (id == 0 || !GetDepInfo(id, department))
         return false;
@@ -108,7 +115,8 @@ bool DepTreeModel::AddDep(ulong parentId, const QString& name)
 
 bool DepTreeModel::ModifyDep(ulong departmentId, const QString& name)
 {
-    if (!m_manager || m_manager->RenameDepartment(departmentId, name) != 0)
+    IDepartmentEditing* editing = Editing();
+    if (!editing || editing->RenameDepartment(departmentId, name) != 0)
         return false;
 
     if (QStandardItem* item = GetItem(departmentId)) {
@@ -120,7 +128,8 @@ bool DepTreeModel::ModifyDep(ulong departmentId, const QString& name)
 
 bool DepTreeModel::DelDep(ulong departmentId)
 {
-    if (!m_manager || m_manager->RemoveDepartment(departmentId) != 0)
+    IDepartmentEditing* editing = Editing();
+    if (!editing || editing->RemoveDepartment(departmentId) != 0)
         return false;
 
     if (const QStandardItem* item = GetItem(departmentId)) {

@@ -7,6 +7,8 @@
 
 namespace VornModel {
 
+class IDepartmentEditing;
+
 /// The departments as a tree. It follows the changes made through it, and no others: for those its owner rebuilds it.
 class DepTreeModel : public QStandardItemModel
 {
@@ -42,7 +44,8 @@ public:
     bool GetDepInfo(ulong departmentId, _DepartmentnodeInfo& department) const;
     bool GetDepInfo(const QModelIndex& index, _DepartmentnodeInfo& department) const;
 
-    // Each changes the store first, and the tree only when that has succeeded.
+    // Each changes the store first, and the tree only when that has succeeded. A user-data manager that offers no
+    // IDepartmentEditing refuses them all.
 
     /// Parent 0 is the top level.
     bool AddDep(ulong parentId, const QString& name);
@@ -50,6 +53,7 @@ public:
     bool DelDep(ulong departmentId);
 
 private:
+    IDepartmentEditing* Editing() const;
     void AppendDepartment(const _DepartmentnodeInfo& department);
     void AppendPersons(QStandardItem* item);
     void Forget(const QStandardItem* branch);

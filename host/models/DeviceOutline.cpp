@@ -1,6 +1,7 @@
 #include "DeviceOutline.h"
 
 #include "TreeRoles.h"
+#include "util/DeviceFacts.h"
 
 #include <QHash>
 
@@ -70,6 +71,7 @@ std::vector<OutlineNode> ReadOutline(const VornLogic::IDeviceManager& devices, c
     std::vector<DeviceInfo> infos;
     devices.GetAllDeviceInfo(infos);
     auto channels = ChannelsByDevice(devices, options.doorsOnly);
+    const auto* facts = dynamic_cast<const IDeviceFacts*>(&devices);
 
     Nodes top;
     for (const DeviceInfo& info : infos) {
@@ -78,7 +80,7 @@ std::vector<OutlineNode> ReadOutline(const VornLogic::IDeviceManager& devices, c
         AddChannels(device, std::move(channels[info.id]), options.expander);
 
         // A group has only its name. Its id is negative, so that it is never taken for a device's or a door's.
-        const QString group = QString::fromStdString(devices.GetDeviceGroupName(info.id));
+        const QString group = facts ? QString::fromStdString(facts->GetDeviceGroupName(info.id)) : QString();
         Nodes& place = group.isEmpty() ? top : ChildrenOf(top, {NodeType::Group, -2 - int64_t(qHash(group)), group});
         place.push_back(std::move(device));
     }

@@ -1,6 +1,7 @@
 #include "GroupTreeFilter.h"
 
 #include "TreeRoles.h"
+#include "util/NaturalOrder.h"
 
 namespace VornComponent {
 
@@ -26,8 +27,6 @@ bool Admits(const std::set<int>& whiteList, int kind)
 GroupTreeFilter::GroupTreeFilter(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void GroupTreeFilter::setSourceModel(QAbstractItemModel* model)
@@ -98,7 +97,7 @@ bool GroupTreeFilter::lessThan(const QModelIndex& left, const QModelIndex& right
 
     // What is below a device stays in the order in which it is wired.
     const bool byName = m_settings.sortByName && (TypeOf(left) == NodeType::Group || TypeOf(left) == NodeType::Device);
-    const int order = byName ? m_collator.compare(left.data().toString(), right.data().toString()) : 0;
+    const int order = byName ? CompareNaturally(left.data().toString(), right.data().toString()) : 0;
     return order != 0 ? order < 0 : left.row() < right.row();
 }
 

@@ -2,7 +2,6 @@
 
 #include "records/Devices.h"
 
-#include <QCollator>
 #include <QSortFilterProxyModel>
 
 #include <optional>
@@ -60,7 +59,6 @@ private:
     bool HasShownChild(const QModelIndex& node) const;
 
     Settings m_settings;
-    QCollator m_collator;
     QVector<QMetaObject::Connection> m_sourceConnections;
 };
 

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 
+#include <optional>
 #include <set>
 
 namespace StandIn {
@@ -39,14 +40,37 @@ void RemoveLeftovers(const QDir& folder)
 
 } // namespace
 
-DataFolder::DataFolder(const QString& path, const QString& siteFile)
+DataFolder::DataFolder(const QString& path, const QString& siteFile, const Progress& progress)
     : m_path(QDir(path).absolutePath())
     , m_lock(QDir(m_path).filePath(LockName))
 {
-    Lock();
-    if (!QDir(m_path).exists(Store::FileName)) {
+    // A folder that is refused, or a site file that is, leaves no folder behind.
+    RefuseAFile();
+    std::optional<Site> site;
+    if (!HasStore()) {
         RefuseALostStore();
-        SetUp(siteFile);
+        site = ReadSiteFile(siteFile);
+    }
+    Lock();
+    if (!HasStore()) {
+        RefuseALostStore();
+        SetUp(site ? *site : ReadSiteFile(siteFile), progress);
+    }
+}
+
+bool DataFolder::HasStore() const
+{
+    return QDir(m_path).exists(Store::FileName);
+}
+
+void DataFolder::RefuseAFile() const
+{
+    for (QFileInfo above(m_path); !above.isRoot(); above = QFileInfo(above.absolutePath())) {
+        if (above.exists() && !above.isDir())
+            Fail(above.filePath() == m_path ? "is a file, not a folder"
+                                            : QString("cannot be made, since %1 is a file").arg(above.filePath()));
+        if (above.exists())
+            return;
     }
 }
 
@@ -77,17 +101,15 @@ void DataFolder::RefuseALostStore() const
     }
 }
 
-void DataFolder::SetUp(const QString& siteFile) const
+void DataFolder::SetUp(const Site& site, const Progress& progress) const
 {
-    const Site site = ReadSiteFile(siteFile);
-
     QDir staging(QDir(m_path).filePath(StagingName));
     staging.removeRecursively();
     auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
     if (!DiskWrites::MakeFolder(staging.path()))
         Fail("cannot be written");
 
-    BuildSite(site, staging.path());
+    BuildSite(site, staging.path(), progress);
     // The store was filled without syncs, for speed.
     if (!DiskWrites::SyncFile(staging.filePath(Store::FileName)))
         Fail("cannot be written");

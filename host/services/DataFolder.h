@@ -3,22 +3,32 @@
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
+
 namespace StandIn {
+
+struct Site;
 
 /// A data folder that holds a store, and that no other program uses for as long as this object lives.
 class DataFolder
 {
 public:
+    /// Told, on the thread that makes the folder, what share of a set-up is done: from 0 to 1.
+    using Progress = std::function<void(double done)>;
+
     /// A folder without a store is set up from the site file, completely or not at all, unless its controllers
-    /// remember a site: then the store has been lost, and the folder is refused untouched. Throws std::runtime_error.
-    DataFolder(const QString& path, const QString& siteFile);
+    /// remember a site: then the store has been lost, and the folder is refused untouched. A site file that is
+    /// refused leaves the folder as it was, and makes none. Throws std::runtime_error.
+    DataFolder(const QString& path, const QString& siteFile, const Progress& progress = {});
 
     const QString& Path() const { return m_path; }
 
 private:
+    bool HasStore() const;
+    void RefuseAFile() const;
     void Lock();
     void RefuseALostStore() const;
-    void SetUp(const QString& siteFile) const;
+    void SetUp(const Site& site, const Progress& progress) const;
     void MoveIn(const QString& staging) const;
     /// Answers the folder that the file went to.
     QString Move(const QString& staging, const QString& name) const;

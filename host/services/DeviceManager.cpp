@@ -20,7 +20,6 @@ public:
     int GetChannelCount(int channelType) const override { return m_device.ChannelCount(channelType); }
     int64_t GetLoginHandle() const override { return m_device.id; }
     int GetTimeZoneMode() const override { return m_device.timeZoneMode; }
-    int GetClockOffset() const override { return m_device.clockOffset; }
     void Release() override { delete this; }
 
 private:
@@ -88,6 +87,13 @@ std::string DeviceManager::GetDeviceGroupName(int64_t deviceId) const
     const auto list = m_tables.List();
     const DeviceRecord* device = list->Device(deviceId);
     return device ? device->groupName : std::string();
+}
+
+int DeviceManager::GetClockOffset(int64_t deviceId) const
+{
+    const auto list = m_tables.List();
+    const DeviceRecord* device = list->Device(deviceId);
+    return device ? device->clockOffset : 0;
 }
 
 bool DeviceManager::IsDeviceOnline(int64_t deviceId) const

@@ -2,10 +2,12 @@
 
 #include "Fleet.h"
 #include "Observers.h"
+#include "util/DeviceFacts.h"
 
 namespace StandIn {
 
-class DeviceManager final : public VornLogic::IDeviceManager
+/// The client's devices, and what its own libraries know of them beside that.
+class DeviceManager final : public VornLogic::IDeviceManager, public IDeviceFacts
 {
 public:
     DeviceManager(DeviceTables& tables, Fleet& fleet)
@@ -22,7 +24,6 @@ public:
     int GetDeviceInfo(int64_t deviceId, DeviceInfo& device) const override;
     int GetDeviceType(int64_t deviceId) const override;
     std::string GetDeviceTypeName(int64_t deviceId) const override;
-    std::string GetDeviceGroupName(int64_t deviceId) const override;
     bool IsDeviceOnline(int64_t deviceId) const override;
     void GetAllDeviceIds(std::vector<int64_t>& deviceIds) const override;
     void GetAllDeviceInfo(std::vector<DeviceInfo>& devices) const override;
@@ -31,6 +32,9 @@ public:
     void GetChannelIds(int64_t deviceId, std::vector<int64_t>& channelIds) const override;
     void GetAllChannels(std::vector<ChannelInfo>& channels) const override;
     int SetChannelName(int64_t channelId, const std::string& name) override;
+
+    std::string GetDeviceGroupName(int64_t deviceId) const override;
+    int GetClockOffset(int64_t deviceId) const override;
 
     /// False for an id that is taken.
     bool Add(const DeviceRecord& device);

@@ -22,6 +22,8 @@ public:
     /// While a group rights download runs, every other download fails.
     bool IsGroupDownloadRunning() const { return m_groupDownloadRunning; }
     void SetGroupDownloadRunning(bool running) { m_groupDownloadRunning = running; }
+    /// How long a download waits for its controller's answer, from the next download on.
+    void SetTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     bool Send(const AcsFirstEnterCard_t& rule, const Progress& progress = {});
     bool Send(const AcsMultiCard_t& rule);
@@ -41,7 +43,7 @@ private:
     Store& m_store;
     Fleet& m_fleet;
     RulePersons m_persons{m_store};
-    std::chrono::milliseconds m_timeout;
+    std::atomic<std::chrono::milliseconds> m_timeout;
     std::atomic<bool> m_groupDownloadRunning{false};
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controllers/Controller.h"
-#include "records/DeviceState.h"
 #include "store/DeviceTables.h"
+#include "util/DeviceStateSource.h"
 
 namespace StandIn {
 

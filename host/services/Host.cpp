@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "ServiceSet.h"
 #include "util/DPrintLog.h"
+#include "util/DeviceStateSource.h"
 #include "util/QSystem.h"
 
 namespace StandIn {
@@ -10,6 +11,7 @@ namespace StandIn {
 namespace {
 
 constexpr auto LogName = "ostrel.log";
+static_assert(Host::StorePatience == Database::Patience);
 
 void LogStoreError(const char* reason)
 {
@@ -87,6 +89,11 @@ VornModel::ACSUserDataManager& Host::Users()
     return m_parts->services.users;
 }
 
+VornModel::IDepartmentEditing& Host::Departments()
+{
+    return m_parts->services.users;
+}
+
 VornModel::ACSTreeModelExpand& Host::Expander()
 {
     return m_parts->services.expander;
@@ -150,6 +157,11 @@ void Host::SetGroupDownloadRunning(bool running)
     m_parts->services.downloads.SetGroupDownloadRunning(running);
 }
 
+void Host::SetDownloadTimeout(std::chrono::milliseconds timeout)
+{
+    m_parts->services.downloads.SetTimeout(timeout);
+}
+
 void Host::SetCardShowType(int cardShowType)
 {
     m_parts->services.users.SetCardShowType(cardShowType);
@@ -163,6 +175,21 @@ void Host::RefuseStoreWrite(int n)
 bool Host::IsStoreRefusalPending() const
 {
     return m_parts->store.db.IsRefusalPending();
+}
+
+void Host::LockStore(int n, std::chrono::milliseconds patience)
+{
+    m_parts->store.db.LockOut(n, patience);
+}
+
+void Host::LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience)
+{
+    ControllerOf(deviceId).CallAtWrite(n, [this, patience] { LockStore(1, patience); });
+}
+
+bool Host::IsStoreLocked() const
+{
+    return m_parts->store.db.IsLockedOut();
 }
 
 bool Host::IsIdle() const

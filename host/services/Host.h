@@ -9,6 +9,7 @@
 #include "records/RuleService.h"
 #include "records/TreeModelExpand.h"
 #include "records/UserDataManager.h"
+#include "util/DepartmentEditing.h"
 
 #include <chrono>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     explicit Host(const Options& options);
     ~Host();
 
+    /// How long a store write waits for a lock that another connection holds.
+    static constexpr std::chrono::milliseconds StorePatience{2000};
+
     /// The peer plugin through which a plugin finds the services.
     KvPluginAPI::IAbstractFerrow* Locator();
 
@@ -42,6 +46,8 @@ public:
     IHostMessageBus& Bus();
     Tolvane::RightManagerAnalyse& Rules();
     VornModel::ACSUserDataManager& Users();
+    /// What the department tree model edits through, which the user-data manager offers beside its own operations.
+    VornModel::IDepartmentEditing& Departments();
     VornModel::ACSTreeModelExpand& Expander();
 
     /// The controller behind a device. It stays until the host goes, even if the device is deleted.
@@ -61,12 +67,20 @@ public:
     /// This and the two below last until the host goes.
     void SetOnline(int64_t deviceId, bool online);
     void SetGroupDownloadRunning(bool running);
+    /// In place of the option's, from the next download on.
+    void SetDownloadTimeout(std::chrono::milliseconds timeout);
     void SetCardShowType(int cardShowType);
 
     /// Makes the store refuse the n-th write from now, counted from 1; 0 calls that off.
     void RefuseStoreWrite(int n);
     /// True from RefuseStoreWrite() until that write has come.
     bool IsStoreRefusalPending() const;
+    /// From the n-th store write from now on, another connection holds the store's write lock, so that the store's
+    /// writes fail as they do when a second program holds it; 0 lets go. See Database::LockOut().
+    void LockStore(int n, std::chrono::milliseconds patience = StorePatience);
+    /// From the n-th write to the device's controller on: the lock is taken as that write arrives.
+    void LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience = StorePatience);
+    bool IsStoreLocked() const;
     /// True when no controller has work left and every notification has been delivered.
     bool IsIdle() const;
 

@@ -5,7 +5,7 @@
 
 namespace StandIn {
 
-class RuleService final : public Tolvane::RightManagerAnalyse
+class RuleService final : public Tolvane::RightManagerAnalyse, public Tolvane::IRuleSaveOrder
 {
 public:
     RuleService(Store& store, Downloads& downloads)
@@ -47,6 +47,7 @@ public:
     Result AddAntiPassBack(const AcsAntiPassBack_t& rule) override;
     Result EditAntiPassBack(const AcsAntiPassBack_t& rule) override;
     Result RemoveAntiPassBack(uint32_t ruleId) override;
+    std::map<int64_t, uint32_t> DoorByDoorAntiPassBacksSavedLast() const override;
 
     void QueryMultiDoorLockInfo(int rows, int page, const QString& keyword,
                                 std::vector<AcsMultiDoorLock_t>& rules) const override;

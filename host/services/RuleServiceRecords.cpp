@@ -132,6 +132,11 @@ RuleService::Result RuleService::RemoveAntiPassBack(uint32_t ruleId)
     return Outcome(m_store.rules.RemoveAntiPassBack(ruleId));
 }
 
+std::map<int64_t, uint32_t> RuleService::DoorByDoorAntiPassBacksSavedLast() const
+{
+    return m_store.rules.DoorByDoorAntiPassBacksSavedLast();
+}
+
 void RuleService::QueryMultiDoorLockInfo(int rows, int page, const QString& keyword,
                                          std::vector<AcsMultiDoorLock_t>& rules) const
 {

@@ -2,12 +2,14 @@
 
 #include "records/UserDataManager.h"
 #include "store/Store.h"
+#include "util/DepartmentEditing.h"
 
 #include <atomic>
 
 namespace StandIn {
 
-class UserDataManager final : public VornModel::ACSUserDataManager
+/// Persons and departments, and beside them the department edits of the client's department tree model.
+class UserDataManager final : public VornModel::ACSUserDataManager, public VornModel::IDepartmentEditing
 {
 public:
     using Person = VornModel::_PERSON;
@@ -37,15 +39,16 @@ public:
     void GetChildDepIDByDepID(ulong departmentId, std::vector<ulong>& departmentIds) const override;
     ulong GetPersonDepSzie(ulong departmentId) const override;
     bool CheckPersonIsExist(ulong departmentId) const override;
-    ulong AddDepartment(ulong parentId, const QString& name) override;
-    int RenameDepartment(ulong departmentId, const QString& name) override;
-    int RemoveDepartment(ulong departmentId) override;
 
     bool GetDoorReaderByDoorID(int64_t doorId, VornModel::_AcsReaderInfo& readers) const override;
     int RemoveDoorReader(uint32_t doorId) override;
     int RemoveNoUseDoorReader(const std::set<int64_t>& existingDoorIds) override;
     int64_t GetDoorBindIPCID(int64_t doorId) const override;
     int AddDoorBindIPC(uint32_t doorId, const VornModel::_BingIPCInfo& binding) override;
+
+    ulong AddDepartment(ulong parentId, const QString& name) override;
+    int RenameDepartment(ulong departmentId, const QString& name) override;
+    int RemoveDepartment(ulong departmentId) override;
 
 private:
     std::set<ulong> DepartmentsAt(const QString& path) const;

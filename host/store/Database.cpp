@@ -18,7 +18,7 @@ namespace StandIn {
 
 namespace {
 
-constexpr int BusyTimeoutMs = 2000;
+constexpr auto BusyTimeoutMs = static_cast<int>(Database::Patience.count());
 /// The connection is only ever used under the lock of Hold(), so SQLite need not take its own on every call.
 constexpr int OwnLocking = SQLITE_OPEN_NOMUTEX;
 
@@ -83,6 +83,7 @@ std::unique_ptr<SQLite::Database> CreateNew(const QString& path)
 
 Database::Database(const QString& path, Mode mode, ErrorHandler onError)
     : m_onError(std::move(onError))
+    , m_path(path.toStdString())
 {
     try {
         m_connection = mode == Create ? CreateNew(path) : OpenChecked(path);
@@ -118,6 +119,8 @@ bool Database::WriteAccount(const std::function<bool()>& change)
 
 bool Database::Commit(const std::function<bool()>& change)
 {
+    if (!m_writing)
+        CountTowardsLockOut();
     const QScopedValueRollback writing(m_writing, true);
     SQLite::Transaction transaction(*m_connection, SQLite::TransactionBehavior::IMMEDIATE);
     const int changesBefore = m_connection->getTotalChanges();
@@ -162,6 +165,33 @@ void Database::RefuseWrite(int n)
 {
     const Lock lock = Hold();
     m_writesUntilRefusal = n;
+}
+
+void Database::LockOut(int n, std::chrono::milliseconds patience)
+{
+    const Lock lock = Hold();
+    m_writesUntilLockOut = n;
+    m_lockOutPatience = patience;
+    if (n == 0 && m_lockHolder) {
+        m_lockHolder->exec("ROLLBACK");
+        m_lockHolder.reset();
+        m_connection->setBusyTimeout(BusyTimeoutMs);
+    }
+}
+
+bool Database::IsLockedOut()
+{
+    const Lock lock = Hold();
+    return m_lockHolder != nullptr;
+}
+
+void Database::CountTowardsLockOut()
+{
+    if (m_writesUntilLockOut == 0 || --m_writesUntilLockOut != 0)
+        return;
+    m_lockHolder = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE);
+    m_lockHolder->exec("BEGIN IMMEDIATE");
+    m_connection->setBusyTimeout(static_cast<int>(m_lockOutPatience.count()));
 }
 
 void Database::SetCommitProbe(std::function<void()> probe)

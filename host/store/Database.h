@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -59,6 +60,8 @@ public:
     using Lock = std::unique_lock<std::recursive_mutex>;
     using Values = std::vector<std::variant<int64_t, std::string>>;
     using ErrorHandler = std::function<void(const char* reason)>;
+    /// How long a write waits for a lock that another connection holds before it fails.
+    static constexpr std::chrono::milliseconds Patience{2000};
 
     /// Throws std::runtime_error, and leaves the files as they are, when they are damaged or of a newer schema.
     Database(const QString& path, Mode mode, ErrorHandler onError);
@@ -125,6 +128,13 @@ public:
     void RefuseWrite(int n);
     bool IsRefusalPending();
 
+    /// From the n-th write from now on, counting every write, a second connection to the file holds its write lock, as
+    /// another program that had begun an immediate transaction would. That write and each after it wait `patience` for
+    /// the lock and then fail as SQLite fails them; reads go on. 0 lets go. For tests.
+    void LockOut(int n, std::chrono::milliseconds patience = Patience);
+    /// True while the second connection holds the lock.
+    bool IsLockedOut();
+
     /// Sees each write that changes something just before it is committed, on the writing thread, in every store of
     /// the process. It lets a test end the program there. An empty probe ends the watching.
     static void SetCommitProbe(std::function<void()> probe);
@@ -157,6 +167,7 @@ private:
     SQLite::Statement& Prepared(std::string_view sql);
     bool Guarded(const std::function<void()>& work);
     bool Commit(const std::function<bool()>& change);
+    void CountTowardsLockOut();
 
     std::recursive_mutex m_mutex;
     std::unique_ptr<SQLite::Database> m_connection;
@@ -165,6 +176,10 @@ private:
     bool m_writing = false;
     bool m_isAccount = false;
     int m_writesUntilRefusal = 0;
+    std::string m_path;
+    int m_writesUntilLockOut = 0;
+    std::chrono::milliseconds m_lockOutPatience = Patience;
+    std::unique_ptr<SQLite::Database> m_lockHolder; ///< The other connection, while it holds the lock.
 };
 
 } // namespace StandIn

@@ -82,10 +82,11 @@ std::optional<QByteArray> PasswordSeal::ReadKey() const
 
 void PasswordSeal::MakeKey() const
 {
-    // A temporary file is its owner's alone from the start, and its rename never replaces another program's key.
-    QDir().mkpath(QFileInfo(m_keyPath).path());
+    // The folder, like the temporary file, is its owner's alone from the start, and the rename never replaces another
+    // program's key.
     QTemporaryFile file(m_keyPath);
-    if (file.open() && file.write(RandomBytes(KeySize)) == KeySize && file.flush() && ::fsync(file.handle()) == 0
+    if (DiskWrites::MakeFolder(QFileInfo(m_keyPath).path()) && file.open()
+        && file.write(RandomBytes(KeySize)) == KeySize && file.flush() && ::fsync(file.handle()) == 0
         && file.rename(m_keyPath)) {
         file.setAutoRemove(false);
         // Passwords sealed with a key that a power cut takes back could never be read again.

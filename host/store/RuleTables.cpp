@@ -67,6 +67,14 @@ AcsMultiCard_t ReadMultiCard(Row row)
     return rule;
 }
 
+/// Every door-by-door save sends the controller the state of all its doors, so the last one decides what it does.
+bool SaveLastOnDevice(Database& db, int64_t deviceId, uint32_t ruleId)
+{
+    return db.Execute("INSERT OR REPLACE INTO anti_passback_saved_last (device_id, rule_id) VALUES (?, ?)", deviceId,
+                      ruleId)
+           > 0;
+}
+
 // Adding inserts the bare key and goes on as an edit, so that each kind lists its columns once.
 
 bool Update(Database& db, const AcsAntiPassBack_t& rule)
@@ -74,7 +82,9 @@ bool Update(Database& db, const AcsAntiPassBack_t& rule)
     return db.Execute("UPDATE anti_passback SET (device_id, name, reader_groups, enabled, remark, reset_minutes, "
                       "template_id, template_index, device_level) = (?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE id = ?",
                       rule.nDeviceID, rule.strName, EncodeGroups(rule.vecDoorGroup), rule.bEnable, rule.strRemark,
-                      rule.nResetTime, rule.nTimeTemplateID, rule.nTimeTemplateIndex, rule.nDeviceLevel, rule.nID);
+                      rule.nResetTime, rule.nTimeTemplateID, rule.nTimeTemplateIndex, rule.nDeviceLevel, rule.nID)
+               > 0
+           && (rule.nDeviceLevel != 0 || SaveLastOnDevice(db, rule.nDeviceID, rule.nID));
 }
 
 bool Update(Database& db, const AcsMultiDoorLock_t& rule)
@@ -125,9 +135,27 @@ bool RuleTables::Edit(const AcsAntiPassBack_t& rule)
     return m_db.Write([&] { return Update(m_db, rule); });
 }
 
+std::map<int64_t, uint32_t> RuleTables::DoorByDoorAntiPassBacksSavedLast()
+{
+    std::map<int64_t, uint32_t> saved;
+    m_db.ForEach("SELECT device_id, rule_id FROM anti_passback_saved_last", [&](Row row) {
+        int64_t deviceId = 0;
+        uint32_t ruleId = 0;
+        row.Read(deviceId, ruleId);
+        saved[deviceId] = ruleId;
+    });
+    return saved;
+}
 bool RuleTables::RemoveAntiPassBack(uint32_t ruleId)
 {
-    return m_db.WriteOne("DELETE FROM anti_passback WHERE id = ?", ruleId);
+    // A door-by-door rule is removed by switching off every door of its controller: no rule is followed there then.
+    return m_db.Write([&] {
+        return m_db.Execute("INSERT OR REPLACE INTO anti_passback_saved_last (device_id, rule_id) "
+                            "SELECT device_id, 0 FROM anti_passback WHERE id = ? AND device_level = 0",
+                            ruleId)
+                   >= 0
+               && m_db.Execute("DELETE FROM anti_passback WHERE id = ?", ruleId) >= 0;
+    });
 }
 
 std::vector<AcsMultiDoorLock_t> RuleTables::InterDoorLocks()

@@ -4,6 +4,8 @@
 #include "NumberLists.h"
 #include "records/Rules.h"
 
+#include <map>
+
 namespace StandIn {
 
 /// The four kinds of rules, listed in the order of their keys (multi-card rules: as they were added). A site has a
@@ -23,6 +25,9 @@ public:
     /// Keeps the stored central index.
     bool Edit(const AcsAntiPassBack_t& rule);
     bool RemoveAntiPassBack(uint32_t ruleId);
+    /// By controller, the key of the door-by-door rule saved last (an add, an edit or a switch), or 0 when one was
+    /// removed after it.
+    std::map<int64_t, uint32_t> DoorByDoorAntiPassBacksSavedLast();
 
     std::vector<AcsMultiDoorLock_t> InterDoorLocks();
     bool Add(const AcsMultiDoorLock_t& rule);

@@ -3,16 +3,26 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <set>
+
 namespace StandIn {
 
 namespace {
 
 constexpr int ApplicationId = 0x4F73746C; // "Ostl"
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
+constexpr int ChangeTablesVersion = 2;
+constexpr int SaveOrderVersion = 3;
 
 /// Added in version 2: the changes that have begun at a controller and not yet ended.
 constexpr auto ChangeTables = R"sql(
 CREATE TABLE IF NOT EXISTS change_under_way (id INTEGER PRIMARY KEY, device_id INTEGER, kind TEXT, record TEXT);
+)sql";
+
+/// Added in version 3: for each controller, the door-by-door anti-passback rule that was saved last, which is the one
+/// that the controller follows; 0 when one was removed after it. Controllers without a row have had no save since.
+constexpr auto SaveOrderTables = R"sql(
+CREATE TABLE IF NOT EXISTS anti_passback_saved_last (device_id INTEGER PRIMARY KEY, rule_id INTEGER NOT NULL);
 )sql";
 
 // Lists of numbers are JSON arrays. Rules, reader records and events outlive their device, and members their person,
@@ -98,11 +108,54 @@ int Pragma(SQLite::Database& connection, const std::string& name)
     return connection.execAndGet("PRAGMA " + name).getInt();
 }
 
+/// Empty when there is no table or view of this name.
+std::set<std::string> ColumnsOf(SQLite::Database& connection, const std::string& name)
+{
+    std::set<std::string> columns;
+    SQLite::Statement query(connection, "SELECT name FROM pragma_table_info(?)");
+    query.bind(1, name);
+    while (query.executeStep())
+        columns.insert(query.getColumn(0).getString());
+    return columns;
+}
+
+/// What a store of this version holds when it is new, less what the upgrade from that version adds: the tables and
+/// views with their columns, tables first.
+std::vector<std::pair<std::string, std::set<std::string>>> ExpectedLayout(int version)
+{
+    SQLite::Database fresh(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    fresh.exec(std::string(Tables) + (version >= ChangeTablesVersion ? ChangeTables : "")
+               + (version >= SaveOrderVersion ? SaveOrderTables : ""));
+    std::vector<std::pair<std::string, std::set<std::string>>> layout;
+    SQLite::Statement objects(fresh, "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY type");
+    while (objects.executeStep()) {
+        const std::string name = objects.getColumn(0).getString();
+        layout.emplace_back(name, ColumnsOf(fresh, name));
+    }
+    return layout;
+}
+
+/// Refuses a store that lacks a table, view or column that the program reads. A view is looked at only once its
+/// tables are whole, so that a missing column is named as such. Kinds are not compared: SQLite converts what it reads.
+void CheckLayout(SQLite::Database& connection, int version)
+{
+    for (const auto& [name, wanted] : ExpectedLayout(version)) {
+        const std::set<std::string> columns = ColumnsOf(connection, name);
+        if (columns.empty())
+            throw std::runtime_error("it lacks the table " + name + ", which this program reads");
+        for (const std::string& column : wanted) {
+            if (columns.count(column) == 0)
+                throw std::runtime_error("it lacks the column " + column + " of the table " + name
+                                         + ", which this program reads");
+        }
+    }
+}
+
 } // namespace
 
 void CreateSchema(SQLite::Database& connection)
 {
-    connection.exec(std::string("BEGIN;") + Tables + ChangeTables
+    connection.exec(std::string("BEGIN;") + Tables + ChangeTables + SaveOrderTables
                     + "PRAGMA application_id = " + std::to_string(ApplicationId)
                     + "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
@@ -111,7 +164,8 @@ void CheckSchema(SQLite::Database& connection)
 {
     if (Pragma(connection, "application_id") != ApplicationId)
         throw std::runtime_error("it is damaged, or not a store of this program");
-    if (Pragma(connection, "user_version") > SchemaVersion)
+    const int version = Pragma(connection, "user_version");
+    if (version > SchemaVersion)
         throw std::runtime_error("it was written by a newer version of this program");
 
     SQLite::Statement faults(connection, R"sql(
@@ -120,13 +174,14 @@ void CheckSchema(SQLite::Database& connection)
             ELSE EXISTS (SELECT 1 FROM pragma_quick_check(each.name) WHERE quick_check != 'ok') END)sql");
     if (faults.executeStep())
         throw std::runtime_error("it is damaged");
+    CheckLayout(connection, version);
 }
 
 void UpgradeSchema(SQLite::Database& connection)
 {
     if (Pragma(connection, "user_version") < SchemaVersion)
-        connection.exec(std::string("BEGIN;") + ChangeTables + "PRAGMA user_version = " + std::to_string(SchemaVersion)
-                        + "; COMMIT");
+        connection.exec(std::string("BEGIN;") + ChangeTables + SaveOrderTables
+                        + "PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
 }
 
 } // namespace StandIn

@@ -244,6 +244,14 @@
         <source>The valid count of all group user cannot be more than 5!</source>
         <translation>A rule can require at most 5 persons in all.</translation>
     </message>
+    <message>
+        <source>Choose the door first, then tick the user groups that open it together.</source>
+        <translation>Choose the door first, then tick the user groups that open it together.</translation>
+    </message>
+    <message>
+        <source>Tick the user groups that open this door together.</source>
+        <translation>Tick the user groups that open this door together.</translation>
+    </message>
 </context>
 <context>
     <name>MultiCardUnlockListView</name>

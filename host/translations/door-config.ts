@@ -11,6 +11,10 @@
         <source>Group Tree</source>
         <translation>Doors</translation>
     </message>
+    <message>
+        <source>%1 is offline: the settings of its doors cannot be read now.</source>
+        <translation>%1 is offline: the settings of its doors cannot be read now.</translation>
+    </message>
 </context>
 <context>
     <name>ACSDoorSetParameter</name>
@@ -370,6 +374,10 @@
     <message>
         <source>Multi-Card Unlock</source>
         <translation>Multi-card unlock</translation>
+    </message>
+    <message>
+        <source>Please input the super password, or switch it off.</source>
+        <translation>Please input the super password, or switch it off.</translation>
     </message>
 </context>
 <context>

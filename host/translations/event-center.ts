@@ -194,6 +194,34 @@
         <source>No event matches these filters.</source>
         <translation>No event matches these filters.</translation>
     </message>
+    <message>
+        <source>Searching the stored events, please wait.</source>
+        <translation>Searching the stored events, please wait.</translation>
+    </message>
+    <message>
+        <source>These are the first events found. The others are still being counted.</source>
+        <translation>These are the first events found. The others are still being counted.</translation>
+    </message>
+    <message>
+        <source>The events fill %1 files in %2: %3.</source>
+        <translation>The events fill %1 files in %2: %3.</translation>
+    </message>
+    <message>
+        <source>Records were pulled from the controllers. Press Search to show them.</source>
+        <translation>Records were pulled from the controllers. Press Search to show them.</translation>
+    </message>
+    <message>
+        <source>Offline, so nothing was extracted from: %1</source>
+        <translation>Offline, so nothing was extracted from: %1</translation>
+    </message>
+    <message>
+        <source>Choose a category first</source>
+        <translation>Choose a category first</translation>
+    </message>
+    <message>
+        <source>While Event is All, every event is searched. Choose a category to search for one of its events.</source>
+        <translation>While Event is All, every event is searched. Choose a category to search for one of its events.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

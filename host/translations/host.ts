@@ -134,6 +134,13 @@
     </message>
 </context>
 <context>
+    <name>StandIn::SetUp</name>
+    <message>
+        <source>Setting up the site %1</source>
+        <translation>Setting up the site %1</translation>
+    </message>
+</context>
+<context>
     <name>VornModel::GroupTreeModel</name>
     <message>
         <source>%1 (offline)</source>

@@ -83,6 +83,22 @@
         <source>The device has much more antipass!</source>
         <translation>This controller cannot take another anti-passback rule.</translation>
     </message>
+    <message>
+        <source>%1 has three anti-passback rules, as many as it takes.</source>
+        <translation>%1 has three anti-passback rules, as many as it takes.</translation>
+    </message>
+    <message>
+        <source>%1 has an anti-passback rule already, and takes one.</source>
+        <translation>%1 has an anti-passback rule already, and takes one.</translation>
+    </message>
+    <message>
+        <source>Choose a controller first.</source>
+        <translation>Choose a controller first.</translation>
+    </message>
+    <message>
+        <source>%1 is offline.</source>
+        <translation>%1 is offline.</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassBackListWidget</name>
@@ -177,6 +193,22 @@
     <message>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not in force: a later change switched off the doors of %1.</source>
+        <translation>Not in force: a later change switched off the doors of %1.</translation>
+    </message>
+    <message>
+        <source>Not in force: %1 follows &quot;%2&quot;, saved after it.</source>
+        <translation>Not in force: %1 follows &quot;%2&quot;, saved after it.</translation>
+    </message>
+    <message>
+        <source>%1 (not in force)</source>
+        <translation>%1 (not in force)</translation>
+    </message>
+    <message>
+        <source>%1 (not in force: &quot;%2&quot; is)</source>
+        <translation>%1 (not in force: &quot;%2&quot; is)</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,22 @@
         <source>Controllers are offline or full.</source>
         <translation>Controllers are offline or full.</translation>
     </message>
+    <message>
+        <source>%1 has a rule of this kind already.</source>
+        <translation>%1 has a rule of this kind already.</translation>
+    </message>
+    <message>
+        <source>%1 is offline: no rule can be set at its doors now.</source>
+        <translation>%1 is offline: no rule can be set at its doors now.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer known.</source>
+        <translation>%1 is no longer known.</translation>
+    </message>
+    <message>
+        <source>%1 is offline: no rule can be set on it now.</source>
+        <translation>%1 is offline: no rule can be set on it now.</translation>
+    </message>
 </context>
 <context>
     <name>AdvanceFunctionWidget</name>

@@ -238,6 +238,18 @@
         <source>%1 is used, can&apos;t be delete!</source>
         <translation>%1 is in use and cannot be deleted.</translation>
     </message>
+    <message>
+        <source>No holiday matches &quot;%1&quot;.</source>
+        <translation>No holiday matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No holidays yet. Add makes the first.</source>
+        <translation>No holidays yet. Add makes the first.</translation>
+    </message>
+    <message>
+        <source>No holidays yet.</source>
+        <translation>No holidays yet.</translation>
+    </message>
 </context>
 <context>
     <name>PlanTempletListWidget</name>
@@ -328,6 +340,14 @@
     <message>
         <source>Default TimeTemplate can&apos;t be delete!</source>
         <translation>The default time templates cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>No time template matches &quot;%1&quot;.</source>
+        <translation>No time template matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No time templates yet. Add makes the first.</source>
+        <translation>No time templates yet. Add makes the first.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "QCommon.h"
 
+#include "DeviceFacts.h"
 #include "QSystem.h"
 #include "records/Devices.h"
 
@@ -23,12 +24,6 @@ QString QCommon::PatchPath(const QString& folder, const QString& name)
 
 int QCommon::GetDeviceUTCTime(int64_t deviceId)
 {
-    VornLogic::IDeviceManager* devices = QSystem::GetInstance()->GetDeviceManager();
-    VornLogic::IDevice* device = devices ? devices->GetDevice(deviceId) : nullptr;
-    if (!device)
-        return 0;
-
-    const int offset = device->GetClockOffset();
-    device->Release();
-    return offset;
+    const auto* facts = dynamic_cast<const IDeviceFacts*>(QSystem::GetInstance()->GetDeviceManager());
+    return facts ? facts->GetClockOffset(deviceId) : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "changes/Lookups.h"
 #include "changes/Services.h"
+#include "common/Prompts.h"
 #include "common/Styling.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/GroupTreeModel.h"
@@ -102,7 +103,7 @@ void ACSConfigWidget::OnGroupTreeClick(const QModelIndex& iIndex, int iMouseButt
         else if (IsOnlineDoor(*channel))
             LoadDoor(channel->id);
         else
-            PointAtCurrentDoor();
+            RefuseOfflineDoor(*channel);
     } else {
         PointAtCurrentDoor();
     }
@@ -131,6 +132,12 @@ void ACSConfigWidget::PointAtCurrentDoor()
 {
     // The press has already moved the highlight; the form stayed, so the highlight goes back to what it shows.
     m_tree->SelectItem(m_currentDoor == NoDoor ? nullptr : m_model->FindNode(NodeType::Channel, m_currentDoor));
+}
+
+void ACSConfigWidget::RefuseOfflineDoor(const ChannelInfo& door)
+{
+    PointAtCurrentDoor();
+    ShowToast(tr("%1 is offline: the settings of its doors cannot be read now.").arg(DeviceName(door.deviceId)));
 }
 
 void ACSConfigWidget::HideDoor()

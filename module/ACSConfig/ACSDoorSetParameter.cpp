@@ -279,6 +279,12 @@ bool ACSDoorSetParameter::CheckInput()
         ShowToast(tr("Invalid Unlock Method."));
         return false;
     }
+    // Switched on with no digits, it would be stored as a password that nothing can match.
+    if (m_ui->btnSuperPassword->isChecked() && m_ui->editSuperPassword->text().isEmpty()) {
+        m_ui->scrollArea->ensureWidgetVisible(m_ui->editSuperPassword);
+        ShowFieldTip(m_ui->editSuperPassword, tr("Please input the super password, or switch it off."));
+        return false;
+    }
     return true;
 }
 

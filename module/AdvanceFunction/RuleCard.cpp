@@ -136,8 +136,14 @@ void RuleCardBase::SetTitle(const QString& deviceName, const QString& name)
 void RuleCardBase::SetBodyText(const QString& text)
 {
     const QFontMetrics metrics(font());
-    m_body->SetText(WrapText(metrics, text, BodyTextWidth));
-    m_body->setToolTip(WrapText(metrics, text, ToolTipWidth));
+    const auto wrapped = [&](int limit) {
+        QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (QString& paragraph : paragraphs)
+            paragraph = WrapText(metrics, paragraph, limit);
+        return paragraphs.join(QLatin1Char('\n'));
+    };
+    m_body->SetText(wrapped(BodyTextWidth));
+    m_body->setToolTip(wrapped(ToolTipWidth));
 }
 
 void RuleCardBase::SetBodyNames(const QStringList& names)

@@ -58,7 +58,7 @@ public:
         : RuleCardPageBase(kind, new Grid, parent)
     {
         RelayRuleActions<Derived>(GetGrid(), this);
-        ApplyClassStyleSheet(this, Derived::staticMetaObject, RuleKind<Rule>::Folder);
+        ApplyClassStyleSheet(this, Derived::staticMetaObject, RuleKind<Rule>::CardPageFolder);
     }
 
     Grid* GetGrid() const { return static_cast<Grid*>(BaseGrid()); }

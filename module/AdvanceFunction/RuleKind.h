@@ -22,6 +22,7 @@ struct RuleKind<AcsAntiPassBack_t>
     static constexpr auto Count = &Tolvane::RightManagerAnalyse::GetAntiPassBackCount;
     static constexpr auto Find = &Tolvane::RightManagerAnalyse::GetAntiPassBackByID;
     static constexpr auto Folder = SkinFolder::Rules;
+    static constexpr auto CardPageFolder = SkinFolder::Rules;
 };
 
 template<>
@@ -35,6 +36,7 @@ struct RuleKind<AcsMultiDoorLock_t>
     static constexpr auto Count = &Tolvane::RightManagerAnalyse::GetMultiDoorLockCount;
     static constexpr auto Find = &Tolvane::RightManagerAnalyse::GetMultiDoorLockByID;
     static constexpr auto Folder = SkinFolder::InterDoorLock;
+    static constexpr auto CardPageFolder = SkinFolder::InterDoorLockCards;
 };
 
 template<>
@@ -48,6 +50,7 @@ struct RuleKind<AcsFirstEnterCard_t>
     static constexpr auto Count = &Tolvane::RightManagerAnalyse::GetFirstEnterCount;
     static constexpr auto Find = &Tolvane::RightManagerAnalyse::GetFirstEnterByID;
     static constexpr auto Folder = SkinFolder::FirstCard;
+    static constexpr auto CardPageFolder = SkinFolder::FirstCard;
 };
 
 template<>
@@ -61,6 +64,7 @@ struct RuleKind<AcsMultiCard_t>
     static constexpr auto Count = &Tolvane::RightManagerAnalyse::GetMultiCardCount;
     static constexpr auto Find = &Tolvane::RightManagerAnalyse::GetMultiCardByID;
     static constexpr auto Folder = SkinFolder::MultiCard;
+    static constexpr auto CardPageFolder = SkinFolder::MultiCard;
 };
 
 template<class Rule>

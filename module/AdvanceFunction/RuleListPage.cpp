@@ -147,8 +147,8 @@ void RuleListPageBase::ExplainEmptyList()
         why = KindText(*metaObject(), QT_TRANSLATE_NOOP("RulePages", "No rules yet. Add makes the first."));
     else if (Pager()->GetCount() == 0)
         why = KindText(*metaObject(), QT_TRANSLATE_NOOP("RulePages", "No rule matches \"%1\".")).arg(Keyword());
-    (IsTableMode() ? m_tableNote : m_cardNote)->SetText(why);
-    (IsTableMode() ? m_cardNote : m_tableNote)->SetText({});
+    (IsTableMode() ? m_tableNote : m_cardNote)->ShowReason(why);
+    (IsTableMode() ? m_cardNote : m_tableNote)->ShowReason({});
 }
 
 void RuleListPageBase::OnPerPage()

@@ -1,10 +1,8 @@
 #include "RuleTable.h"
 
 #include "common/ACSTableOperateItemWidget.h"
+#include "common/ColumnRoom.h"
 #include "common/Tables.h"
-
-#include <QEvent>
-#include <QHeaderView>
 
 #include <algorithm>
 
@@ -30,8 +28,13 @@ RuleTable::RuleTable(KvGUI::KvTableView* view, std::vector<Column> columns)
     m_proxy.setSourceModel(&m_model);
     view->setModel(&m_proxy);
     SetUpListView(view);
-    view->viewport()->installEventFilter(this);
-    ResetColumnWidths();
+
+    // The check box and the controls keep what they need, and the texts share the rest of the view's width.
+    std::vector<ColumnShare> shares;
+    for (const Column& column : m_columns)
+        shares.push_back({column.width, shares.empty() || shares.size() + 1 == m_columns.size() ? ColumnShare::Fixed
+                                                                                                : ColumnShare::Text});
+    m_room = new ColumnRoom(view, std::move(shares));
 }
 
 void RuleTable::AppendRow(const QString& key, const QList<QStandardItem*>& cells, bool enabled)
@@ -50,7 +53,7 @@ void RuleTable::AppendRow(const QString& key, const QList<QStandardItem*>& cells
     m_view->setIndexWidget(m_proxy.mapFromSource(controlsCell->index()), controls);
     if (const int need = controls->minimumSizeHint().width() + ControlsMargin; need > m_controlsWidth) {
         m_controlsWidth = need;
-        ResetColumnWidths();
+        m_room->SetWidth(int(m_columns.size()) - 1, std::max(m_columns.back().width, need));
     }
 }
 
@@ -62,49 +65,7 @@ void RuleTable::SelectRow(int row)
 
 void RuleTable::ResetColumnWidths()
 {
-    // The widths of the columns are the least that each gets. What the view has beyond them goes first to the texts
-    // that would be cut, then to all texts alike.
-    const int last = int(m_columns.size()) - 1;
-    std::vector<int> widths;
-    std::vector<int> lacks(m_columns.size(), 0);
-    int room = m_view->viewport()->width();
-    int textsWidth = 0;
-    int allLack = 0;
-    for (int column = 0; column <= last; ++column) {
-        widths.push_back(column == last ? std::max(m_columns[column].width, m_controlsWidth) : m_columns[column].width);
-        if (m_view->isColumnHidden(column))
-            continue;
-        room -= widths[column];
-        if (column > 0 && column < last) {
-            textsWidth += widths[column];
-            lacks[column] = std::max(0, ContentWidth(column) - widths[column]);
-            allLack += lacks[column];
-        }
-    }
-
-    const int forLacks = std::clamp(room, 0, allLack);
-    const int forAll = std::max(0, room - forLacks);
-    for (int column = 1; column < last; ++column) {
-        if (allLack > 0)
-            widths[column] += lacks[column] * forLacks / allLack;
-        if (textsWidth > 0)
-            widths[column] += m_columns[column].width * forAll / textsWidth;
-    }
-    for (int column = 0; column <= last; ++column)
-        m_view->setColumnWidth(column, widths[column]);
-}
-
-int RuleTable::ContentWidth(int column) const
-{
-    const QAbstractItemView* view = m_view;
-    return std::max(view->sizeHintForColumn(column), m_view->header()->sectionSizeHint(column));
-}
-
-bool RuleTable::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::Resize)
-        ResetColumnWidths();
-    return false;
+    m_room->Fit();
 }
 
 void RuleTable::OnClickEnable()

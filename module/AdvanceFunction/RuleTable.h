@@ -3,6 +3,8 @@
 #include "common/AcsStandardItemModel.h"
 #include "kit/ItemViews.h"
 
+class ColumnRoom;
+
 /// Fills a table view with rows that begin with a check box and end with a switch, Edit and Delete.
 class RuleTable : public QObject
 {
@@ -36,21 +38,17 @@ signals:
     void SignalEditClicked(int row);
     void SignalDeleteClicked(int row);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void OnClickEnable();
     void OnTableItemBtnClicked();
 
 private:
     int RowOfSender() const;
-    /// What the header and the cells of the column need.
-    int ContentWidth(int column) const;
 
     KvGUI::KvTableView* m_view;
     std::vector<Column> m_columns;
-    int m_controlsWidth = 0; ///< What a row's controls need.
+    int m_controlsWidth = 0;      ///< What a row's controls need.
+    ColumnRoom* m_room = nullptr; ///< Belongs to the view.
     AcsStandardItemModel m_model;
     QListSortFilterProxyModel m_proxy;
 };

@@ -14,9 +14,14 @@ namespace {
 constexpr QSize DialogSize(300, 500);
 constexpr int PresetDays = 3;
 
+bool IsController(int64_t deviceId)
+{
+    return Services::Devices().GetDeviceType(deviceId) == DeviceType::AccessController;
+}
+
 bool IsOnlineController(int64_t deviceId)
 {
-    if (Services::Devices().GetDeviceType(deviceId) != DeviceType::AccessController)
+    if (!IsController(deviceId))
         return false;
     const BorrowedDevice device = BorrowDevice(deviceId);
     return device && device->IsOnline();
@@ -53,6 +58,17 @@ void DrawRecordDlg::GetSelection(QDateTime& start, QDateTime& end, QVector<int64
         if (item->data(TreeRole::NodeType) == NodeType::Device && IsOnlineController(id))
             deviceIds << id;
     }
+}
+
+QStringList DrawRecordDlg::OfflineChoices() const
+{
+    QStringList names;
+    for (const QStandardItem* item : m_ui->wgtDevice->GetAllCheckedItem()) {
+        const int64_t id = item->data(TreeRole::NodeId).toLongLong();
+        if (item->data(TreeRole::NodeType) == NodeType::Device && IsController(id) && !IsOnlineController(id))
+            names << DeviceName(id);
+    }
+    return names;
 }
 
 void DrawRecordDlg::OnClickOKBtn()

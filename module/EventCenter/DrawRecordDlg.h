@@ -19,6 +19,8 @@ public:
 
     /// Appends the checked access controllers that are online at this moment.
     void GetSelection(QDateTime& start, QDateTime& end, QVector<int64_t>& deviceIds) const;
+    /// The names of the checked access controllers that GetSelection() leaves out, since they are offline.
+    QStringList OfflineChoices() const;
 
 private slots:
     void OnClickOKBtn();

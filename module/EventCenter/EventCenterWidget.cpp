@@ -1,7 +1,6 @@
 #include "EventCenterWidget.h"
 #include "ui_EventCenterWidget.h"
 
-#include "ColumnFitter.h"
 #include "DrawRecordDlg.h"
 #include "EventDetailsDlg.h"
 #include "EventExport.h"
@@ -13,19 +12,24 @@
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ColumnRoom.h"
+#include "common/ComboPlaceholder.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 #include "kit/KvMessageNotify.h"
+#include "kit/QPageComponent.h"
 #include "models/GroupTreeModel.h"
 #include "util/CFerrow.h"
 
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QRegExpValidator>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 using VornComponent::QorTableView;
 
@@ -38,11 +42,7 @@ constexpr int PictureAlarmType = 0;
 constexpr auto EventTimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr auto SpreadsheetSuffix = ".xlsx";
 
-/// The least widths fit a screen of 1366 pixels.
-constexpr ColumnFitter::Width ColumnWidths[EventColumn::Count] = {
-    {150, 130}, {110, 54},  {110, 110}, {110, 88}, {130, 108}, {110, 96},
-    {200, 166}, {160, 112}, {140, 70},  {110, 68}, {80, 76},
-};
+constexpr int ColumnWidths[EventColumn::Count] = {150, 110, 110, 110, 130, 90, 200, 160, 140, 110, 80};
 
 void RegisterPicture(const QString& path)
 {
@@ -97,6 +97,8 @@ void EventCenterWidget::InitSignals()
     connect(m_ui->pEventTablelist->GetView(), &QTreeView::clicked, this, &Page::OnTableViewSelect,
             Qt::QueuedConnection);
 
+    connect(&m_search, &EventSearch::SignalPageFound, this, &Page::OnSearchPageFound);
+    connect(&m_search, &EventSearch::SignalEnded, this, &Page::OnSearchEnded);
     connect(&m_extraction, &RecordExtraction::SignalMessage, this, &Page::OnNotification);
     connect(&m_extraction, &RecordExtraction::SignalProgress, this, &Page::SignalWaitRateValue);
     connect(this, &Page::sgnTextNotify, this, &Page::OnTextNotify);
@@ -114,9 +116,19 @@ void EventCenterWidget::InitTable()
     SetUpListView(view);
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
-    new ColumnFitter(view, {std::begin(ColumnWidths), std::end(ColumnWidths)});
+    std::vector<ColumnShare> shares;
+    for (const int width : ColumnWidths)
+        shares.push_back({width});
+    shares.back().kind = ColumnShare::Fixed;
+    m_columnRoom = new ColumnRoom(view, std::move(shares));
     m_emptyNote = EmptyListNote::Over(view);
-    m_emptyNote->SetText(tr("Choose the filters, then press Search."));
+    m_emptyNote->ShowReason(tr("Choose the filters, then press Search."));
+    // Between the rows and the pager.
+    m_tableNote = new EmptyListNote(m_ui->pEventTablelist);
+    if (auto* rowsAndPager = qobject_cast<QBoxLayout*>(m_ui->pEventTablelist->layout()))
+        rowsAndPager->insertWidget(1, m_tableNote);
+    else
+        m_ui->wgtView->layout()->addWidget(m_tableNote);
     m_ui->btnExport->setEnabled(false);
 }
 
@@ -125,7 +137,8 @@ void EventCenterWidget::InitFilters()
     SetUpControllerTree(m_ui->wgtDevice, m_pTreeModel);
     for (const CategoryChoice& category : CategoryChoices())
         m_ui->cmbAlarm->addItem(category.title);
-    m_ui->cmbEvent->setEnabled(false);
+    new ComboPlaceholder(m_ui->cmbEvent, tr("Choose a category first"));
+    OnSelAlarmCboItem(m_ui->cmbAlarm->currentIndex());
     InitDateRange();
     m_ui->lineEditCardNo->setValidator(new QRegExpValidator(QRegExp("^[0-9a-zA-Z]*$"), this));
     m_ui->lineEditCardNo->setMaxLength(LongestCardText);
@@ -152,6 +165,9 @@ void EventCenterWidget::OnSelAlarmCboItem(int index)
     for (const int code : category.codes)
         m_ui->cmbEvent->addItem(category.nameOf(code), code);
     m_ui->cmbEvent->setEnabled(!category.codes.empty());
+    m_ui->cmbEvent->setToolTip(category.codes.empty() ? tr("While Event is All, every event is searched. Choose a "
+                                                           "category to search for one of its events.")
+                                                      : QString());
 
     // Many names differ only at their ends, which the narrow box would cut off.
     QAbstractItemView* list = m_ui->cmbEvent->view();
@@ -201,16 +217,42 @@ void EventCenterWidget::OnClickQuery()
 
     EventLogQueryCond_t condition;
     BuildQueryCondition(condition);
-    // The window gets to repaint on both sides of a query, which may take seconds.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool wasRead = m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ShowPage(1, wasRead);
+    m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
+    // Until it has counted them, the search has found none.
+    ClearTable();
+    ShowCount(1, true);
+    m_emptyNote->ShowReason(tr("Searching the stored events, please wait."));
+    m_tableNote->ShowReason({});
+    SetSearching(true);
+}
+
+void EventCenterWidget::SetSearching(bool searching)
+{
+    m_ui->m_btnQuery->setEnabled(!searching);
+    m_ui->pEventTablelist->GetPager()->setEnabled(!searching);
+    m_ui->btnExport->setEnabled(!searching && m_search.Total() > 0);
+}
+
+void EventCenterWidget::OnSearchPageFound()
+{
+    ShowRows();
+    if (m_search.IsRunning())
+        m_tableNote->ShowReason(tr("These are the first events found. The others are still being counted."));
+}
+
+void EventCenterWidget::OnSearchEnded(bool wasRead)
+{
+    m_tableNote->ShowReason({});
+    // The first page may have been shown in full already.
+    if (!wasRead || m_pModel->rowCount() != int(m_search.Page().size()))
+        ShowRows();
+    ShowCount(1, wasRead);
+    SetSearching(false);
 }
 
 void EventCenterWidget::OnPage(int nPage)
 {
-    if (nPage >= 1)
+    if (nPage >= 1 && !m_search.IsRunning())
         ShowPage(nPage, m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage()));
 }
 
@@ -221,13 +263,12 @@ void EventCenterWidget::OnPerPage()
 
 void EventCenterWidget::ShowPage(int page, bool wasRead)
 {
-    ClearTable();
-    for (const EventLogInfo_t& event : m_search.Page())
-        AddLogInfoToList(event);
-    // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        AddDetailButton(row);
+    ShowRows();
+    ShowCount(page, wasRead);
+}
 
+void EventCenterWidget::ShowCount(int page, bool wasRead)
+{
     QorTableView* table = m_ui->pEventTablelist;
     const int rowsPerPage = table->GetNumOfOnePage();
     table->SetCurPage(page);
@@ -236,11 +277,24 @@ void EventCenterWidget::ShowPage(int page, bool wasRead)
     m_ui->btnExport->setEnabled(m_search.Total() > 0);
     const QString unread = tr("The events could not be read.");
     if (m_pModel->rowCount() > 0)
-        m_emptyNote->SetText({});
+        m_emptyNote->ShowReason({});
     else
-        m_emptyNote->SetText(wasRead ? tr("No event matches these filters.") : unread);
+        m_emptyNote->ShowReason(wasRead ? tr("No event matches these filters.") : unread);
     if (!wasRead)
         ShowToast(unread);
+}
+
+void EventCenterWidget::ShowRows()
+{
+    ClearTable();
+    for (const EventLogInfo_t& event : m_search.Page())
+        AddLogInfoToList(event);
+    // Only now: while the view holds cell widgets, it lays all of them out again for each row that is added.
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        AddDetailButton(row);
+    m_columnRoom->Fit();
+    if (m_pModel->rowCount() > 0)
+        m_emptyNote->ShowReason({});
 }
 
 void EventCenterWidget::ClearTable()
@@ -278,6 +332,8 @@ void EventCenterWidget::OnTableViewSelect(const QModelIndex& index)
         return;
 
     m_bDetailsBusy = true;
+    // The row stays marked while its details are open.
+    m_ui->pEventTablelist->GetView()->setCurrentIndex(m_pProxyModel->index(index.row(), 0));
     if (!m_pDetailsDlg)
         m_pDetailsDlg = new EventDetailsDlg(this);
     m_pDetailsDlg->SetInfo(DetailOfRow(*m_pModel, index.row()));
@@ -301,8 +357,10 @@ void EventCenterWidget::OnClickDrawRerord()
     if (deviceIds.isEmpty())
         return;
 
-    m_extraction.Start(start, end, deviceIds);
+    m_extraction.Start(start, end, deviceIds, dialog.OfflineChoices());
     WaitDrawFinished();
+    // The table shows what was found before.
+    m_tableNote->ShowReason(tr("Records were pulled from the controllers. Press Search to show them."));
 }
 
 void EventCenterWidget::WaitDrawFinished()
@@ -346,8 +404,9 @@ void EventCenterWidget::OnClickExport()
 
 QString EventCenterWidget::AskForExportPath()
 {
-    const QString typed =
-        QFileDialog::getSaveFileName(nullptr, QObject::tr("Save as..."), tr("ACS_Event"), tr("EXCEL files (*.xlsx)"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString typed = QFileDialog::getSaveFileName(
+        nullptr, QObject::tr("Save as..."), QDir(documents).filePath(tr("ACS_Event")), tr("EXCEL files (*.xlsx)"));
     if (typed.isEmpty() || typed.endsWith(SpreadsheetSuffix, Qt::CaseInsensitive))
         return typed;
 
@@ -360,9 +419,11 @@ QString EventCenterWidget::AskForExportPath()
 
 void EventCenterWidget::ExportEvents(const ExportJob& job)
 {
-    switch (WriteEventFiles(job, [this](int percent) { emit SignalWaitRateValue(percent); })) {
+    QStringList written;
+    switch (WriteEventFiles(
+        job, [this](int percent) { emit SignalWaitRateValue(percent); }, &written)) {
     case ExportResult::Done:
-        emit sgnFileNotify(QObject::tr("Export successfully!"), job.path);
+        emit sgnFileNotify(QObject::tr("Export successfully!") + WrittenFiles(written), job.path);
         break;
     case ExportResult::OpenFailed:
         emit sgnTextNotify(QObject::tr("Failure to open,be sure to close file."));
@@ -374,6 +435,19 @@ void EventCenterWidget::ExportEvents(const ExportJob& job)
         emit sgnTextNotify(tr("The events could not be read."));
         break;
     }
+}
+
+QString EventCenterWidget::WrittenFiles(const QStringList& paths)
+{
+    if (paths.size() < 2)
+        return {};
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return '\n'
+           + tr("The events fill %1 files in %2: %3.")
+                 .arg(paths.size())
+                 .arg(QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath()), names.join(", "));
 }
 
 void EventCenterWidget::OnTextNotify(const QString& info)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ColumnRoom;
 class EmptyListNote;
 class EventDetailsDlg;
 class QListSortFilterProxyModel;
@@ -49,6 +50,8 @@ private slots:
     void OnSelAlarmCboItem(int index);
     void OnClickDepTreeItem(ulong uDepID);
     void OnClickQuery();
+    void OnSearchPageFound();
+    void OnSearchEnded(bool wasRead);
     void OnPage(int nPage);
     void OnPerPage();
     void OnTableItemBtnClicked();
@@ -66,7 +69,10 @@ private:
     void InitDateRange();
 
     bool CheckDateRange();
+    void SetSearching(bool searching);
     void ShowPage(int page, bool wasRead);
+    void ShowRows();
+    void ShowCount(int page, bool wasRead);
     void ClearTable();
     void AddLogInfoToList(const EventLogInfo_t& event);
     void AddDetailButton(int row);
@@ -75,12 +81,16 @@ private:
     QString AskForExportPath();
     /// Runs on a worker thread.
     void ExportEvents(const ExportJob& job);
+    /// Of an export that wrote more than one file, which files these are.
+    static QString WrittenFiles(const QStringList& paths);
 
     std::unique_ptr<Ui::EventCenterWidget> m_ui;
     VornModel::GroupTreeModel* m_pTreeModel;
     QStandardItemModel* m_pModel;
     QListSortFilterProxyModel* m_pProxyModel;
+    ColumnRoom* m_columnRoom = nullptr;
     EmptyListNote* m_emptyNote = nullptr;
+    EmptyListNote* m_tableNote = nullptr; ///< Under the rows: what they do not show yet.
     EventDetailsDlg* m_pDetailsDlg = nullptr;
     bool m_bDetailsBusy = false;
     uint32_t m_uDepID = 0; ///< 0 for any department.

@@ -54,9 +54,11 @@ public:
     }
 
     ExportResult Run();
+    const QStringList& Written() const { return m_written; }
 
 private:
     bool OpenNextFile();
+    bool Save();
     ExportResult WriteEvent(const EventLogInfo_t& event);
     void WriteRow(const EventLogInfo_t& event);
     void CountProgress();
@@ -67,6 +69,7 @@ private:
     NameCache m_eventNames{EventVocabulary::GetEventName};
     NameCache m_styleNames{EventVocabulary::GetVerifyStyleName};
     NameCache m_directionNames{EventVocabulary::GetInOutName};
+    QStringList m_written;
     int m_fileCount = 0;
     int m_rowsInFile = 0;
     int m_exported = 0;
@@ -91,7 +94,7 @@ ExportResult Exporter::Run()
         return written;
 
     m_reportProgress(100);
-    return m_writer.Save() ? ExportResult::Done : ExportResult::SaveFailed;
+    return Save() ? ExportResult::Done : ExportResult::SaveFailed;
 }
 
 bool Exporter::OpenNextFile()
@@ -109,13 +112,21 @@ bool Exporter::OpenNextFile()
     return true;
 }
 
+bool Exporter::Save()
+{
+    if (!m_writer.Save())
+        return false;
+    m_written << NumberedPath(m_job.path, m_fileCount - 1);
+    return true;
+}
+
 ExportResult Exporter::WriteEvent(const EventLogInfo_t& event)
 {
     WriteRow(event);
     CountProgress();
     if (m_rowsInFile < m_job.rowsPerFile)
         return ExportResult::Done;
-    if (!m_writer.Save())
+    if (!Save())
         return ExportResult::SaveFailed;
     return OpenNextFile() ? ExportResult::Done : ExportResult::OpenFailed;
 }
@@ -146,11 +157,16 @@ void Exporter::CountProgress()
 
 } // namespace
 
-ExportResult WriteEventFiles(ExportJob job, const std::function<void(int percent)>& reportProgress)
+ExportResult WriteEventFiles(ExportJob job, const std::function<void(int percent)>& reportProgress,
+                             QStringList* written)
 {
 #ifdef Q_OS_WIN
     CoInitialize(nullptr);
     const auto releaseCom = qScopeGuard([] { CoUninitialize(); });
 #endif
-    return Exporter(std::move(job), reportProgress).Run();
+    Exporter exporter(std::move(job), reportProgress);
+    const ExportResult result = exporter.Run();
+    if (written)
+        *written = exporter.Written();
+    return result;
 }

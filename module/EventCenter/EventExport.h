@@ -19,5 +19,7 @@ struct ExportJob
 enum class ExportResult { Done, OpenFailed, SaveFailed, ReadFailed };
 
 /// Writes the selection to the job's path. Whenever a file is full it goes on in "1_<name>", "2_<name>" and so on
-/// beside it. After a failure the files that were full remain. For a worker task.
-ExportResult WriteEventFiles(ExportJob job, const std::function<void(int percent)>& reportProgress);
+/// beside it. After a failure the files that were full remain. For a worker task. `written` gets the paths of the files
+/// that were saved.
+ExportResult WriteEventFiles(ExportJob job, const std::function<void(int percent)>& reportProgress,
+                             QStringList* written = nullptr);

@@ -5,6 +5,7 @@
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/Styling.h"
+#include "common/TextLimits.h"
 
 namespace {
 
@@ -43,13 +44,22 @@ void EventInfoWidget::SetInfo(const EventDetailInfo_t& detail)
         Services::Users().GetPersonByID(detail.personId, person);
         m_ui->lblIDText->setText(person.id);
         m_ui->lblNameText->setText(person.name);
-        SetElided(m_ui->lblDepartmentText, DepartmentName(person.departmentId));
+        ShowDepartment(DepartmentName(person.departmentId));
         m_ui->lblTelText->setText(person.telephone);
     }
 
     const QPixmap photo = LoadPicture(FindPersonPhoto(person.photos), "photo_acs.png");
     QLabel* frame = m_ui->picDeviceEventIcon;
     frame->setPixmap(photo.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void EventInfoWidget::ShowDepartment(const QString& path)
+{
+    // Its end names the department, as in the department filter.
+    QLabel* label = m_ui->lblDepartmentText;
+    label->ensurePolished();
+    label->setToolTip(path);
+    label->setText(PathEnd(label->fontMetrics(), path, label->maximumWidth()));
 }
 
 void EventInfoWidget::ClearInfo()

@@ -27,5 +27,7 @@ public:
     static void ElideLabel(QLabel* label);
 
 private:
+    void ShowDepartment(const QString& path);
+
     std::unique_ptr<Ui::EventInfoWidget> m_ui;
 };

@@ -1,29 +1,103 @@
 #include "EventSearch.h"
 
+#include "common/RunWithWaitDialog.h"
+
 namespace {
 
 constexpr int RowsPerRead = 10000;
 
 } // namespace
 
-bool EventSearch::Run(EventSelection selection, int rowsPerPage)
+EventSearch::~EventSearch()
 {
-    *this = {};
-    m_selection = std::move(selection);
-    if (!m_selection.IsSifted())
-        return m_selection.Read(0, rowsPerPage, m_vecPageRecords, &m_nTotal);
+    StopWorker();
+}
 
-    // A page at a time, so that an event that the sifting drops is held no longer than it takes to read it.
-    const bool wasRead = m_selection.ReadSifted(RowsPerRead, [this](EventLogInfo_t& event) {
-        m_vecDepRecords.Append(std::move(event));
-        return true;
+void EventSearch::StopWorker()
+{
+    if (m_cancelled)
+        *m_cancelled = true;
+    m_worker.waitForFinished();
+}
+
+void EventSearch::Run(const EventSelection& selection, int rowsPerPage)
+{
+    StopWorker();
+    m_selection = selection;
+    m_nTotal = 0;
+    m_vecDepRecords = {};
+    m_vecPageRecords.clear();
+    m_running = true;
+
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_worker = RunInBackground([this, selection, rowsPerPage, cancelled = m_cancelled] {
+        if (selection.IsSifted())
+            ReadSifted(selection, rowsPerPage, cancelled);
+        else
+            ReadPage(selection, rowsPerPage, cancelled);
     });
-    if (!wasRead) {
-        m_vecDepRecords = {};
-        return false;
-    }
-    m_nTotal = int32_t(m_vecDepRecords.Size());
-    return TurnTo(1, rowsPerPage);
+}
+
+void EventSearch::ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled)
+{
+    auto page = std::make_shared<std::vector<EventLogInfo_t>>();
+    int32_t total = 0;
+    const bool wasRead = selection.Read(0, rowsPerPage, *page, &total);
+    HandOver(cancelled, [this, page, total, wasRead] {
+        m_vecPageRecords = std::move(*page);
+        m_nTotal = wasRead ? total : 0;
+        m_running = false;
+        emit SignalPageFound();
+        emit SignalEnded(wasRead);
+    });
+}
+
+void EventSearch::ReadSifted(EventSelection selection, int rowsPerPage, const Cancelled& cancelled)
+{
+    // A page at a time, so that an event that the sifting drops is held no longer than it takes to read it.
+    auto found = std::make_shared<SiftedEvents>();
+    const auto firstPage = [&] {
+        auto page = std::make_shared<std::vector<EventLogInfo_t>>();
+        for (size_t index = 0; index < std::min(found->Size(), size_t(rowsPerPage)); ++index)
+            page->push_back(found->At(index));
+        return page;
+    };
+    const bool wasRead = selection.ReadSifted(RowsPerRead, [&](EventLogInfo_t& event) {
+        found->Append(std::move(event));
+        if (found->Size() == size_t(rowsPerPage)) {
+            HandOver(cancelled, [this, page = firstPage()] {
+                m_vecPageRecords = std::move(*page);
+                emit SignalPageFound();
+            });
+        }
+        return !*cancelled;
+    });
+    if (*cancelled)
+        return;
+
+    const bool pageFound = found->Size() >= size_t(rowsPerPage);
+    HandOver(cancelled, [this, found, page = wasRead ? firstPage() : nullptr, pageFound] {
+        m_running = false;
+        m_vecPageRecords = page ? std::move(*page) : std::vector<EventLogInfo_t>();
+        m_vecDepRecords = page ? std::move(*found) : SiftedEvents();
+        m_nTotal = int32_t(m_vecDepRecords.Size());
+        if (!pageFound || !page)
+            emit SignalPageFound();
+        emit SignalEnded(page != nullptr);
+    });
+}
+
+void EventSearch::HandOver(const Cancelled& cancelled, std::function<void()> work)
+{
+    // The destructor waits for the worker, so the search is still there; what it has not yet run goes with it. What
+    // comes from a search that has been given up waits for nothing and changes nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [cancelled, work = std::move(work)] {
+            if (!*cancelled)
+                work();
+        },
+        Qt::QueuedConnection);
 }
 
 bool EventSearch::TurnTo(int page, int rowsPerPage)

@@ -2,19 +2,43 @@
 
 #include "EventSelection.h"
 
+#include <QFuture>
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
 /// The result of the last Search, one page at a time. The store serves the pages, unless the selection is sifted: all
 /// of its events are kept here then. After a failure the page is empty.
-class EventSearch
+///
+/// A Search reads on a worker, which gets its own copy of the selection and hands what it finds to the UI thread: the
+/// first page as soon as its events are known, and the count and the rest when it is done. Meanwhile the previous
+/// result is gone, and nothing but a new Search may be asked of it.
+class EventSearch : public QObject
 {
+    Q_OBJECT
+
 public:
+    EventSearch() = default;
+    /// Waits for the worker, which gives up at its next event.
+    ~EventSearch() override;
+
     /// Counts the events and turns to the first page.
-    [[nodiscard]] bool Run(EventSelection selection, int rowsPerPage);
+    void Run(const EventSelection& selection, int rowsPerPage);
+    bool IsRunning() const { return m_running; }
     /// Pages count from 1.
     [[nodiscard]] bool TurnTo(int page, int rowsPerPage);
 
     const EventSelection& Selection() const { return m_selection; }
     int Total() const { return m_nTotal; }
     const std::vector<EventLogInfo_t>& Page() const { return m_vecPageRecords; }
+
+signals:
+    /// Page() holds the first page, which may yet grow.
+    void SignalPageFound();
+    /// Total() holds the count, and Page() the first page in full. Not read when the store has failed.
+    void SignalEnded(bool wasRead);
 
 private:
     /// Blocks that stay where they are once filled: growing moves no event, and needs no room for a second copy.
@@ -31,8 +55,20 @@ private:
         std::vector<std::vector<EventLogInfo_t>> m_blocks;
     };
 
+    using Cancelled = std::shared_ptr<std::atomic<bool>>;
+
+    // On the worker.
+    void ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
+    void ReadSifted(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
+    /// Runs the work on the UI thread, unless the search is given up meanwhile.
+    void HandOver(const Cancelled& cancelled, std::function<void()> work);
+    void StopWorker();
+
     EventSelection m_selection;
     int32_t m_nTotal = 0;
     SiftedEvents m_vecDepRecords;
     std::vector<EventLogInfo_t> m_vecPageRecords;
+    bool m_running = false;
+    QFuture<void> m_worker;
+    Cancelled m_cancelled;
 };

@@ -69,8 +69,10 @@ RecordExtraction::RecordExtraction()
     connect(&m_stageEnd, &QTimer::timeout, this, &RecordExtraction::OnStopDrawCardRec);
 }
 
-void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds)
+void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds,
+                             const QStringList& offline)
 {
+    m_offlineDevices = offline;
     m_nDrawStartMs = start.toMSecsSinceEpoch();
     m_nDrawEndMs = end.toMSecsSinceEpoch();
     m_vecDrawDevices = deviceIds;
@@ -159,10 +161,15 @@ void RecordExtraction::Finish()
 
     // Within a second the messages of later controllers push a failure off the screen, so it gets the last word too.
     m_failedDevices.removeDuplicates();
-    if (!m_failedDevices.isEmpty()) {
-        emit SignalMessage(QCoreApplication::translate("EventCenterWidget", "Not all records were extracted from: %1")
-                               .arg(m_failedDevices.join(", ")));
-    }
+    QStringList last;
+    if (!m_failedDevices.isEmpty())
+        last << QCoreApplication::translate("EventCenterWidget", "Not all records were extracted from: %1")
+                    .arg(m_failedDevices.join(", "));
+    if (!m_offlineDevices.isEmpty())
+        last << QCoreApplication::translate("EventCenterWidget", "Offline, so nothing was extracted from: %1")
+                    .arg(m_offlineDevices.join(", "));
+    if (!last.isEmpty())
+        emit SignalMessage(last.join('\n'));
     emit SignalProgress(100);
     m_bDrawFinished = true;
 }

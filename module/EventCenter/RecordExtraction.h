@@ -24,8 +24,10 @@ public:
     /// For the notifications of the device manager and the data manager. Never on the UI thread.
     void Hear(const LogicNotifyInfo& info) { m_listener.Hear(info); }
 
-    /// There must be at least one device. The event loop does the rest.
-    void Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds);
+    /// There must be at least one device. The event loop does the rest. The last message names the controllers that
+    /// were chosen but left out, since they are offline.
+    void Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds,
+               const QStringList& offline = {});
     /// Returns when the last controller is done. For a worker task.
     void WaitDrawLoop();
     /// Tells the controller that was drawn last to stop whatever it may still be delivering.
@@ -75,6 +77,7 @@ private:
     QVector<int64_t> m_vecDrawDevices; ///< Still to draw.
     QHash<int64_t, QString> m_names;
     QStringList m_failedDevices;
+    QStringList m_offlineDevices;
     DrawProgress m_progress;
     std::atomic<bool> m_bDrawFinished{true};
 

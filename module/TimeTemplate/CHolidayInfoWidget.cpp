@@ -39,6 +39,7 @@ CHolidayInfoWidget::CHolidayInfoWidget(QWidget* parent)
 
     m_pFloatDlg->SetTitle(tr("Add Holiday"));
     m_pFloatDlg->SetFixWidth(PanelSize.width());
+    m_pFloatDlg->SetFitHeight(true);
     m_pFloatDlg->SetCentralWidgetStyle(Plumwick::CommonFun::StyleSheetOf(this));
     m_ui->setupUi(m_pFloatDlg->GetCentralWidget());
     m_ui->lineHolidayName->setValidator(MakeNameValidator(NameRule::NoApostrophe, this));
@@ -126,7 +127,10 @@ void CHolidayInfoWidget::OnBtnOkClicked()
 
 void CHolidayInfoWidget::OnBtnCancelClicked()
 {
-    if (m_nResult == Open && Confirm(PromptOwner(), tr("Are you sure to cancel?")))
+    if (m_nResult != Open)
+        return;
+    // A holiday that is only shown has nothing to lose.
+    if (m_nMode == Tolvane::OperatorView || Confirm(PromptOwner(), tr("Are you sure to cancel?")))
         SlideOut(Rejected);
 }
 

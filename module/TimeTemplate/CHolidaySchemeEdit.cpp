@@ -15,6 +15,8 @@ CHolidaySchemeEdit::CHolidaySchemeEdit(QWidget* parent)
     m_ruler = new CDayItem(this);
     m_ui->m_pDayEdit->SetMaxSection(AcsDayTimeSection_t::MaxSections);
     m_ui->m_pDayEdit->installEventFilter(this);
+    // Right to left, the bar's box moves to the far edge of a growing editor while the bar keeps its place in it.
+    m_ui->widgetTimeEdit->installEventFilter(this);
     UpdateDayItemPos();
 
     connect(m_ui->m_pDayEdit, &CDayEdit::SignalEditStart, this, &CHolidaySchemeEdit::OnEditStart);

@@ -34,6 +34,8 @@ CTimeEdit::CTimeEdit(QWidget* parent, bool bEdit)
     m_ui->setupUi(this);
     m_ruler = new CDayItem(this);
     m_ui->editor1->installEventFilter(this);
+    // Right to left, the bars' box moves to the far edge of a growing editor while the bars keep their place in it.
+    m_ui->widgetTimeEdit->installEventFilter(this);
     UpdateDayItemPos();
 
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)

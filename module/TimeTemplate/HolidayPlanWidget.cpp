@@ -6,6 +6,7 @@
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
@@ -67,6 +68,7 @@ void HolidayPlanWidget::SetUpTables()
     SetCheckableHeaders(m_pAllModel, {tr(" "), tr("HolidayName"), tr("Operation")});
     setUp(m_ui->m_listAllHolidayPlan, m_pAllModel);
     SetColumnWidths(m_ui->m_listAllHolidayPlan, {40, 160, 80});
+    m_listNote = EmptyListNote::Over(m_ui->m_listAllHolidayPlan);
 
     SetHeaders(m_pSelectModel, {tr("HolidayName")});
     setUp(m_ui->m_listSelectHolidayPlan, m_pSelectModel);
@@ -76,6 +78,7 @@ void HolidayPlanWidget::SetHolidayScheme(const VornLogic::AcsPlanTempletInfo_t* 
 {
     m_setDeleteHoliday.clear();
     m_lstAllHoliday = StoredHolidays();
+    m_listedKeyword.clear();
     m_lstSelectHoliday.clear();
     if (pTemplate) {
         m_stuHolidayPlan = pTemplate->holidayPlan;
@@ -167,6 +170,17 @@ void HolidayPlanWidget::UpdateHolidayTable()
     // Only now: a cell widget makes the view lay out its rows, and with few of them it would scroll to the top.
     for (int row = 0; row < m_pAllModel->rowCount(); ++row)
         m_ui->m_listAllHolidayPlan->setIndexWidget(m_pAllModel->index(row, OperationColumn), MakeOperationCell());
+    ExplainEmptyList();
+}
+
+void HolidayPlanWidget::ExplainEmptyList()
+{
+    QString why;
+    if (m_lstAllHoliday.empty() && !m_listedKeyword.isEmpty())
+        why = tr("No holiday matches \"%1\".").arg(m_listedKeyword);
+    else if (m_lstAllHoliday.empty())
+        why = IsEditing() ? tr("No holidays yet. Add makes the first.") : tr("No holidays yet.");
+    m_listNote->ShowReason(why);
 }
 
 void HolidayPlanWidget::UpdateSelectHolidayTable()
@@ -223,6 +237,7 @@ void HolidayPlanWidget::OnClearHolidayInfo()
 void HolidayPlanWidget::OnClickSeartchBtn(const QString& strKeyword)
 {
     m_lstAllHoliday = StoredHolidays(strKeyword);
+    m_listedKeyword = strKeyword;
     UpdateHolidayTable();
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 
 class AcsStandardItemModel;
+class EmptyListNote;
 class CHolidayInfoWidget;
 class QStandardItem;
 
@@ -60,6 +61,8 @@ private:
     void UpdateTables();
     void UpdateHolidayTable();
     void UpdateSelectHolidayTable();
+    /// Says why the list of holidays is empty, if it is.
+    void ExplainEmptyList();
     QWidget* MakeOperationCell();
 
     void ShowHolidayInfoDlg(AcsHolidayInfo_t holiday, int nMode);
@@ -72,8 +75,10 @@ private:
     AcsHolidayPlan_t m_stuHolidayPlan;
     uint32_t m_nTemplateId = 0;
     Holidays m_lstAllHoliday;    ///< What the last search found, row by row.
+    QString m_listedKeyword;     ///< That of the last search, which the box may no longer show.
     Holidays m_lstSelectHoliday; ///< In the order chosen.
     std::set<uint32_t> m_setDeleteHoliday;
     int m_nEditMode = Tolvane::OperatorView;
+    EmptyListNote* m_listNote;
     QPointer<CHolidayInfoWidget> m_pHolidayInfoDlg; ///< Ours, but an ancestor's child, which may delete it first.
 };

@@ -8,13 +8,13 @@
 #include "changes/TemplatePlaces.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/ColumnRoom.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 #include "common/TextLimits.h"
-
-#include <QScrollBar>
 
 using namespace NamedRecords;
 
@@ -25,6 +25,8 @@ enum Column { CheckColumn, NameColumn, OperationColumn, ColumnCount };
 constexpr size_t MaxTemplates = 256;
 constexpr int MinColumnWidth = 40;
 constexpr int OperationColumnWidth = 75;
+/// The names take whatever the view has beyond the check boxes and the controls.
+constexpr int LeastNameWidth = 100;
 
 bool IsChecked(const QStandardItem* box)
 {
@@ -89,6 +91,9 @@ void PlanTempletListWidget::InitTimeZoneTable()
     view->setModel(m_pModel);
     SetUpListView(view);
     view->header()->setMinimumSectionSize(MinColumnWidth);
+    m_listNote = EmptyListNote::Over(view);
+    m_columnRoom = new ColumnRoom(
+        view, {{MinColumnWidth, ColumnShare::Fixed}, {LeastNameWidth}, {OperationColumnWidth, ColumnShare::Fixed}});
     connect(view, &QTreeView::pressed, this, &PlanTempletListWidget::TimeZoneIndexChange);
     connect(view, &QTreeView::doubleClicked, this, &PlanTempletListWidget::OnDoubleClickedTimeZoneIndex);
 }
@@ -107,10 +112,7 @@ void PlanTempletListWidget::ConnectControls()
 
 void PlanTempletListWidget::resizeEvent(QResizeEvent* /*event*/)
 {
-    // With room for the scroll bar, or a long list would scroll sideways and hide its check boxes.
-    QTreeView* view = m_ui->m_listTimeZone;
-    const int available = view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width();
-    SetColumnWidths(view, {MinColumnWidth, available - MinColumnWidth - OperationColumnWidth, OperationColumnWidth});
+    m_columnRoom->Fit();
 }
 
 // The list
@@ -126,6 +128,7 @@ void PlanTempletListWidget::LoadTemplates(const QString& keyword)
 {
     Services::Data().QueryTimeTemplates(keyword.toStdString(), m_lstTimeZone);
     Services::Rules().GetDefaultTimeTemplateName(m_lstTimeZone);
+    m_listedKeyword = keyword;
 }
 
 void PlanTempletListWidget::ClearTimeZone()
@@ -146,6 +149,13 @@ void PlanTempletListWidget::ShowTimeZone()
             m_ui->m_listTimeZone->setIndexWidget(m_pModel->index(row, OperationColumn), MakeOperationCell());
         ++row;
     }
+
+    QString why;
+    if (m_lstTimeZone.empty() && !m_listedKeyword.isEmpty())
+        why = tr("No time template matches \"%1\".").arg(m_listedKeyword);
+    else if (m_lstTimeZone.empty())
+        why = tr("No time templates yet. Add makes the first.");
+    m_listNote->ShowReason(why);
 }
 
 QList<QStandardItem*> PlanTempletListWidget::MakeRow(const Template& timeTemplate) const

@@ -10,6 +10,8 @@
 #include <set>
 
 class AcsStandardItemModel;
+class EmptyListNote;
+class ColumnRoom;
 class QStandardItem;
 
 namespace Ui {
@@ -90,10 +92,13 @@ private:
 
     std::unique_ptr<Ui::PlanTempletListWidget> m_ui;
     AcsStandardItemModel* m_pModel;
-    IHostMessageBus* m_pMessageBus; ///< May be null.
-    uint32_t m_nCurTimeZoneID = 0;  ///< While adding, the id that the new template will get.
+    ColumnRoom* m_columnRoom = nullptr; ///< Belongs to the table.
+    IHostMessageBus* m_pMessageBus;     ///< May be null.
+    uint32_t m_nCurTimeZoneID = 0;      ///< While adding, the id that the new template will get.
     Tolvane::OperatorRight_e m_emOperatorType = Tolvane::OperatorNone;
     std::list<Template> m_lstTimeZone; ///< Row by row, under their display names.
-    int m_nCurRow = 0;                 ///< -1 for none.
+    QString m_listedKeyword;           ///< That of the last query, which the search box may no longer show.
+    EmptyListNote* m_listNote = nullptr;
+    int m_nCurRow = 0; ///< -1 for none.
     std::set<std::string> m_setDefaultName;
 };

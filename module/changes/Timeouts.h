@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-/// How long the module waits for a controller. Only tests change these, and only while no page exists.
+/// How long the module waits for a controller. Only tests change these, and only while nothing waits for one.
 struct Timeouts
 {
     std::chrono::milliseconds doorRead{5000};

@@ -80,6 +80,7 @@ AcsComboBoxTreeCtrl::AcsComboBoxTreeCtrl(QWidget* parent)
     tree->SetDeviceManager(&Services::Devices());
     tree->SetDragDropMode(QAbstractItemView::NoDragDrop);
     tree->HideNodeEmap(true);
+    tree->SetSortType(GroupTreeCtrl::ByName);
     for (const int type : OtherDeviceTypes)
         tree->AddDeviceBlackList(type);
 
@@ -160,9 +161,10 @@ void AcsComboBoxTreeCtrl::SetReadOnly(bool readOnly)
     m_popup->HidePopup();
 }
 
-void AcsComboBoxTreeCtrl::SetExcludedIDs(QList<int64_t> ids)
+void AcsComboBoxTreeCtrl::SetExcludedIDs(QList<int64_t> ids, QHash<int64_t, QString> reasons)
 {
     m_excludedIds = std::move(ids);
+    m_exclusionReasons = std::move(reasons);
     RefreshItemStates();
 }
 
@@ -253,10 +255,26 @@ void AcsComboBoxTreeCtrl::RefreshItemStates()
         const bool selectable = !excluded && CheckNodeSelectable(IdOf(node), TypeOf(node));
         tree->ExpandItem(node);
         SetUsable(tree, node, selectable);
+        node->setToolTip(ToolTipOf(node, excluded, selectable));
         offered += wanted;
         usable += wanted && selectable;
     }
     ExplainNothingToPick(offered, usable);
+}
+
+QString AcsComboBoxTreeCtrl::ToolTipOf(const QStandardItem* node, bool excluded, bool selectable) const
+{
+    const QString name = node->text();
+    if (selectable)
+        return name;
+    if (excluded)
+        return m_exclusionReasons.value(IdOf(node), tr("%1 has a rule of this kind already.").arg(name));
+    if (TypeOf(node) == NodeType::Channel) {
+        const auto door = FindChannel(IdOf(node));
+        return door ? tr("%1 is offline: no rule can be set at its doors now.").arg(DeviceName(door->deviceId))
+                    : tr("%1 is no longer known.").arg(name);
+    }
+    return tr("%1 is offline: no rule can be set on it now.").arg(name);
 }
 
 void AcsComboBoxTreeCtrl::ExplainNothingToPick(int offered, int usable)
@@ -267,5 +285,5 @@ void AcsComboBoxTreeCtrl::ExplainNothingToPick(int offered, int usable)
         why = doors ? tr("No door can take this rule.") : tr("No controller for this rule.");
     else if (usable == 0)
         why = doors ? tr("Doors are offline or taken.") : tr("Controllers are offline or full.");
-    m_emptyNote->SetText(why);
+    m_emptyNote->ShowReason(why);
 }

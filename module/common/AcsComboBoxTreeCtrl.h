@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QModelIndex>
 #include <QWidget>
 
@@ -42,7 +43,8 @@ public:
     void RestoreLastSelection();
 
     void SetReadOnly(bool readOnly);
-    void SetExcludedIDs(QList<int64_t> ids);
+    /// The reasons are those that a greyed node gives as its tooltip; one that has none says that it has such a rule.
+    void SetExcludedIDs(QList<int64_t> ids, QHash<int64_t, QString> reasons = {});
     void HideDevices(const std::set<int64_t>& deviceIds);
     void ShowPopup(bool show);
 
@@ -63,6 +65,8 @@ private:
     void UseModel(std::unique_ptr<VornModel::GroupTreeModel> model);
     void Pick(QStandardItem* node);
     bool CheckNodeSelectable(int64_t id, int nodeType) const;
+    /// Why the node cannot be picked; its name when it can.
+    QString ToolTipOf(const QStandardItem* node, bool excluded, bool selectable) const;
     void RefreshItemStates();
     /// Says why nothing can be picked, from how many nodes of the wanted type are shown and how many are usable.
     void ExplainNothingToPick(int offered, int usable);
@@ -74,6 +78,7 @@ private:
     int m_wantedNodeType = -1;
     bool m_readOnly = false;
     QList<int64_t> m_excludedIds;
+    QHash<int64_t, QString> m_exclusionReasons;
     int64_t m_currentId = 0;
     int64_t m_previousId = 0;
     QString m_previousText;

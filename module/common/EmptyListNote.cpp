@@ -44,10 +44,10 @@ EmptyListNote* EmptyListNote::Over(QAbstractScrollArea* list)
     return note;
 }
 
-void EmptyListNote::SetText(const QString& text)
+void EmptyListNote::ShowReason(const QString& reason)
 {
-    m_text = text;
-    setVisible(!text.isEmpty());
+    m_text = reason;
+    setVisible(!reason.isEmpty());
     Place();
     Elide();
 }
@@ -88,6 +88,6 @@ void EmptyListNote::Place()
 void EmptyListNote::Elide()
 {
     const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
-    setText(shown);
+    QLabel::setText(shown);
     setToolTip(shown == m_text ? QString() : m_text);
 }

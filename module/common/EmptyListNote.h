@@ -18,9 +18,13 @@ public:
     /// The list keeps the note.
     static EmptyListNote* Over(QAbstractScrollArea* list);
 
-    /// An empty text hides the note.
-    void SetText(const QString& text);
-    QString Text() const { return m_text; }
+    /// Shows why the list is empty; an empty reason hides the note. Not QLabel::setText, which would show a text
+    /// that the note neither cuts to its room nor keeps for its tooltip.
+    void ShowReason(const QString& reason);
+    /// Whole, however the note is cut.
+    QString Reason() const { return m_text; }
+    /// text() stays QLabel's: what the note shows, cut to its room.
+    void setText(const QString&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

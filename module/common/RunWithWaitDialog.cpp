@@ -20,3 +20,8 @@ int Detail::RunBehind(KvGUI::KvWaitDialog& dialog, const std::function<void()>& 
     }
     return result;
 }
+
+QFuture<void> RunInBackground(const std::function<void()>& task)
+{
+    return QtConcurrent::run(task);
+}

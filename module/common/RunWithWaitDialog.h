@@ -2,6 +2,8 @@
 
 #include "kit/KvWaitDialog.h"
 
+#include <QFuture>
+
 #include <functional>
 #include <type_traits>
 
@@ -34,3 +36,6 @@ int RunWithWaitDialog(Object* object, void (Object::*operation)(), Owner* owner)
 {
     return RunWithWaitDialog(owner, [=] { (object->*operation)(); });
 }
+
+/// Runs the task on the global thread pool while the window goes on as usual: for work that shows its own progress.
+QFuture<void> RunInBackground(const std::function<void()>& task);

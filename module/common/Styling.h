@@ -9,6 +9,8 @@ inline constexpr auto DoorConfig = "OstrelUI/ACSConfig";
 inline constexpr auto EventCenter = "OstrelUI/EventCenter";
 inline constexpr auto Rules = "OstrelUI/AdvanceFunction";
 inline constexpr auto InterDoorLock = "OstrelUI/AdvanceFunction/InterDoorlock";
+// The inter-door lock card page alone keeps its sheet here, with a capital L: a host lays out its skin that way.
+inline constexpr auto InterDoorLockCards = "OstrelUI/AdvanceFunction/InterDoorLock";
 inline constexpr auto FirstCard = "OstrelUI/AdvanceFunction/FirstCardUnlock";
 inline constexpr auto MultiCard = "OstrelUI/AdvanceFunction/MultiCardUnlock";
 // Borrowed from the client's person module.

@@ -2,6 +2,7 @@
 
 #include "util/QCommon.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QTextEdit>
@@ -53,4 +54,17 @@ const char* NamePattern(NameRule rule)
 QValidator* MakeNameValidator(NameRule rule, QObject* parent)
 {
     return new QRegExpValidator(QRegExp(NamePattern(rule)), parent);
+}
+
+QString PathEnd(const QFontMetrics& metrics, const QString& path, int width)
+{
+    constexpr QChar Separator('/');
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const QString ellipsis(QChar(0x2026));
+    for (int from = path.indexOf(Separator); from >= 0; from = path.indexOf(Separator, from + 1)) {
+        if (const QString end = ellipsis + path.mid(from); metrics.horizontalAdvance(end) <= width)
+            return end;
+    }
+    return metrics.elidedText(path.mid(path.lastIndexOf(Separator) + 1), Qt::ElideRight, width);
 }

@@ -4,7 +4,9 @@
 
 #include <string>
 
+class QFontMetrics;
 class QLineEdit;
+class QString;
 class QObject;
 class QTextEdit;
 class QValidator;
@@ -15,6 +17,10 @@ void CutToBytes(QTextEdit* field, int maxBytes);
 
 /// Of a name that is too long for the field, it shows the beginning and not the end.
 void ShowName(QLineEdit* field, const std::string& name);
+
+/// A department's path as it fits the width: whole; else as much of its end as fits, from a separator on, after an
+/// ellipsis; else its last name, cut short. The end names the department.
+QString PathEnd(const QFontMetrics& metrics, const QString& path, int width);
 
 enum class NameRule {
     NoApostrophe, ///< None of \ / : * ? " < > | and no apostrophe: templates, holidays, user groups.

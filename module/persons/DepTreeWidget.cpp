@@ -49,6 +49,7 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
 {
     ApplyStyleSheet(this, "DepTreeWidget.css", SkinFolder::EventCenter);
     m_ui->setupUi(this);
+    m_searchBarGap = m_ui->backgroundLayout->contentsMargins().top();
     m_pDepProxyModel->SetModel(m_pDepTreeModel);
     SetUpView();
     SetUpAddDialog();
@@ -196,6 +197,10 @@ void DepTreeWidget::InitDepTree()
     m_ui->treeDepartment->setCurrentIndex(m_pDepProxyModel->index(0, 0));
     OnItemExpanded(m_pDepTreeModel->GetItem(_DepartmentnodeInfo::TopId));
     m_ui->m_pSearchTreeBar->setVisible(m_bShowSearchBar);
+    // The gap above the search bar would stand empty above the tree without it.
+    QMargins margins = m_ui->backgroundLayout->contentsMargins();
+    margins.setTop(m_bShowSearchBar ? m_searchBarGap : 0);
+    m_ui->backgroundLayout->setContentsMargins(margins);
     ReportPersonSize();
 }
 

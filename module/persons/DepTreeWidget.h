@@ -115,6 +115,7 @@ private:
     /// The department whose text has lost its count for the editor's sake.
     ulong m_editedId = 0;
     /// Set when an edit ends without a rename, to swallow the click that may have ended it.
+    int m_searchBarGap = 0; ///< The form's, above the search bar.
     bool m_bSkipNext = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "DepTreeDlg.h"
 #include "DepTreeWidget.h"
+#include "common/TextLimits.h"
 #include "kit/ComboBoxes.h"
 
 #include <QLineEdit>
@@ -20,27 +21,12 @@ constexpr int PopupHeight = 210;
 constexpr int PopupRise = 240;
 /// The popup's frame around the tree, on each side.
 constexpr int PopupFrame = 1;
-/// Between the names of a department's path.
-constexpr QChar PathSeparator('/');
 /// What a line edit keeps free on either side of its text.
 constexpr int TextInset = 6;
 
 // Where the expand arrows of the top level lie.
 constexpr int ArrowZoneLeft = 2;
 constexpr int ArrowZoneRight = 30;
-
-/// The path when it fits; else as much of its end as fits, from a separator on; else the last name, cut short.
-QString PathEnd(const QFontMetrics& metrics, const QString& path, int width)
-{
-    if (metrics.horizontalAdvance(path) <= width)
-        return path;
-    const QString ellipsis(QChar(0x2026));
-    for (int from = path.indexOf(PathSeparator); from >= 0; from = path.indexOf(PathSeparator, from + 1)) {
-        if (const QString end = ellipsis + path.mid(from); metrics.horizontalAdvance(end) <= width)
-            return end;
-    }
-    return metrics.elidedText(path.mid(path.lastIndexOf(PathSeparator) + 1), Qt::ElideRight, width);
-}
 
 } // namespace
 

@@ -7,11 +7,14 @@
 #include "models/GroupTreeCtrl.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -49,6 +52,44 @@ QPoint ButtonIndicator(const QWidget* widget)
 void Fail(const QString& message)
 {
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, const QString& what)
+{
+    constexpr int Patience = 60'000;
+    const QDeadlineTimer deadline(Patience);
+    // Wakes the loop now and then, so that the deadline is seen when nothing else happens.
+    QTimer wake;
+    wake.start(Patience / 600);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            Fail("Waited in vain for " + what);
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+HeldWorkers::HeldWorkers()
+    : m_workers(QThreadPool::globalInstance()->maxThreadCount())
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QSemaphore started;
+    m_holder = QtConcurrent::run([this, &started] {
+        started.release();
+        m_release.acquire();
+    });
+    started.acquire();
+}
+
+HeldWorkers::~HeldWorkers()
+{
+    m_release.release();
+    m_holder.waitForFinished();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_workers);
 }
 
 void Show(QWidget* window, QSize size)

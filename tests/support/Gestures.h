@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QFuture>
+#include <QSemaphore>
 #include <QTest>
 
 #include <functional>
@@ -14,6 +16,9 @@ class QLineEdit;
 
 /// Fails the running test, and goes on.
 void Fail(const QString& message);
+/// Runs the event loop until the condition holds, and fails if it does not within a minute. It wakes for each event
+/// rather than at intervals, so that a measurement of what it waits for holds no sleep.
+bool WaitUntil(const std::function<bool()>& condition, const QString& what);
 
 /// The descendant with this object name, or the first of the class. It must exist.
 template<class T = QWidget>
@@ -48,6 +53,20 @@ void PickNode(const QObject* parent, const QString& name);
 /// The first index of the column, at any depth, that shows this text; invalid when there is none.
 QModelIndex IndexOf(const QAbstractItemView* view, const QString& text, int column = 0);
 QStringList ColumnTexts(const QAbstractItemView* view, int column);
+
+/// While it lives, the global thread pool starts no task: what the window hands to a worker waits, where the operator
+/// can see it.
+class HeldWorkers
+{
+public:
+    HeldWorkers();
+    ~HeldWorkers();
+
+private:
+    int m_workers;
+    QSemaphore m_release;
+    QFuture<void> m_holder;
+};
 
 namespace Detail {
 void WithDialog(const QMetaObject& type, const std::function<void()>& open, const std::function<void(QDialog*)>& work);

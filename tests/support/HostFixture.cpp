@@ -80,10 +80,12 @@ void HostFixture::Start()
         g_HostServiceTable.m_pAcsDataManager = &m_withoutJournal.emplace(m_host->Data());
     g_HostServiceTable.m_pTreeModelExpand = &m_host->Expander();
     g_HostServiceTable.m_pUserDataManager = &m_host->Users();
+    ApplyPatience();
 }
 
 void HostFixture::Stop()
 {
+    m_silent.clear(); // The next host's controllers answer.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_HostServiceTable.Reset();
     m_withoutJournal.reset();
@@ -105,11 +107,27 @@ void HostFixture::UseEnglish()
 
 void HostFixture::ShortenTimeouts()
 {
-    // Still long enough for a controller that does answer, on a loaded machine and under the sanitizers.
-    constexpr auto Patience = 800ms;
-    g_timeouts = {Patience, Patience, Patience, 0ms};
-    m_options.downloadTimeout = Patience;
-    Restart();
+    m_briefSilences = true;
+    ApplyPatience();
+}
+
+void HostFixture::Silence(StandIn::Controller& controller, bool silent)
+{
+    controller.SetSilent(silent);
+    if (silent)
+        m_silent.insert(&controller);
+    else
+        m_silent.erase(&controller);
+    ApplyPatience();
+}
+
+void HostFixture::ApplyPatience()
+{
+    // Long enough for the module to send to a silent controller and give up on it, which takes no answer.
+    constexpr auto Brief = 800ms;
+    const bool brief = m_briefSilences && !m_silent.empty();
+    g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms} : Timeouts{};
+    m_host->SetDownloadTimeout(brief ? Brief : StandIn::Host::Options().downloadTimeout);
 }
 
 void HostFixture::Settle()

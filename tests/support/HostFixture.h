@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <deque>
+#include <set>
 
 namespace KvGUI {
 class KvMessageBox;
@@ -64,10 +65,14 @@ public:
     void Restart();
     /// Without this, texts appear as the sources spell them.
     void UseEnglish();
-    /// Makes a silent controller cost a fraction of a second. Call it before any page exists: it restarts the host.
+    /// Makes a controller that Silence() has silenced cost a fraction of a second. One that answers is waited for as
+    /// long as in use, however slowly a loaded machine lets its answer come.
     void ShortenTimeouts();
     /// False when the module sees a client that keeps no record of changes under way.
     bool HasJournal() const { return m_journal; }
+    /// Makes the controller drop what it is sent, neither acting nor answering, or answer again. Call it between
+    /// gestures, while nothing waits for a controller.
+    void Silence(StandIn::Controller& controller, bool silent);
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
 
@@ -98,6 +103,8 @@ private:
 
     void Start();
     void Stop();
+    /// Brief only while a controller is silent, and only after ShortenTimeouts().
+    void ApplyPatience();
     void AnswerBox(KvGUI::KvMessageBox* box);
 
     std::optional<QTemporaryDir> m_temporary;
@@ -109,6 +116,8 @@ private:
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;
+    bool m_briefSilences = false;
+    std::set<const StandIn::Controller*> m_silent;
     QStringList m_prompts;
     QStringList m_toasts;
 };

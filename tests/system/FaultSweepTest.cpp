@@ -47,7 +47,7 @@ public:
         const auto setFault = [&](int write) {
             m_host->RefuseStoreWrite(m_fault == StoreRefuses ? write : 0);
             controller.RefuseWrite(m_fault == ControllerRefuses ? write : 0);
-            controller.SetSilent(m_fault == ControllerIsSilent && write > 0);
+            m_host.Silence(controller, m_fault == ControllerIsSilent && write > 0);
         };
 
         // The n-th file that a controller writes finds the disk full.

@@ -283,6 +283,8 @@ private:
             }
         };
         visitRows({});
+        if (tree)
+            CheckHeader(tree, columns);
 
         // A column that cuts its cells while another one has the room that it lacks is laid out wrongly.
         for (const auto& [column, use] : columns) {
@@ -299,6 +301,31 @@ private:
                     break;
                 }
             }
+        }
+    }
+
+    /// Every title, also of the columns that are scrolled out of sight: the operator scrolls to them.
+    void CheckHeader(const QTreeView* tree, std::map<int, ColumnUse>& columns)
+    {
+        const QHeaderView* header = tree->header();
+        if (header->isHidden())
+            return;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->isSectionHidden(section) || title.trimmed().isEmpty())
+                continue;
+            const int need = header->sectionSizeHint(section);
+            const int room = header->sectionSize(section);
+            const QString toolTip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+            if (need > room && !Carries(toolTip, title))
+                Add(tree, QStringLiteral("the title of column %1 \"%2\" needs %3 px and has %4")
+                              .arg(section)
+                              .arg(Flat(title))
+                              .arg(need)
+                              .arg(room));
+            // A column that is in sight must give its title room too.
+            if (const auto use = columns.find(section); use != columns.end())
+                use->second.need = qMax(use->second.need, need);
         }
     }
 

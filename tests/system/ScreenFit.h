@@ -9,6 +9,7 @@ class QWidget;
 ///
 /// A text is cut when the room that its widget gives it is narrower, or lower, than the text needs. That is no
 /// finding when the text is elided on purpose and its tooltip carries the whole of it, unless a column of the same
-/// table has the room that the cut one lacks. A widget must also lie inside its window, and a widget that its layout
+/// table has the room that the cut one lacks. The title of every column of a table counts, also where the table has to
+/// be scrolled sideways to show it. A widget must also lie inside its window, and a widget that its layout
 /// squeezes below its least size overlaps its neighbours.
 QStringList ScreenFindings(const QWidget* window);

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,13 +195,19 @@ public:
         Look("event center");
         auto* departments = Child<DeptComboBox>(Child(m_page, "pEventCenterWidget"));
         Departments(departments, "event center");
-        Click(m_page, "m_btnQuery");
+        {
+            const HeldWorkers held;
+            Click(m_page, "m_btnQuery");
+            Look("events being searched");
+        }
+        WaitUntil([this] { return Child<QPushButton>(m_page, "m_btnQuery")->isEnabled(); }, "the end of the search");
         Look("events found");
         WithModal([&] { Click(m_page, "btnDraw"); }, [&](QDialog* dialog) { Look("record extraction", dialog); });
         QTreeView* table = Child<VornComponent::QorTableView>(Child(m_page, "pEventCenterWidget"))->GetView();
         WithModal([&] { ClickRowControl(table, 0, ACSTableOperateItemWidget::Detail); },
                   [&](QDialog* panel) {
                       Look("event details", panel);
+                      Look("events beside their details");
                       panel->reject();
                   });
     }
@@ -286,11 +293,21 @@ private slots:
         table->setModel(&model);
         place(table, {120, 0, 380, 120});
         table->setColumnWidth(0, 60);
+        // A title far to the right, out of sight until the table is scrolled sideways.
+        QStandardItemModel wide(1, 8);
+        wide.setHorizontalHeaderLabels({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Direction"});
+        auto* scrolled = new QTreeView;
+        scrolled->setModel(&wide);
+        scrolled->header()->setStretchLastSection(false);
+        place(scrolled, {120, 120, 380, 80});
+        for (int column = 0; column < wide.columnCount(); ++column)
+            scrolled->setColumnWidth(column, column + 1 < wide.columnCount() ? 80 : 30);
         Show(&window, window.size());
 
         const QStringList findings = ScreenFindings(&window);
-        const QStringList expected{"needs", "is elided",          "needs",    "needs",
-                                   "needs", "outside its window", "cell 0,0", "column 0 lacks"};
+        const QStringList expected{"needs",    "is elided",      "needs",
+                                   "needs",    "needs",          "outside its window",
+                                   "cell 0,0", "column 0 lacks", "column 7 \"Direction\""};
         QVERIFY2(findings.size() == expected.size(), qPrintable(findings.join('\n')));
         for (int index = 0; index < findings.size(); ++index)
             QVERIFY2(findings[index].contains(expected[index]), qPrintable(findings[index]));

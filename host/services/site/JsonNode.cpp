@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 
@@ -16,11 +17,15 @@ JsonNode::JsonNode(QJsonValue value, QString file, QString place)
 {
 }
 
-JsonNode JsonNode::Load(const QString& path)
+JsonNode JsonNode::Load(const QString& path, int64_t maxBytes)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         JsonNode({}, path, {}).Fail("it cannot be read");
+    if (file.size() > maxBytes)
+        JsonNode({}, path, {})
+            .Fail(QString("it has more than %1 bytes, the most that it may have")
+                      .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(maxBytes))));
 
     const QByteArray text = file.readAll();
     QJsonParseError error;
@@ -62,8 +67,12 @@ std::vector<JsonNode> JsonNode::Elements(int minCount, int maxCount) const
 
 QString JsonNode::Text() const
 {
-    Demand(!m_value.toString().isEmpty(), "a text that is not empty");
-    return m_value.toString();
+    const QString text = m_value.toString();
+    Demand(!text.isEmpty(), "a text that is not empty");
+    // The store and the screens end a text at its first NUL.
+    if (text.contains(QChar::Null))
+        Fail("a text may not hold the character NUL");
+    return text;
 }
 
 int JsonNode::Number(int min, int max) const

@@ -12,7 +12,8 @@ namespace StandIn {
 class JsonNode
 {
 public:
-    static JsonNode Load(const QString& path);
+    /// Refuses a file of more than so many bytes before reading it.
+    static JsonNode Load(const QString& path, int64_t maxBytes);
 
     bool IsPresent() const { return !m_value.isUndefined(); }
 

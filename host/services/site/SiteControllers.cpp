@@ -59,28 +59,46 @@ DeviceRecord ReadDevice(const JsonNode& node, int copy)
     return device;
 }
 
-Site::Waiting ReadWaiting(const JsonNode& node)
+Site::Waiting ReadWaiting(const JsonNode& node, SiteTally& tally)
 {
     node.AllowOnly({"cards", "logs", "alarms"});
-    const auto count = [&](const char* key) { return node[key].Number(0, MaxWaitingRecords, 0); };
+    const auto count = [&](const char* key) {
+        const int records = node[key].Number(0, MaxWaitingRecords, 0);
+        tally.Take(SiteCap::WaitingRecords, records, node[key]);
+        return records;
+    };
     return {count("cards"), count("logs"), count("alarms")};
+}
+
+int64_t NameBytes(const DeviceRecord& device)
+{
+    int64_t bytes = static_cast<int64_t>(device.name.size() + device.groupName.size());
+    for (const ChannelInfo& channel : device.channels)
+        bytes += static_cast<int64_t>(channel.name.size());
+    for (const auto& sub : device.subControllers)
+        bytes += sub.name.toUtf8().size();
+    return bytes;
 }
 
 } // namespace
 
-void ReadControllers(const JsonNode& list, Site& site)
+void ReadControllers(const JsonNode& list, Site& site, SiteTally& tally)
 {
     std::set<int64_t> ids;
     for (const JsonNode& node : list.Elements()) {
         node.AllowOnly({"id", "count", "name", "group", "kind", "twoWay", "face", "online", "timeZoneMode",
                         "clockOffset", "doors", "subControllers", "alarmInputs", "records"});
-        const int count = node["count"].Number(1, MaxCopies, 1);
-        for (int copy = 0; copy < count; ++copy) {
-            const int64_t id = site.devices.emplace_back(ReadDevice(node, copy)).id;
-            if (!ids.insert(id).second)
-                node["id"].Fail(QString("another controller has the id %1").arg(id));
+        const JsonNode count = node["count"];
+        const int copies = count.Number(1, MaxCopies, 1);
+        tally.Take(SiteCap::Controllers, copies, count.IsPresent() ? count : node["id"]);
+        for (int copy = 0; copy < copies; ++copy) {
+            const DeviceRecord& device = site.devices.emplace_back(ReadDevice(node, copy));
+            tally.Take(SiteCap::Channels, static_cast<int64_t>(device.channels.size()), node["doors"]);
+            tally.Take(SiteCap::NameBytes, NameBytes(device), node["name"]);
+            if (!ids.insert(device.id).second)
+                node["id"].Fail(QString("another controller has the id %1").arg(device.id));
             if (node["records"].IsPresent())
-                site.waiting[id] = ReadWaiting(node["records"]);
+                site.waiting[device.id] = ReadWaiting(node["records"], tally);
         }
     }
 }

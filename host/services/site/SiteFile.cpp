@@ -7,13 +7,13 @@ namespace StandIn {
 
 namespace {
 
-constexpr int MaxEvents = 10000000;
 constexpr int MaxDays = 3652;
 
-void ReadHistory(const JsonNode& node, Site& site)
+void ReadHistory(const JsonNode& node, Site& site, SiteTally& tally)
 {
     node.AllowOnly({"count", "days"});
-    site.history = {node["count"].Number(0, MaxEvents), node["days"].Number(1, MaxDays)};
+    site.history = {node["count"].Number(0, std::numeric_limits<int>::max()), node["days"].Number(1, MaxDays)};
+    tally.Take(SiteCap::Events, site.history.count, node["count"]);
     if (site.devices.empty() || site.persons.empty())
         node.Fail("events need a controller and a person");
 }
@@ -22,7 +22,8 @@ void ReadHistory(const JsonNode& node, Site& site)
 
 Site ReadSiteFile(const QString& path)
 {
-    const JsonNode root = JsonNode::Load(path);
+    SiteTally tally;
+    const JsonNode root = JsonNode::Load(path, MaxSiteFileBytes);
     root.AllowOnly({"seed", "pictures", "controllers", "departments", "persons", "holidays", "templates", "userGroups",
                     "rules", "events"});
 
@@ -30,16 +31,16 @@ Site ReadSiteFile(const QString& path)
     site.seed = root["seed"].Number(0, std::numeric_limits<int>::max(), 1);
     site.pictures = root["pictures"].Flag(false);
     site.templates = DefaultTemplates();
-    ReadControllers(root["controllers"], site);
-    ReadDepartments(root["departments"], site);
-    ReadPersons(root["persons"], site);
-    ReadHolidays(root["holidays"], site);
+    ReadControllers(root["controllers"], site, tally);
+    ReadDepartments(root["departments"], site, tally);
+    ReadPersons(root["persons"], site, tally);
+    ReadHolidays(root["holidays"], site, tally);
     ReadTemplates(root["templates"], site);
-    ReadUserGroups(root["userGroups"], site);
+    ReadUserGroups(root["userGroups"], site, tally);
     if (root["rules"].IsPresent())
         ReadRules(root["rules"], site);
     if (root["events"].IsPresent())
-        ReadHistory(root["events"], site);
+        ReadHistory(root["events"], site, tally);
     if (!site.waiting.empty() && site.persons.empty())
         root["persons"].Fail("the records on the controllers need a person");
     return site;

@@ -85,27 +85,32 @@ QString InventName(Dice& dice)
 
 } // namespace
 
-void ReadDepartments(const JsonNode& list, Site& site)
+void ReadDepartments(const JsonNode& list, Site& site, SiteTally& tally)
 {
-    for (const JsonNode& node : list.Elements())
+    for (const JsonNode& node : list.Elements()) {
+        tally.Take(SiteCap::Departments, 1, node);
         site.departments.push_back(ReadDepartment(node, site));
+    }
     if (site.departments.empty())
         site.departments.push_back({Department::TopId, 0, "Company", {}, 1});
 }
 
-void ReadPersons(const JsonNode& list, Site& site)
+void ReadPersons(const JsonNode& list, Site& site, SiteTally& tally)
 {
     Dice dice(site.seed);
     for (const JsonNode& node : list.Elements()) {
         node.AllowOnly({"count", "name", "department", "type", "rights"});
         const PersonRecord pattern = ReadPattern(node, site);
         const QString name = node["name"].Text({});
-        for (int left = node["count"].Number(1, MaxPersonsPerEntry, 1); left > 0; --left) {
+        const int count = node["count"].Number(1, MaxPersonsPerEntry, 1);
+        tally.Take(SiteCap::Persons, count, node["count"].IsPresent() ? node["count"] : node);
+        for (int left = count; left > 0; --left) {
             VornModel::_PERSON& person = site.persons.emplace_back(pattern).person;
             person.number = static_cast<uint32_t>(site.persons.size());
             person.id = QString::number(PersonIdBase + person.number);
             person.name =
                 name.isEmpty() ? InventName(dice) : QString(name).replace("%1", QString::number(person.number));
+            tally.Take(SiteCap::NameBytes, person.name.toUtf8().size(), name.isEmpty() ? node : node["name"]);
             person.cardNumber = QString::number(CardBase + person.number, 16).toUpper();
             person.telephone = "555-" + person.id;
             if (site.pictures)

@@ -173,9 +173,10 @@ void RuleReader::ReadMultiCard(const JsonNode& node)
 
 } // namespace
 
-void ReadUserGroups(const JsonNode& list, Site& site)
+void ReadUserGroups(const JsonNode& list, Site& site, SiteTally& tally)
 {
     for (const JsonNode& node : list.Elements()) {
+        tally.Take(SiteCap::UserGroups, 1, node);
         node.AllowOnly({"name", "persons"});
         UserGroup group;
         group.id = NextId(site.userGroups);

@@ -2,17 +2,18 @@
 
 #include "JsonNode.h"
 #include "Site.h"
+#include "SiteCaps.h"
 
 // The readers of a site file's sections. Each may refer to what those above it have read.
 
 namespace StandIn {
 
-void ReadControllers(const JsonNode& list, Site& site);
-void ReadDepartments(const JsonNode& list, Site& site);
-void ReadPersons(const JsonNode& list, Site& site);
-void ReadHolidays(const JsonNode& list, Site& site);
+void ReadControllers(const JsonNode& list, Site& site, SiteTally& tally);
+void ReadDepartments(const JsonNode& list, Site& site, SiteTally& tally);
+void ReadPersons(const JsonNode& list, Site& site, SiteTally& tally);
+void ReadHolidays(const JsonNode& list, Site& site, SiteTally& tally);
 void ReadTemplates(const JsonNode& list, Site& site);
-void ReadUserGroups(const JsonNode& list, Site& site);
+void ReadUserGroups(const JsonNode& list, Site& site, SiteTally& tally);
 void ReadRules(const JsonNode& rules, Site& site);
 
 /// The controller whose id stands at this place.

@@ -51,9 +51,10 @@ std::vector<AcsDayTimeSection_t> ReadWeek(const JsonNode& days, const JsonNode& 
 
 } // namespace
 
-void ReadHolidays(const JsonNode& list, Site& site)
+void ReadHolidays(const JsonNode& list, Site& site, SiteTally& tally)
 {
     for (const JsonNode& node : list.Elements()) {
+        tally.Take(SiteCap::Holidays, 1, node);
         node.AllowOnly({"name", "start", "days"});
         const QDate start = NextOccurrence(node["start"]);
         const QDate end = start.addDays(node["days"].Number(1, MaxHolidayDays, 1) - 1);

@@ -6,6 +6,7 @@
 #include "AdvanceFunction/RuleKind.h"
 #include "AntiPassBackSaving.h"
 #include "changes/Lookups.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
@@ -32,6 +33,22 @@ AcsAntiPassBack_t NewRule()
     return rule;
 }
 
+/// What the greyed controllers in the picker say of themselves.
+QHash<int64_t, QString> WhyFull(const QList<int64_t>& full)
+{
+    std::vector<int64_t> withSubControllers;
+    Services::Expander().GetAllInExpandListDevice(withSubControllers);
+    QHash<int64_t, QString> reasons;
+    for (const int64_t deviceId : full) {
+        const bool central = std::count(withSubControllers.begin(), withSubControllers.end(), deviceId) > 0;
+        reasons.insert(deviceId,
+                       (central ? AntiPassBackEditWidget::tr("%1 has three anti-passback rules, as many as it takes.")
+                                : AntiPassBackEditWidget::tr("%1 has an anti-passback rule already, and takes one."))
+                           .arg(DeviceName(deviceId)));
+    }
+    return reasons;
+}
+
 } // namespace
 
 AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackSaving* page)
@@ -47,6 +64,7 @@ AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackSaving* page)
     m_ui->m_pAddDoorGroup->SetGroups({});
     LimitRuleTexts(m_ui->EditName, m_ui->lineRemark);
     SetUpCheckTree(m_ui->treeWidgetController);
+    m_treeNote = EmptyListNote::Over(m_ui->treeWidgetController);
     ShowPicture();
 
     using Editor = AntiPassBackEditWidget;
@@ -86,8 +104,10 @@ void AntiPassBackEditWidget::SetAntiPassBack(const AcsAntiPassBack_t* rule, int 
     m_ui->spinResetTime->setValue(m_rule.nResetTime);
     FillTemplateCombo(m_ui->cmbTimeZone, m_rule.nTimeTemplateID);
 
-    if (IsAdding())
-        m_ui->cmbController->SetExcludedIDs(FullControllers());
+    if (IsAdding()) {
+        const QList<int64_t> full = FullControllers();
+        m_ui->cmbController->SetExcludedIDs(full, WhyFull(full));
+    }
     m_ui->cmbController->SetReadOnly(!IsAdding());
     m_ui->cmbController->SetShowText(m_rule.strDeviceName);
     m_ui->cmbController->SetSelectedID(m_controller);
@@ -133,6 +153,17 @@ void AntiPassBackEditWidget::LoadController()
         }
     };
     FillCheckTree(m_ui->treeWidgetController, OutlineController(m_controller, true), describe);
+    ExplainEmptyTree();
+}
+
+void AntiPassBackEditWidget::ExplainEmptyTree()
+{
+    QString why;
+    if (m_controller == 0)
+        why = tr("Choose a controller first.");
+    else if (m_ui->treeWidgetController->topLevelItemCount() == 0)
+        why = tr("%1 is offline.").arg(DeviceName(m_controller));
+    m_treeNote->ShowReason(why);
 }
 
 void AntiPassBackEditWidget::LoadGroups()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AntiPassBackSaving;
+class EmptyListNote;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -43,6 +44,8 @@ private:
     bool IsAdding() const { return m_operation == Tolvane::OperatorAdd; }
     void ShowPicture();
     void LoadController();
+    /// Says why the tree shows no reader, if it shows none.
+    void ExplainEmptyTree();
     void LoadGroups();
     void LoadGroup(const QString& cardName, const AcsDoorGroup_t& group);
     void FollowReaderItem(QTreeWidgetItem* item);
@@ -64,5 +67,6 @@ private:
     int64_t m_controller = 0;
     QMap<int, DoorGroupItem_t> m_readers; ///< Those of the tree, by reader number.
     QSet<int> m_checkedReaders;
+    EmptyListNote* m_treeNote;
     AntiPassBackWriter::Outcome m_outcome = AntiPassBackWriter::Failed;
 };

@@ -1,5 +1,6 @@
 #include "AntiPassbackCards.h"
 
+#include "AntiPassBackInForce.h"
 #include "AntiPassBackListWidget.h"
 #include "changes/Lookups.h"
 
@@ -12,7 +13,9 @@ AntiPassbackGraphicsWidget::AntiPassbackGraphicsWidget(const AcsAntiPassBack_t& 
 
     SetTitle(DeviceName(rule.nDeviceID), rule.strName);
     SetLines(lines);
-    SetBodyText(rule.strRemark);
+    const std::optional<QString> followed = RuleFollowedInstead(rule);
+    SetBodyText(followed ? NotInForceText(DeviceName(rule.nDeviceID), *followed) + '\n' + rule.strRemark
+                         : rule.strRemark);
 }
 
 AntiPassbackCardView::AntiPassbackCardView(QWidget* parent)

@@ -1,7 +1,9 @@
 #include "AntiPassbackListView.h"
 
+#include "AntiPassBackInForce.h"
 #include "AntiPassBackListWidget.h"
 #include "changes/Lookups.h"
+#include "kit/Skin.h"
 
 namespace {
 
@@ -51,7 +53,21 @@ QList<QStandardItem*> AntiPassbackListView::MakeCells(const AcsAntiPassBack_t& r
 {
     QStandardItem* device = MakeCell(rule.strDeviceName, qulonglong{rule.nDeviceID});
     device->setData(static_cast<qulonglong>(rule.nCentralIndex), CentralIndexRole);
-    return {device, MakeCell(rule.strName, qulonglong{rule.nID}),
-            MakeCell(rule.strTimeTemplateName, qulonglong{rule.nTimeTemplateID}),
+    return {device, MakeNameCell(rule), MakeCell(rule.strTimeTemplateName, qulonglong{rule.nTimeTemplateID}),
             MakeCell(QString::number(rule.nResetTime)), MakeCell(rule.strRemark)};
+}
+
+QStandardItem* AntiPassbackListView::MakeNameCell(const AcsAntiPassBack_t& rule)
+{
+    const std::optional<QString> followed = RuleFollowedInstead(rule);
+    if (!followed)
+        return MakeCell(rule.strName, qulonglong{rule.nID});
+
+    const QString shown = followed->isEmpty()
+                              ? AntiPassBackListWidget::tr("%1 (not in force)").arg(rule.strName)
+                              : AntiPassBackListWidget::tr("%1 (not in force: \"%2\" is)").arg(rule.strName, *followed);
+    QStandardItem* cell = MakeCell(shown, qulonglong{rule.nID});
+    cell->setToolTip(shown + '\n' + NotInForceText(rule.strDeviceName, *followed));
+    cell->setForeground(KvGUI::GetSkinColor("warning"));
+    return cell;
 }

@@ -24,4 +24,6 @@ private:
     bool FillDisplayNames(AcsAntiPassBack_t& rule) const override;
     void DiscardOrphan(const AcsAntiPassBack_t& /*rule*/) override {}
     QList<QStandardItem*> MakeCells(const AcsAntiPassBack_t& rule) const override;
+    /// Says so when its controller follows another rule.
+    static QStandardItem* MakeNameCell(const AcsAntiPassBack_t& rule);
 };

@@ -7,6 +7,7 @@
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
@@ -53,6 +54,7 @@ MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(MultiCardSaving* page)
     m_ui->cmbDoorSelect->SetTreeType(AcsComboBoxTreeCtrl::DoorTree, AcsComboBoxTreeCtrl::AccessControllers);
     SetCheckableHeaders(m_listedGroups, {"  ", tr("UserGroupName"), tr("UserCount")});
     SetUpListView(m_ui->m_listAlUserGroup, m_listedGroups, {40, 140, 80});
+    m_chosenNote = EmptyListNote::Over(m_ui->m_listSelectUserGroup);
 
     using Self = MultiCardUnlockEditWidget;
     connect(m_ui->cmbDoorSelect, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Self::OnSeletedDoorNode);
@@ -102,6 +104,7 @@ void MultiCardUnlockEditWidget::OnSeletedDoorNode(int64_t UniqueID)
     m_doorId = UniqueID;
     if (UniqueID > 0)
         EnableGroupList(true);
+    ShowChoiceState();
 }
 
 void MultiCardUnlockEditWidget::EnableGroupList(bool enable)
@@ -213,6 +216,13 @@ void MultiCardUnlockEditWidget::ShowChoiceState()
     QHeaderView* header = m_ui->m_listAlUserGroup->header();
     header->setSectionsClickable(anyLeft);
     header->setEnabled(anyLeft);
+
+    QString why;
+    if (chosen->GetGroups().empty() && m_ui->cmbDoorSelect->GetSelectedID() == 0)
+        why = tr("Choose the door first, then tick the user groups that open it together.");
+    else if (chosen->GetGroups().empty())
+        why = tr("Tick the user groups that open this door together.");
+    m_chosenNote->ShowReason(why);
 }
 
 QString MultiCardUnlockEditWidget::Objection() const

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class EmptyListNote;
 class MultiCardSaving;
 class QStandardItem;
 class QStandardItemModel;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Ui::MultiCardUnlockEditWidget> m_ui;
     MultiCardSaving* m_page;
     QStandardItemModel* m_listedGroups;
+    EmptyListNote* m_chosenNote;
     int m_mode = Tolvane::OperatorAdd;
     AcsMultiCard_t m_rule;
     int64_t m_doorId = 0;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int Patience = 120000;
+constexpr auto ModuleTitle = "Ostrel Access Control";
 
 template<class Reply>
 auto Own(Reply* reply)
@@ -54,6 +55,17 @@ public:
         return XCB_WINDOW_NONE;
     }
 
+    QString TitleOf(xcb_window_t window) const
+    {
+        const auto request =
+            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+        const auto reply = Own(xcb_get_property_reply(m_connection, request, nullptr));
+        if (!reply)
+            return {};
+        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                 xcb_get_property_value_length(reply.get()));
+    }
+
     void AskToClose(xcb_window_t window) const
     {
         xcb_client_message_event_t message{};
@@ -96,8 +108,10 @@ private slots:
     void opensTheDemoSiteAndClosesQuietly()
     {
         const auto program = Start({}, m_display.Name());
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.ShownWindow() || program->state() == QProcess::NotRunning, Patience);
-        QVERIFY2(m_display.ShownWindow(), program->readAllStandardError());
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
+                                     || program->state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(program->state() == QProcess::Running, program->readAllStandardError());
 
         VerifyRefusal(*Start({}, m_display.Name()), "ostrel-host");
 
@@ -105,6 +119,27 @@ private slots:
         QVERIFY(program->waitForFinished(Patience));
         QCOMPARE(program->readAllStandardError(), QByteArray());
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+    }
+
+    void showsHowFarTheSetUpOfASiteHasCome()
+    {
+        QFile site(m_home.filePath("busy.json"));
+        QVERIFY(site.open(QIODevice::WriteOnly));
+        site.write(R"({"controllers": [{"id": 1, "name": "Gate", "doors": ["Front"]}], "persons": [{"count": 500}],
+                       "events": {"count": 200000, "days": 30}})");
+        site.close();
+
+        const auto program = Start({"--data", "busy", "--site", site.fileName()}, m_display.Name());
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.ShownWindow() || program->state() == QProcess::NotRunning, Patience);
+        QCOMPARE(m_display.TitleOf(m_display.ShownWindow()), "Setting up the site busy");
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
+                                     || program->state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(program->state() == QProcess::Running, program->readAllStandardError());
+
+        m_display.AskToClose(m_display.ShownWindow());
+        QVERIFY(program->waitForFinished(Patience));
         QCOMPARE(program->exitCode(), 0);
     }
 
@@ -124,10 +159,19 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("hasDisplay");
         QTest::addColumn<QString>("mention");
-        QTest::newRow("unknown option") << QStringList{"--colour"} << false << "colour";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << false << "Unknown option 'colour'.";
+        QTest::newRow("unknown option, one dash") << QStringList{"-colour"} << false << "Unknown option 'colour'.";
         QTest::newRow("unknown language") << QStringList{"--language", "fr"} << false << "fr";
-        QTest::newRow("no display") << QStringList() << false << "no display";
-        QTest::newRow("unwritable folder") << QStringList{"--data", "a-file/data"} << true << "a-file/data";
+        QTest::newRow("no display")
+            << QStringList() << false
+            << "no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or "
+               "give it -platform offscreen";
+        QTest::newRow("unknown platform") << QStringList{"-platform", "nosuchplatform"} << true
+                                          << "Qt cannot load the platform \"nosuchplatform\"; it has ";
+        QTest::newRow("folder below a file")
+            << QStringList{"--data", "a-file/data"} << true
+            << "a-file/data cannot be made, since " + m_home.filePath("a-file") + " is a file";
+        QTest::newRow("folder that is a file") << QStringList{"--data", "a-file"} << true << "a-file is a file";
         QTest::newRow("malformed site") << QStringList{"--data", "new", "--site", "a-file"} << true << "a-file";
         // Qt opens the platform that it is told to, without a display, and the program goes on to its folder.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style",     "Fusion",
@@ -136,8 +180,10 @@ private slots:
         QTest::newRow("Qt's options, other spellings")
             << QStringList{"--data", "a-file/data", "--platform", "offscreen", "-style=Fusion", "--reverse"} << false
             << "a-file/data";
+        QTest::newRow("Qt's option with its value joined")
+            << QStringList{"--data", "a-file/data", "-platform=offscreen"} << false << "a-file/data";
         QTest::newRow("Qt's options and an unknown one")
-            << QStringList{"-platform", "offscreen", "-reverse", "-colour"} << false << "Unknown options: c, o, l";
+            << QStringList{"-platform", "offscreen", "-reverse", "-colour"} << false << "Unknown option 'colour'.";
     }
 
     void refusesInOneLine()
@@ -146,6 +192,17 @@ private slots:
         QFETCH(bool, hasDisplay);
         QFETCH(QString, mention);
         VerifyRefusal(*Start(arguments, hasDisplay ? m_display.Name() : QString()), mention);
+        QVERIFY2(!QFileInfo::exists(m_home.filePath("new")), "A refused start leaves no data folder behind");
+    }
+
+    void saysThatAStyleIsUnknown()
+    {
+        const auto program = Start({"-platform", "offscreen", "-style", "nosuchstyle", "--data", "a-file"}, {});
+        QVERIFY(program->waitForFinished(Patience));
+        const QStringList lines = QString(program->readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("no style \"nosuchstyle\", so the skin paints over Fusion"), qPrintable(lines[0]));
+        QVERIFY2(lines[1].contains("a-file is a file"), qPrintable(lines[1]));
     }
 
     void namesAMissingPlugin()

@@ -74,6 +74,16 @@ private slots:
         QCOMPARE(allChannels.FindNode(NodeType::Device, Tower)->rowCount(), 4);
     }
 
+    void devicesStandInTheirGroups()
+    {
+        HostFixture host(QCoreApplication::applicationDirPath() + "/sites/demo.json");
+        const GroupTreeModel tree(&host->Devices(), GroupTreeModel::ByGroup, nullptr);
+        const QList<QStandardItem*> groups = tree.findItems("Head Office");
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups[0]->data(TreeRole::NodeType), NodeType::Group);
+        QCOMPARE(groups[0]->child(0)->text(), "Main Entrance");
+    }
+
     void nodesFollowTheDevicesInPlace()
     {
         Tree tree;

@@ -68,6 +68,8 @@ private slots:
     void AChangedTemplateReachesEveryHolder();
     void DownloadsFail();
     void ADownloadThatTimedOutIsNotCarriedOutLater();
+    void AnAnswerCanBeLostOrComeLateAfterTheWriteWasCarriedOut();
+    void AControllerFallsSilentAtAChosenWrite();
     void DeviceChangesAreAnnounced();
     void AControllerAddedMeanwhileOutlastsARestart();
     void CapabilitiesComeFromTheController();
@@ -242,6 +244,64 @@ void ControllersTest::ADownloadThatTimedOutIsNotCarriedOutLater()
     host->Data().SetDoorAntiPassBackEnable(MainGate, 0, true);
     QCOMPARE(recorder.TakeLines(), QStringList("1160 1"));
     QVERIFY(controller.State().interDoorLocks.empty());
+}
+
+void ControllersTest::AnAnswerCanBeLostOrComeLateAfterTheWriteWasCarriedOut()
+{
+    TestHost host;
+    host.options.downloadTimeout = 50ms;
+    host.Restart();
+    StandIn::Controller& controller = host->ControllerOf(MainGate);
+    Recorder recorder(host);
+    const auto setDoor = [&](int door) { host->Data().SetDoorAntiPassBackEnable(MainGate, door, true); };
+
+    controller.LoseAnswer(2);
+    setDoor(0);
+    setDoor(1);
+    QVERIFY(Download(host, MakeLock(1, MainGate), MultiDoorLockDown));
+    QCOMPARE(recorder.TakeLines(), QStringList("1160 1"));
+    QCOMPARE(controller.State().doorAntiPassBack.size(), 2);
+    controller.LoseAnswer(1);
+    QVERIFY(!Download(host, MakeLock(2, MainGate), MultiDoorLockDown));
+    QCOMPARE(controller.State().interDoorLocks.size(), 2);
+
+    // What comes behind a held write waits with it, and nothing of it is withdrawn.
+    controller.HoldWrite(1);
+    QVERIFY(controller.IsHoldingWrite());
+    setDoor(2);
+    QVERIFY(!Download(host, MakeLock(3, MainGate), MultiDoorLockDown));
+    setDoor(3);
+    QCOMPARE(recorder.TakeLines(), QStringList());
+    QVERIFY(host->IsIdle());
+    QCOMPARE(controller.State().doorAntiPassBack.size(), 2);
+    QCOMPARE(controller.State().interDoorLocks.size(), 2);
+    controller.ReleaseHeldWrite();
+    QVERIFY(!controller.IsHoldingWrite());
+    QCOMPARE(recorder.TakeLines(), QStringList({"1160 1", "1160 1"}));
+    QCOMPARE(controller.State().doorAntiPassBack.size(), 4);
+    QCOMPARE(controller.State().interDoorLocks.size(), 3);
+    QCOMPARE(controller.WriteCount(), 7);
+}
+
+void ControllersTest::AControllerFallsSilentAtAChosenWrite()
+{
+    TestHost host;
+    StandIn::Controller& controller = host->ControllerOf(MainGate);
+    Recorder recorder(host);
+    int lockedAt = 0;
+    controller.CallAtWrite(2, [&] { lockedAt = controller.WriteCount() + 1; });
+    controller.FallSilentAt(2);
+    for (int door = 0; door < 3; ++door)
+        host->Data().SetDoorAntiPassBackEnable(MainGate, door, true);
+    QCOMPARE(recorder.TakeLines(), QStringList("1160 1"));
+    QCOMPARE(lockedAt, 2);
+
+    controller.SetSilent(false);
+    host->Data().SetDoorAntiPassBackEnable(MainGate, 3, true);
+    QCOMPARE(recorder.TakeLines(), QStringList("1160 1"));
+    const auto state = controller.State();
+    QCOMPARE(state.doorAntiPassBack.size(), 2);
+    QVERIFY(state.doorAntiPassBack.count(0) && state.doorAntiPassBack.count(3));
 }
 
 void ControllersTest::DeviceChangesAreAnnounced()

@@ -1,5 +1,6 @@
 #include "TestHost.h"
 #include "store/Store.h"
+#include "support/DamagedFiles.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -79,8 +80,11 @@ class DataFolderTest : public QObject
 private slots:
     void AnUnusableStoreIsRefusedUntouched_data();
     void AnUnusableStoreIsRefusedUntouched();
+    void AStoreThatLacksWhatIsReadIsRefusedUntouched_data();
+    void AStoreThatLacksWhatIsReadIsRefusedUntouched();
     void AFolderInUseIsRefusedUntouched();
     void AKilledProgramLosesNoAcknowledgedWrite();
+    void ADamagedControllerFailsAndIsNotOverwritten_data();
     void ADamagedControllerFailsAndIsNotOverwritten();
     void ALostStoreIsRefusedUntouched_data();
     void ALostStoreIsRefusedUntouched();
@@ -118,6 +122,37 @@ void DataFolderTest::AnUnusableStoreIsRefusedUntouched()
     QVERIFY(FilesIn(host.options.dataDir) == before);
 }
 
+void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a table") << "DROP TABLE first_card_person"
+                             << "the table first_card_person";
+    QTest::newRow("the table of changes") << "DROP TABLE change_under_way"
+                                          << "the table change_under_way";
+    QTest::newRow("the table of the rules saved last") << "DROP TABLE anti_passback_saved_last"
+                                                       << "the table anti_passback_saved_last";
+    QTest::newRow("a column") << "ALTER TABLE person DROP COLUMN telephone"
+                              << "the column telephone of the table person";
+    QTest::newRow("a view") << "DROP VIEW template_use"
+                            << "the table template_use";
+}
+
+void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    TestHost host;
+    host.Stop();
+    SQLite::Database(StorePath(host).toStdString(), SQLite::OPEN_READWRITE).exec(change.toStdString());
+
+    const auto before = FilesIn(host.options.dataDir);
+    const QString error = ErrorOfStart(host.options);
+    QVERIFY2(error.contains(StorePath(host)) && error.contains("lacks " + named) && !error.contains('\n'),
+             qPrintable(error));
+    QVERIFY(FilesIn(host.options.dataDir) == before);
+}
+
 void DataFolderTest::AFolderInUseIsRefusedUntouched()
 {
     TestHost host;
@@ -126,7 +161,10 @@ void DataFolderTest::AFolderInUseIsRefusedUntouched()
     QVERIFY(FilesIn(host.options.dataDir) == before);
     QCOMPARE(Tolvane::RightManagerAnalyse::GetInstance(), &host->Rules());
 
-    QVERIFY(ErrorOfStart({StorePath(host) + "/below a file", {}, OSTREL_TEST_SITE}).contains("cannot be written"));
+    QVERIFY(
+        ErrorOfStart({StorePath(host), {}, OSTREL_TEST_SITE}).endsWith(StorePath(host) + " is a file, not a folder"));
+    QVERIFY(ErrorOfStart({StorePath(host) + "/below", {}, OSTREL_TEST_SITE})
+                .endsWith("cannot be made, since " + StorePath(host) + " is a file"));
 }
 
 void DataFolderTest::AKilledProgramLosesNoAcknowledgedWrite()
@@ -148,17 +186,37 @@ void DataFolderTest::AKilledProgramLosesNoAcknowledgedWrite()
     }
 }
 
+void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("cutShort"); // Else it claims more than it holds.
+    QTest::newRow("settings cut short") << "state" << true;
+    QTest::newRow("settings that claim more than they hold") << "state" << false;
+    QTest::newRow("records that claim more than they hold") << "records" << false;
+}
+
 void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten()
 {
+    QFETCH(QString, suffix);
+    QFETCH(bool, cutShort);
     TestHost host;
-    host->ControllerOf(TestSite::MainGate).Alter([](auto& state) { state.passCounterClears = 1; });
-    QFile file(host.options.dataDir + "/controllers/1.state");
-    QVERIFY(file.resize(file.size() - 1));
+    StandIn::Controller& gate = host->ControllerOf(TestSite::MainGate);
+    gate.Alter([](auto& state) { state.passCounterClears = 1; });
+    gate.AddRecords({});
+    QFile file(host.options.dataDir + "/controllers/1." + suffix);
+    QVERIFY(cutShort ? file.resize(file.size() - 1) : WriteOverclaimingControllerFile(file.fileName()));
     const auto before = FilesIn(host.options.dataDir + "/controllers");
 
     Recorder recorder(host);
-    host->Data().SetOpenDoorRoute(TestSite::MainGate, 0, {});
-    QCOMPARE(recorder.TakeLines(), QStringList("1162 1 failed"));
+    if (suffix == "state") {
+        host->Data().SetOpenDoorRoute(TestSite::MainGate, 0, {});
+        QCOMPARE(recorder.TakeLines(), QStringList("1162 1 failed"));
+        QVERIFY(gate.State().doors.empty());
+    } else {
+        QVERIFY(host->Data().StartDrawCardRec(TestSite::MainGate, 0, 1000));
+        QCOMPARE(recorder.TakeLines(), QStringList("1176 1 failed"));
+        QVERIFY_EXCEPTION_THROWN(gate.AddRecords({}), std::runtime_error);
+    }
     QVERIFY(FilesIn(host.options.dataDir + "/controllers") == before);
 }
 

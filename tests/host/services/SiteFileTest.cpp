@@ -63,6 +63,32 @@ void SiteFileTest::AFaultIsNamedAndLeavesNothing_data()
                                    << "rules.multiCard[0].groups[0].name";
     QTest::newRow("door taken") << withRules(R"("firstCard": [)" + firstCard + ',' + firstCard + ']')
                                 << "rules.firstCard[1].door";
+    QTest::newRow("NUL in a name") << QByteArray(R"({"persons": [{}, {"name": "Ga\u0000te"}]})")
+                                   << "persons[1].name: a text may not hold the character NUL";
+
+    // Each of these asks for far more than a site may have, in a few bytes.
+    const QByteArray manyRecords = R"({"id": 1, "count": 1000, "name": "C%1", "doors": ["D"], "records": )"
+                                   R"({"cards": 1000000, "logs": 1000000, "alarms": 1000000}})";
+    QTest::newRow("too many controllers")
+        << QByteArray(R"({"controllers": [{"id": 1, "count": 1000, "name": "A%1", "doors": ["D"]},
+                                          {"id": 5000, "name": "B", "doors": ["D"]}]})")
+        << "controllers[1].id: a site has at most 1,000 controllers";
+    QTest::newRow("too many records waiting") << QByteArray(R"({"controllers": [)" + manyRecords + "]}")
+                                              << "controllers[0].records.logs: a site has at most 1,000,000 records";
+    QTest::newRow("too many doors") << QByteArray(
+        R"({"controllers": [{"id": 1, "count": 1000, "name": "C%1", "doors": [)" + QByteArray("\"D\",").repeated(31)
+        + R"("D"]}]})") << "controllers[0].doors: a site has at most 10,000 doors and alarm inputs";
+    QTest::newRow("too many persons") << QByteArray(R"({"persons": [)" + QByteArray(R"({"count": 100000},)") + "{}]}")
+                                      << "persons[1]: a site has at most 100,000 persons";
+    QTest::newRow("names too long") << QByteArray(
+        R"({"persons": [)"
+        + QByteArray(R"({"count": 100000, "name": ")" + QByteArray("%1").repeated(20) + R"("},)").repeated(10) + "{}]}")
+                                    << "persons[0].name: a site has at most 4,000,000 bytes in the names";
+    QTest::newRow("too many events") << QByteArray(R"({"controllers": [{"id": 1, "name": "C", "doors": ["D"]}],
+                                                       "persons": [{}], "events": {"count": 2000001, "days": 1}})")
+                                     << "events.count: a site has at most 2,000,000 events";
+    QTest::newRow("too large a file") << QByteArray(R"({"seed": 1,)" + QByteArray(4'000'000, ' ') + "}")
+                                      << "it has more than 4,000,000 bytes, the most";
 }
 
 void SiteFileTest::AFaultIsNamedAndLeavesNothing()
@@ -80,7 +106,7 @@ void SiteFileTest::AFaultIsNamedAndLeavesNothing()
         error = thrown.what();
     }
     QVERIFY2(error.contains(site.fileName()) && error.contains(place) && !error.contains('\n'), qPrintable(error));
-    QVERIFY(QDir(folder.filePath("data")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(!QFileInfo::exists(folder.filePath("data")));
 }
 
 void SiteFileTest::SubControllersNumberTheirReadersThroughTheDevice()

@@ -1,4 +1,5 @@
 #include "TestHost.h"
+#include "services/RuleService.h"
 
 #include <QDirIterator>
 
@@ -59,9 +60,11 @@ private slots:
     void HostileTextsAreOnlyTexts_data();
     void HostileTextsAreOnlyTexts();
     void ARefusedWriteChangesNothingAndOnlyRealWritesCount();
+    void AStoreThatAnotherConnectionLocksFailsItsWritesOnly();
     void PasswordsAreSealed();
     void ThreadsAgree();
     void ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore();
+    void TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore();
 };
 
 void StoreTest::TemplatesSurviveAndFollowTheirHolidays()
@@ -293,11 +296,11 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     TestHost host;
     ulong deepest = Legal;
     for (const char* name : {"3", "4", "5"})
-        deepest = host->Users().AddDepartment(deepest, name);
+        deepest = host->Departments().AddDepartment(deepest, name);
     QVERIFY(deepest != 0);
-    QCOMPARE(host->Users().AddDepartment(deepest, "6"), 0);
-    QCOMPARE(host->Users().AddDepartment(99, "Orphan"), 0);
-    QCOMPARE(host->Users().RenameDepartment(Legal, "Law"), 0);
+    QCOMPARE(host->Departments().AddDepartment(deepest, "6"), 0);
+    QCOMPARE(host->Departments().AddDepartment(99, "Orphan"), 0);
+    QCOMPARE(host->Departments().RenameDepartment(Legal, "Law"), 0);
     QVERIFY(host->DeletePerson(PersonId(160)));
     QCOMPARE(host->Users().GetPersonDepSzie(Engineering), 199);
     host.Restart();
@@ -305,9 +308,9 @@ void StoreTest::DepartmentsRefuseWhatWouldLosePersons()
     VornModel::ACSUserDataManager& users = host->Users();
     QCOMPARE(users.ChangeDepStuToString(users.GetMapDepartmentInfo().at(deepest)), "Company/Law/3/4/5");
     QCOMPARE(users.GetPersonCode(PersonId(160)), 0);
-    QVERIFY(users.RemoveDepartment(Company) != 0);
-    QVERIFY(users.RemoveDepartment(Engineering) != 0);
-    QCOMPARE(users.RemoveDepartment(Legal), 0);
+    QVERIFY(host->Departments().RemoveDepartment(Company) != 0);
+    QVERIFY(host->Departments().RemoveDepartment(Engineering) != 0);
+    QCOMPARE(host->Departments().RemoveDepartment(Legal), 0);
 
     std::vector<ulong> below;
     users.GetChildDepIDByDepID(Company, below);
@@ -383,6 +386,29 @@ void StoreTest::ARefusedWriteChangesNothingAndOnlyRealWritesCount()
     QCOMPARE(recorder.TakeLines(), QStringList());
 }
 
+void StoreTest::AStoreThatAnotherConnectionLocksFailsItsWritesOnly()
+{
+    using namespace std::chrono_literals;
+    TestHost host;
+    host->LockStore(2, 20ms);
+    QCOMPARE(host->Data().AddTemplateToDevice(WorkDayTemplate, MainGate, 0), 0);
+    QVERIFY(!host->IsStoreLocked());
+    QVERIFY(host->Data().AddTemplateToDevice(WeekendTemplate, MainGate, 0) != 0);
+    QVERIFY(host->IsStoreLocked());
+    QVERIFY(host->Data().AddTimeTemplate(MakeTemplate(5)) != 0);
+    QCOMPARE(PlaceOf(host, WorkDayTemplate, MainGate), 1);
+    QCOMPARE(PlaceOf(host, WeekendTemplate, MainGate), 0);
+
+    // The lock is a real one: no other connection can write either.
+    SQLite::Database other(host.folder.filePath("data/store.db").toStdString(), SQLite::OPEN_READWRITE);
+    QVERIFY_EXCEPTION_THROWN(other.exec("BEGIN IMMEDIATE"), SQLite::Exception);
+
+    host->LockStore(0);
+    QVERIFY(!host->IsStoreLocked());
+    QCOMPARE(host->Data().AddTemplateToDevice(WeekendTemplate, MainGate, 0), 0);
+    QCOMPARE(PlaceOf(host, WeekendTemplate, MainGate), 2);
+}
+
 void StoreTest::PasswordsAreSealed()
 {
     TestHost host;
@@ -396,6 +422,9 @@ void StoreTest::PasswordsAreSealed()
 
     const QFileInfo key = QDir(host.options.configDir).entryInfoList(QDir::Files).value(0);
     QCOMPARE(key.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFileInfo(host.options.configDir).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                  | QFile::ReadUser | QFile::WriteUser
+                                                                  | QFile::ExeUser);
 
     host.Restart();
     AcsDoorPassword_t password;
@@ -438,6 +467,41 @@ void StoreTest::ThreadsAgree()
     QCOMPARE(held.size(), Threads * Rounds);
     for (const auto& [place, timeTemplate] : held)
         QCOMPARE(host->Data().GetTemplateIndexOnDevice(timeTemplate.id, MainGate), place);
+}
+
+void StoreTest::TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore()
+{
+    TestHost host;
+    host.Stop();
+    {
+        // The store as the second version of the program left it.
+        SQLite::Database store((host.options.dataDir + "/store.db").toStdString(), SQLite::OPEN_READWRITE);
+        store.exec("DROP TABLE anti_passback_saved_last; PRAGMA user_version = 2");
+    }
+    host.Restart();
+    // Each start has a rule service of its own.
+    const auto saved = [&] {
+        return dynamic_cast<StandIn::RuleService&>(host->Rules()).DoorByDoorAntiPassBacksSavedLast();
+    };
+    using Saved = std::map<int64_t, uint32_t>;
+
+    AcsAntiPassBack_t rule;
+    for (const uint32_t id : {1U, 2U, 3U}) {
+        rule.nID = id;
+        rule.nDeviceID = Tower;
+        rule.nDeviceLevel = id == 3 ? 1 : 0;
+        QCOMPARE(host->Rules().AddAntiPassBack(rule), ResultOk);
+    }
+    QCOMPARE(saved(), (Saved{{Tower, 2}}));
+    QVERIFY(host->Rules().GetAntiPassBackByID(rule, 1));
+    QCOMPARE(host->Rules().EditAntiPassBack(rule), ResultOk);
+    host.Restart();
+    QCOMPARE(saved(), (Saved{{Tower, 1}}));
+
+    QCOMPARE(host->Rules().RemoveAntiPassBack(3), ResultOk);
+    QCOMPARE(saved(), (Saved{{Tower, 1}}));
+    QCOMPARE(host->Rules().RemoveAntiPassBack(2), ResultOk);
+    QCOMPARE(saved(), (Saved{{Tower, 0}}));
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

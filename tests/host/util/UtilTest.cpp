@@ -1,5 +1,6 @@
 #include "support/DiskFault.h"
 #include "util/DPrintLog.h"
+#include "util/NaturalOrder.h"
 #include "util/QCommon.h"
 
 #include <QDir>
@@ -34,6 +35,16 @@ class UtilTest : public QObject
     Q_OBJECT
 
 private slots:
+    void namesSortAsTheyAreRead()
+    {
+        QStringList names{"North 10", "north 3", "North 2", "North", "North 1", "South", "North 02", "North 1a", "10"};
+        std::sort(names.begin(), names.end(), NaturallyBefore);
+        QCOMPARE(names, QStringList({"10", "North", "North 1", "North 1a", "North 02", "North 2", "north 3", "North 10",
+                                     "South"}));
+        QCOMPARE(CompareNaturally("Gate 7", "Gate 7"), 0);
+        QVERIFY(CompareNaturally("Gate 99999999999999999999", "Gate 100000000000000000000") < 0);
+    }
+
     void aByteBudgetNeverSplitsACharacter()
     {
         const QString text = "aü北😀"; // 1, 2, 3 and 4 bytes.

@@ -207,6 +207,12 @@ private slots:
 
         b.ui.Type("lineDoorName", QString(12, QChar(0x5317)));
         QCOMPARE(b.ui.Text("lineDoorName").size(), 10);
+        b.ui.Click("btnSuperPassword");
+        b.ui.Save();
+        QCOMPARE(QToolTip::text(), "Please input the super password, or switch it off.");
+        QVERIFY(b.ui.IsShown("editSuperPassword") && b.ui.IsFormShown());
+        AcsDoorPassword_t password;
+        QCOMPARE(b.host->Data().GetDoorSuperPassword(MainGate, 2, password), false);
         b.host->SetGroupDownloadRunning(true);
         b.ui.Save();
 

@@ -1,6 +1,7 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
 #include "shell/HostServiceTable.h"
+#include "support/DamagedFiles.h"
 
 #include <QSpinBox>
 #include <QThread>
@@ -51,20 +52,23 @@ private slots:
             return selected.size() == 1 && selected.front().data() == current ? current : "(" + current + ")";
         };
 
-        // The controller of the Depot doors is offline, so a left click leaves the form where it was.
+        // The controller of the Depot doors is offline, so a left click leaves the form where it was, and says why.
+        const QStringList offline{"Depot is offline: the settings of its doors cannot be read now."};
         b.ui.Open("Lobby");
-        const std::pair<QString, Qt::MouseButton> formKeepingClicks[] = {{"Depot North", Qt::LeftButton},
-                                                                         {"Front Door", Qt::MiddleButton}};
-        for (const auto& [door, button] : formKeepingClicks) {
+        const std::tuple<QString, Qt::MouseButton, QStringList> formKeepingClicks[] = {
+            {"Depot North", Qt::LeftButton, offline}, {"Front Door", Qt::MiddleButton, {}}};
+        for (const auto& [door, button, toasts] : formKeepingClicks) {
             b.ui.ClickNode(door, button);
             QCOMPARE(b.ui.Text("lineDoorName"), "Lobby");
             QCOMPARE(highlighted(), "Lobby");
+            QCOMPARE(b.host.TakeToasts(), toasts);
         }
 
         b.ui.ClickNode("Depot South", Qt::RightButton);
         QVERIFY(!b.ui.IsFormShown());
         b.ui.ClickNode("Depot North");
         QVERIFY(!b.ui.IsFormShown());
+        QCOMPARE(b.host.TakeToasts(), offline);
         QVERIFY(b.ui.Tree()->selectionModel()->selectedIndexes().isEmpty());
     }
 
@@ -79,13 +83,13 @@ private slots:
         b.host.Settle();
         auto* form = Child<OstrelUI::ACSDoorSetParameter>(b.page.get());
         form->LoadDoor(Door(MainGate, 0));
-        gate.SetSilent(true);
+        b.host.Silence(gate, true);
         form->LoadDoor(Door(MainGate, 1));
         b.host.Settle();
         QVERIFY(!b.ui.IsChecked("rdbKeepOpen"));
         QVERIFY(b.ui.IsWaiting());
 
-        gate.SetSilent(false);
+        b.host.Silence(gate, false);
         form->LoadDoor(Door(MainGate, 0));
         form->LoadDoor(Door(Warehouse, 0));
         b.host.Settle();
@@ -107,11 +111,11 @@ private slots:
         };
 
         b.ui.Open("Lane 1");
-        turnstile.SetSilent(true);
+        b.host.Silence(turnstile, true);
         b.ui.Open("Lane 2");
         QCOMPARE(b.host.TakeToasts(), {"Get door Cfg data failed!"});
         QVERIFY(!b.ui.IsFormShown());
-        turnstile.SetSilent(false);
+        b.host.Silence(turnstile, false);
         pressEverything();
 
         b.ui.Open("Lane 1");
@@ -147,6 +151,17 @@ private slots:
         ui.Open("Lobby");
         QVERIFY(!ui.IsFormShown());
         QCOMPARE(host.TakeToasts(), {"Get door Cfg data failed!"});
+    }
+
+    void ADoorIsNotShownFromADamagedController()
+    {
+        DoorBench b;
+        b.Alter(MainGate, 0, [](AcsDoorCfgData& door) { door.holdTimeMs = 3000; });
+        QVERIFY(WriteOverclaimingControllerFile(b.host.Path("data/controllers/1.state")));
+        b.host.ExpectPrompt("Get door Cfg data failed!");
+        b.ui.Open("Front Door");
+        b.host.Settle();
+        QVERIFY(!b.ui.IsFormShown());
     }
 
     void ADeletedControllerTakesItsReadersAlong()

@@ -1,5 +1,8 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
+#include "changes/Timeouts.h"
+
+#include <QScopeGuard>
 
 using namespace TestSite;
 using namespace std::chrono_literals;
@@ -35,6 +38,7 @@ private slots:
 
         b.ui.Click("btnSwitch");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
         for (int n = 1;; ++n) {
@@ -83,7 +87,7 @@ private slots:
         const QByteArray before = b.Record(MainGate).ToBytes();
         b.ui.Open("Front Door");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
-        b.host->ControllerOf(MainGate).SetSilent(true);
+        b.host.Silence(b.host->ControllerOf(MainGate), true);
         // The controller may have carried the save out, and it does not answer its putting back either.
         b.host.ExpectPrompt(DifferingNotice("Main Gate"));
         b.ui.Save();
@@ -93,7 +97,7 @@ private slots:
         QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{});
 
         // The next record that the door takes settles it.
-        b.host->ControllerOf(MainGate).SetSilent(false);
+        b.host.Silence(b.host->ControllerOf(MainGate), false);
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
         QCOMPARE(b.host.TakeToasts(), Succeeded);
@@ -116,6 +120,8 @@ private slots:
         b.ui.Click("btnMemoryMode");
         b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
         // Longer than the wait, and short enough that the putting back, queued behind it, is answered in time.
+        const auto patience = std::exchange(g_timeouts.controllerReply, 800ms);
+        const auto restore = qScopeGuard([patience] { g_timeouts.controllerReply = patience; });
         turnstile.SetDelay(1000ms);
         b.ui.Click("btnSave");
         turnstile.SetDelay(0ms);
@@ -145,9 +151,9 @@ private slots:
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
 
         // The write is lost on its way, and the test confirms it when the operator has saved the next door too.
-        gate.SetSilent(true);
+        b.host.Silence(gate, true);
         b.ui.Click("btnSave");
-        gate.SetSilent(false);
+        b.host.Silence(gate, false);
         b.ui.Open("Side Door");
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
@@ -174,6 +180,7 @@ private slots:
         b.ui.Open("Front Door");
         b.ui.Type("lineDoorName", "Renamed");
         b.ui.Click("btnSuperPassword");
+        b.ui.Type("editSuperPassword", "2468");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         b.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
 

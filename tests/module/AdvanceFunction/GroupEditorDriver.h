@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvanceFunction/GroupArea.h"
+#include "RulePageDriver.h"
 #include "support/Gestures.h"
 
 #include <QLabel>
@@ -48,4 +49,28 @@ public:
 
 private:
     QDialog* m_editor;
+};
+
+/// Works a tab whose rules are made of groups of readers or doors, in its editor `Editor`.
+template<class Editor>
+class GroupRulePageDriver : public RulePageDriver
+{
+public:
+    using Work = std::function<void(const GroupEditorDriver&)>;
+    using RulePageDriver::RulePageDriver;
+
+    void InNewRule(const Work& work) const
+    {
+        InEditor([this] { ClickAdd(); }, work);
+    }
+    void InRule(int index, const Work& work) const
+    {
+        InEditor([&] { ClickEdit(index); }, work);
+    }
+
+private:
+    static void InEditor(const std::function<void()>& open, const Work& work)
+    {
+        WithDialog<Editor>(open, [&](QDialog* editor) { work(GroupEditorDriver(editor)); });
+    }
 };

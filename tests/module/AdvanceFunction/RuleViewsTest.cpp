@@ -3,10 +3,12 @@
 #include "RulePageDriver.h"
 #include "common/EmptyListNote.h"
 #include "common/HelpWidget.h"
+#include "kit/Skin.h"
 #include "support/HostFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 
@@ -97,6 +99,19 @@ private slots:
 
         grid.SetData({});
         QVERIFY(grid.scene()->items().isEmpty());
+    }
+
+    void theCardPageTakesItsColoursFromItsOwnSheet()
+    {
+        // Where a host keeps it: "InterDoorLock" with a capital L, unlike the rest of the kind's sheets.
+        const QString sheet = "/Skin/DustyBlue/OstrelUI/AdvanceFunction/InterDoorLock/InterDoorLockCardView.css";
+        QVERIFY(QFileInfo(QCoreApplication::applicationDirPath() + sheet).isFile());
+
+        HostFixture host;
+        InterDoorLockCardView cards;
+        cards.ensurePolished();
+        QCOMPARE(cards.Colors().divide, KvGUI::GetSkinColor("border"));
+        QCOMPARE(cards.Colors().backgroundBottom, KvGUI::GetSkinColor("panel"));
     }
 
     void selectAllFollowsTheCardsAndLeadsThem()

@@ -3,6 +3,8 @@
 #include "EventFixture.h"
 #include "support/Spreadsheets.h"
 
+#include <QStandardPaths>
+
 using namespace TestSite;
 
 namespace {
@@ -55,7 +57,9 @@ private slots:
         QList<int> progress;
         connect(f.widget.get(), &EventCenterWidget::SignalWaitRateValue, this, [&](int value) { progress << value; });
         f.Page().Export(f.host.Path("out.xlsx"));
-        QCOMPARE(f.host.TakeToasts(), {"Export successfully!\n" + f.host.Path("out.xlsx")});
+        const QString folder = QDir::toNativeSeparators(QFileInfo(f.host.Path("out.xlsx")).absolutePath());
+        QCOMPARE(f.host.TakeToasts(), {"Export successfully!\nThe events fill 2 files in " + folder
+                                       + ": out.xlsx, 1_out.xlsx.\n" + f.host.Path("out.xlsx")});
         QVERIFY(std::is_sorted(progress.begin(), progress.end()));
         QVERIFY(progress.contains(50) && progress.endsWith(100) && progress.size() < 30);
 
@@ -83,7 +87,21 @@ private slots:
     {
         EventFixture f;
         QVERIFY(!Child<QPushButton>(f.widget.get(), "btnExport")->isEnabled());
+        // The dialog offers the name in the operator's documents, not in the program's working folder.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", f.host.Path("home").toUtf8());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
         QVERIFY(f.host->AddEvents(Swipes(3)));
+        f.Page().Search();
+        WithDialog<QFileDialog>([&] { Click(f.widget.get(), "btnExport"); },
+                                [&](QFileDialog* dialog) {
+                                    QCOMPARE(dialog->directory().absolutePath(), QDir(documents).absolutePath());
+                                    QCOMPARE(Child<QLineEdit>(dialog, "fileNameEdit")->text(), "ACS_Event");
+                                    dialog->reject();
+                                });
+        qputenv("HOME", home);
+
         const QString typed = f.host.Path("week.12");
         f.Page().Search();
         f.Page().Export(typed);
@@ -120,7 +138,11 @@ private slots:
             return WriteEventFiles({host.Path(name), {}, 4, Header, 2}, meanwhile);
         };
 
-        QCOMPARE(exportTo("even.xlsx"), ExportResult::Done);
+        QStringList written;
+        QCOMPARE(WriteEventFiles(
+                     {host.Path("even.xlsx"), {}, 4, Header, 2}, [](int) {}, &written),
+                 ExportResult::Done);
+        QCOMPARE(written, QStringList({host.Path("even.xlsx"), host.Path("1_even.xlsx"), host.Path("2_even.xlsx")}));
         QCOMPARE(ReadSheet(host.Path("1_even.xlsx")), SheetOfSwipes(2, 4));
         QCOMPARE(ReadSheet(host.Path("2_even.xlsx")), {Header});
 

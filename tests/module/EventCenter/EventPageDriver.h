@@ -37,7 +37,18 @@ public:
     void TypeCard(const QString& text) const { Type(Child<QLineEdit>(m_page, "lineEditCardNo"), text); }
     void TypeName(const QString& text) const { Type(Child<QLineEdit>(m_page, "lineEditPersonName"), text); }
     void ChooseDepartment(uint id) const { Child<DeptComboBox>(m_page)->SetDepartmentID(id, true); }
-    void Search() const { Click(m_page, "m_btnQuery"); }
+    /// Returns when the search has ended.
+    void Search() const
+    {
+        StartSearch();
+        AwaitSearch();
+    }
+    /// Returns at once: the search runs on a worker.
+    void StartSearch() const { Click(m_page, "m_btnQuery"); }
+    void AwaitSearch() const
+    {
+        WaitUntil([this] { return Child<QPushButton>(m_page, "m_btnQuery")->isEnabled(); }, "the end of the search");
+    }
 
     void NextPage() const { Click(Pager(), "btnNext"); }
     void LastPage() const { Click(Pager(), "btnLast"); }

@@ -1,13 +1,18 @@
 #include "EventCenter/EventRows.h"
+#include "EventCenter/EventSearch.h"
 #include "EventCenter/EventSelection.h"
 #include "EventFixture.h"
+#include "common/ComboPlaceholder.h"
 #include "common/EmptyListNote.h"
 #include "kit/DateTimeEdits.h"
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -108,6 +113,29 @@ private slots:
         QCOMPARE(found(), "1002 1003");
     }
 
+    void theEventBoxSaysWhyItIsEmpty()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        auto* events = Child<QComboBox>(f.widget.get(), "cmbEvent");
+        const auto* placeholder = Child<ComboPlaceholder>(events);
+        QCOMPARE(placeholder->PlaceholderText(), "Choose a category first");
+        for (const QString category : {"All", "Alarm", "All"}) {
+            page.ChooseCategory(category);
+            const bool all = category == "All";
+            QCOMPARE(events->count() == 0, all);
+            QCOMPARE(events->isEnabled(), !all);
+            QCOMPARE(events->toolTip().isEmpty(), !all);
+        }
+        // Painted, but not an item of the box.
+        const QImage box = events->grab().toImage();
+        const QColor background = box.pixelColor(box.width() / 2, 2);
+        int marked = 0;
+        for (int x = 0; x < box.width() / 2; ++x)
+            marked += box.pixelColor(x, box.height() / 2) != background;
+        QVERIFY(marked > 10);
+    }
+
     void aRangeThatIsRefusedKeepsTheRows()
     {
         EventFixture f;
@@ -131,7 +159,7 @@ private slots:
     {
         EventFixture f;
         const EventPageDriver page = f.Page();
-        const auto* note = Child<EmptyListNote>(f.widget.get());
+        const auto* note = Child<EmptyListNote>(page.Table());
         QVERIFY(f.host->AddEvents(Swipes(3)));
         QCOMPARE(note->text(), "Choose the filters, then press Search.");
         QVERIFY(note->isVisible());
@@ -145,6 +173,58 @@ private slots:
         QCOMPARE(page.Pager()->GetCount(), 0);
     }
 
+    void aSearchSaysThatItRunsAndLeavesTheWindowFree()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents(Swipes(130)));
+        page.Search();
+        page.SetPageSize(50);
+        page.ChooseDepartment(Engineering);
+        const auto* note = Child<EmptyListNote>(page.Table());
+        const auto* search = Child<QPushButton>(f.widget.get(), "m_btnQuery");
+        {
+            const HeldWorkers held;
+            page.StartSearch();
+            QCOMPARE(page.Pager()->GetCount(), 0);
+            QVERIFY(!search->isEnabled());
+            QVERIFY(!page.Pager()->isEnabled());
+            QVERIFY(!Child<QPushButton>(f.widget.get(), "btnExport")->isEnabled());
+            QCOMPARE(note->text(), "Searching the stored events, please wait.");
+            QCOMPARE(page.Column(EventColumn::PersonId), {});
+            // The window answers meanwhile.
+            page.TypeName("Person 1");
+            QCOMPARE(Child<QLineEdit>(f.widget.get(), "lineEditPersonName")->text(), "Person 1");
+        }
+        page.AwaitSearch();
+        QVERIFY(!note->isVisible());
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 50));
+        QCOMPARE(page.Pager()->GetCount(), 130);
+        QVERIFY(page.Pager()->isEnabled());
+    }
+
+    void theFirstPageComesBeforeTheCount()
+    {
+        HostFixture host;
+        QVERIFY(host->AddEvents(Swipes(41 * PersonCount))); // More than the search reads from the store at a time.
+        EventSearch search;
+        QStringList heard;
+        connect(&search, &EventSearch::SignalPageFound, this, [&] {
+            heard << QString("page of %1, running %2, total %3")
+                         .arg(search.Page().size())
+                         .arg(search.IsRunning())
+                         .arg(search.Total());
+        });
+        connect(&search, &EventSearch::SignalEnded, this, [&](bool wasRead) {
+            heard << QString("ended %1, running %2, total %3").arg(wasRead).arg(search.IsRunning()).arg(search.Total());
+        });
+        search.Run({{}, Engineering}, 100);
+        QVERIFY(search.IsRunning());
+        QVERIFY(WaitUntil([&] { return !search.IsRunning(); }, "the end of the search"));
+        QCOMPARE(heard, QStringList({"page of 100, running 1, total 0", "ended 1, running 0, total 8200"}));
+        QCOMPARE(search.Page().size(), 100U);
+    }
+
     void theNoteOfAPageShownLaterLiesAmongTheRows()
     {
         HostFixture host;
@@ -156,7 +236,7 @@ private slots:
 
         stack.setCurrentWidget(page);
         const QWidget* rows = EventPageDriver(page).Table()->viewport();
-        QTRY_VERIFY(rows->geometry().contains(Child<EmptyListNote>(page)->geometry()));
+        QTRY_VERIFY(rows->geometry().contains(Child<EmptyListNote>(EventPageDriver(page).Table())->geometry()));
     }
 
     void aDepartmentTakesThoseBelowItAlong()
@@ -268,17 +348,30 @@ private slots:
         EventFixture f;
         const EventPageDriver page = f.Page();
         std::vector<EventLogInfo_t> events = Swipes(50);
-        events[0].strRemark = "A remark that is far too long for its cell";
+        events[0].strRemark = "A remark that is far too long for its cell, even where the others give it their room";
         QVERIFY(f.host->AddEvents(events));
         page.SetPageSize(50);
-        page.Search();
         QTreeView* table = page.Table();
 
+        // Of a wide table each column has at least its usual width, and the one icon of the controls no more.
+        page.TypeName("Person 2");
+        page.Search();
         f.widget->resize(1860, 1000);
-        QTRY_COMPARE(table->columnWidth(EventColumn::Event), 200);
-        f.widget->resize(1306, 740);
-        QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
-        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const int usual[] = {150, 110, 110, 110, 130, 90, 200, 160, 140, 110};
+        for (int column = 0; column < EventColumn::Operation; ++column)
+            QTRY_VERIFY(table->columnWidth(column) >= usual[column]);
+        QCOMPARE(table->columnWidth(EventColumn::Operation), 80);
+
+        // A text that needs more room than the others can spare is cut, and the titles are not.
+        page.TypeName("");
+        page.Search();
+        for (const QSize size : {QSize(900, 600), QSize(1306, 740)}) {
+            f.widget->resize(size);
+            QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
+            QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+            for (int column = 0; column < EventColumn::Count; ++column)
+                QVERIFY(table->columnWidth(column) >= table->header()->sectionSizeHint(column));
+        }
 
         const auto tipOf = [&](int column) {
             const QPoint point = table->visualRect(table->model()->index(0, column)).center();
@@ -319,15 +412,32 @@ private slots:
             QVERIFY(label("lblRemarkText")->text().endsWith("r…"));
             QCOMPARE(label("lblNameText")->text(), "Person 1");
             QVERIFY(label("lblDepartmentText")->toolTip().endsWith("Engineering"));
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(0, {}));
             QCOMPARE(label("lblCardNumText")->text(), CardOf(1));
             QVERIFY(IsAllRed(PictureOn(panel, "picCaptureIcon")));
             QVERIFY(IsAllRed(PictureOn(panel, "picDeviceEventIcon")));
         });
         page.WithDetails(1, [&](CFloatDialog* panel) {
+            QVERIFY(page.Table()->selectionModel()->isRowSelected(1, {}));
+            QVERIFY(!page.Table()->selectionModel()->isRowSelected(0, {}));
             for (const char* name : {"lblNameText", "lblDepartmentText", "lblCardNumText"})
                 QCOMPARE(Child<QLabel>(panel, name)->text() + Child<QLabel>(panel, name)->toolTip(), "");
             for (const char* name : {"picCaptureIcon", "picDeviceEventIcon"})
                 QVERIFY(!PictureOn(panel, name).isNull() && !IsAllRed(PictureOn(panel, name)));
+        });
+    }
+
+    void theDepartmentOfAnEventEndsWithItsOwnName()
+    {
+        EventFixture f;
+        const EventPageDriver page = f.Page();
+        QVERIFY(f.host->AddEvents({Swipe(0, 151)}));
+        page.Search();
+        page.WithDetails(0, [&](CFloatDialog* panel) {
+            const auto* department = Child<QLabel>(panel, "lblDepartmentText");
+            QCOMPARE(department->toolTip(), "Company/Engineering/Firmware");
+            QVERIFY2(department->text().endsWith("/Firmware"), qPrintable(department->text()));
+            QVERIFY(department->fontMetrics().horizontalAdvance(department->text()) <= department->width());
         });
     }
 

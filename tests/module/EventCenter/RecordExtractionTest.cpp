@@ -1,4 +1,5 @@
 #include "EventFixture.h"
+#include "common/EmptyListNote.h"
 
 #include <future>
 
@@ -94,13 +95,19 @@ private slots:
         f.host->ControllerOf(MainGate).RefuseWrite(1);
         f.Page().Draw({"Main Gate", "Warehouse", "Depot"});
         QVERIFY(f.host.Toasts().contains("Start to extract Warehouse records."));
-        QCOMPARE(f.host.Toasts().last(), "Not all records were extracted from: Main Gate");
+        QCOMPARE(f.host.Toasts().last(),
+                 "Not all records were extracted from: Main Gate\nOffline, so nothing was extracted from: Depot");
         QCOMPARE(TakeOutcomes(f.host), QStringList({"Main Gate Draw card rec failed 0.", AlarmsDone("Main Gate"),
                                                     CardsDone("Warehouse"), AlarmsDone("Warehouse")}));
         QCOMPARE(progress, QList({0, 3, 6, 50, 66, 82, 90, 93, 96, 100}));
         QCOMPARE(Stored(f.host, MainGate).size(), 2U);
         QCOMPARE(Stored(f.host, Warehouse).size(), CardCount + 2U);
 
+        // Under the rows, beside the pager.
+        const auto* pulled = Child<VornComponent::QorTableView>(f.widget.get())
+                                 ->findChild<EmptyListNote*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(pulled && pulled->isVisible());
+        QCOMPARE(pulled->text(), "Records were pulled from the controllers. Press Search to show them.");
         f.Page().Draw({"Main Gate", "Warehouse"});
         QCOMPARE(f.host.Toasts().last(), AlarmsDone("Warehouse"));
         QCOMPARE(Stored(f.host, MainGate).size(), CardCount + 2U);
@@ -109,6 +116,7 @@ private slots:
         f.Page().ClickSource("Warehouse");
         f.Page().TypeCard(CardOf(7));
         f.Page().Search();
+        QVERIFY(!pulled->isVisible());
         QStringList row;
         for (int column = 0; column < 9; ++column)
             row << f.Page().Column(column);
@@ -181,7 +189,7 @@ private slots:
     {
         EventFixture f(EventFixture::Short);
         EventCenterWidget* page = f.widget.get();
-        f.host->ControllerOf(MainGate).SetSilent(true);
+        f.host.Silence(f.host->ControllerOf(MainGate), true);
         Stock(f.host, Warehouse);
         AtProgress(page, 0, [=] {
             Deliver(page, {Notification::CardRecordsDrawn, 0, Tower, DrawnBatch<DevCardRecItem_t>{{}, 0, true}});
@@ -197,7 +205,7 @@ private slots:
     void controllersThatGoMeanwhileDoNotHoldTheDrawUp()
     {
         EventFixture f;
-        f.host->ControllerOf(MainGate).SetSilent(true);
+        f.host.Silence(f.host->ControllerOf(MainGate), true);
         Stock(f.host, Warehouse);
         AtProgress(f.widget.get(), 0, [&] {
             f.host->SetOnline(Tower, false);

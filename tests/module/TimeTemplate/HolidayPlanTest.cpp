@@ -1,4 +1,5 @@
 #include "TemplatePageFixture.h"
+#include "common/EmptyListNote.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -141,6 +142,22 @@ private slots:
         QCOMPARE(page.Holidays(), QStringList{"Old"});
     }
 
+    void anEmptyListSaysWhy()
+    {
+        HostFixture host;
+        ShownPage page;
+        page.ShowTab(page.HolidayTab);
+        const auto* note = Child<EmptyListNote>(page.HolidayList());
+        QCOMPARE(note->text(), "No holidays yet.");
+        page.StartAdding();
+        QCOMPARE(note->text(), "No holidays yet. Add makes the first.");
+        page.AddHoliday("Fair", NewYear, "1");
+        QVERIFY(!note->isVisibleTo(page.get()));
+        Search(page.HolidayPlan(), "Gala");
+        QCOMPARE(note->text(), "No holiday matches \"Gala\".");
+        QVERIFY(note->isVisibleTo(page.get()));
+    }
+
     void namesAreUniqueInTheWholeStore()
     {
         HostFixture host;
@@ -197,11 +214,15 @@ private slots:
 
         page.WithHoliday("Fair", Cell::Detail, [&](Panel* panel) {
             QVERIFY(!Child(panel, "lineHolidayName")->isEnabled() && Child(panel, "m_pBtnOK")->isHidden());
-            host.ExpectPrompt(CancelQuestion);
+            // Shown only, it has no changes to lose: Escape asks nothing.
             QTest::keyClick(panel, Qt::Key_Escape);
         });
         page.StartAdding();
         page.WithNewHoliday([&](Panel* panel) {
+            // As high as its three fields and its buttons need, not as the page.
+            const QWidget* cancel = Child(panel, "m_pBtnCancel");
+            QVERIFY(cancel->mapTo(panel, QPoint(0, cancel->height())).y() <= panel->height());
+            QVERIFY(panel->height() < panel->parentWidget()->height() * 3 / 4);
             host.ExpectPrompt(CancelQuestion, HostFixture::Decline);
             Click(panel, "m_pBtnCancel");
             host.ExpectPrompt(CancelQuestion);

@@ -1,6 +1,9 @@
 #include "TemplatePageFixture.h"
+#include "TimeTemplate/CDayItem.h"
+#include "common/EmptyListNote.h"
 #include "shell/HostServiceTable.h"
 
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -26,6 +29,39 @@ class TemplatePageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void rightToLeftTheRulersNameTheHoursThatAreStored()
+    {
+        HostFixture host;
+        qApp->setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+        ShownPage page;
+        // The bars keep their width and move with the layout's far edge.
+        page.get()->resize(1366, 768);
+        page.StartAdding();
+        Type(page.NameField(), "Mirrored");
+
+        // Where the ruler above the bar labels the hour.
+        const auto onRuler = [](const CDayEdit* bar, double hour) {
+            QWidget* owner = bar->parentWidget();
+            while (!owner->findChild<CDayItem*>(QString(), Qt::FindDirectChildrenOnly))
+                owner = owner->parentWidget();
+            const auto* ruler = owner->findChild<CDayItem*>(QString(), Qt::FindDirectChildrenOnly);
+            const int span = ruler->width() - 24;
+            const int x = ruler->mapToGlobal(QPoint(12 + qRound(hour * span / 24), 0)).x();
+            return QPoint(x, bar->mapToGlobal(bar->rect().center()).y());
+        };
+        const auto erase = [&](const CDayEdit* bar) { Drag(bar, {onRuler(bar, 8.2), onRuler(bar, 14.3)}); };
+        erase(page.Bar(Qt::Monday));
+        page.ShowTab(page.HolidayTab);
+        erase(Child<CDayEdit>(page.HolidayPlan()));
+        page.Save();
+
+        const TimeScheme wanted{Hours(0, 8), Hours(14.5, 24)};
+        const Template stored = StoredTemplate("Mirrored");
+        QCOMPARE(TimeSections::SchemeOf(stored.week.at(AcsDayTimeSection_t::Sunday + 1)), wanted);
+        QCOMPARE(TimeSections::SchemeOf(stored.holidayPlan.holidayDay), wanted);
+    }
+
     void newTemplateSurvivesRestart()
     {
         HostFixture host;
@@ -158,6 +194,8 @@ private slots:
         ShownPage page;
         page.Find("nothing");
         QVERIFY(page.NameField()->text().isEmpty() && !page.NameField()->isEnabled());
+        QCOMPARE(Child<EmptyListNote>(page.List())->text(), "No time template matches \"nothing\".");
+        QVERIFY(Child<EmptyListNote>(page.List())->isVisibleTo(page.get()));
 
         page.Add("Last");
         QCOMPARE(page.Names(), QStringList{"Last"});

@@ -149,6 +149,37 @@ private slots:
         QCOMPARE(note(editor), "No door can take this rule.");
     }
 
+    void aGreyedChoiceSaysWhyItCannotBeMade()
+    {
+        const auto tip = [](const Editor& editor, const QString& name) {
+            editor.picker->ShowPopup(true);
+            return editor.Node(name).data(Qt::ToolTipRole).toString();
+        };
+        Editor controllers(Picker::DeviceTree);
+        controllers.picker->SetExcludedIDs({MainGate, Warehouse}, {{MainGate, "Main Gate is full."}});
+        QCOMPARE(tip(controllers, "Main Gate"), "Main Gate is full.");
+        QCOMPARE(tip(controllers, "Warehouse"), "Warehouse has a rule of this kind already.");
+        QCOMPARE(tip(controllers, "Depot"), "Depot is offline: no rule can be set on it now.");
+        QCOMPARE(tip(controllers, "Tower"), "Tower");
+        controllers.picker->SetExcludedIDs({});
+        QCOMPARE(tip(controllers, "Warehouse"), "Warehouse");
+
+        Editor doors(Picker::DoorTree);
+        QCOMPARE(tip(doors, "Depot North"), "Depot is offline: no rule can be set at its doors now.");
+        QCOMPARE(tip(doors, "Dock A"), "Dock A");
+    }
+
+    void controllersAreListedWithTheirNumbersInOrder()
+    {
+        Editor editor(Picker::DeviceTree);
+        for (const int n : {10, 2, 1})
+            QVERIFY(editor.host->AddController(100 + n, QString("North %1").arg(n), {"Door"}));
+        editor.host.Settle();
+        editor.picker->ShowPopup(true);
+        QVERIFY(editor.Node("North 1").row() < editor.Node("North 2").row());
+        QVERIFY(editor.Node("North 2").row() < editor.Node("North 10").row());
+    }
+
     void aDoorThatWasHiddenIsGoneAtTheNextShowing()
     {
         Editor editor(Picker::DoorTree);

@@ -1,5 +1,6 @@
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/CEnableButtonItem.h"
+#include "common/ColumnRoom.h"
 #include "common/HelpWidget.h"
 #include "common/Prompts.h"
 #include "common/Styling.h"
@@ -22,6 +23,33 @@ class SharedControlsTest : public QObject
 
 private slots:
     void initTestCase() { KvGUI::InstallSkin(); }
+
+    void columnsShareTheRoomOfTheirTable_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<std::vector<int>>("widths");
+        // A check box of 40, then two texts of usual width 100 and 200 whose cells need 150 and 80 and whose titles
+        // need 60 and 50, controls of 80 whose cells need more, and a hidden column that takes no room.
+        QTest::newRow("the usual room") << 420 << std::vector<int>{40, 150, 150, 80};
+        QTest::newRow("room to spare goes by the usual widths") << 570 << std::vector<int>{40, 183, 267, 80};
+        QTest::newRow("the cut text comes first") << 370 << std::vector<int>{40, 150, 100, 80};
+        QTest::newRow("the check box gives up what it does not need") << 250 << std::vector<int>{20, 90, 60, 80};
+        QTest::newRow("the titles stay whole and the view scrolls") << 200 << std::vector<int>{20, 60, 50, 80};
+    }
+
+    void columnsShareTheRoomOfTheirTable()
+    {
+        QFETCH(int, room);
+        QFETCH(std::vector<int>, widths);
+        const std::vector<ColumnNeed> columns{{{40, ColumnShare::Fixed}, 20, 20},
+                                              {{100}, 150, 60},
+                                              {{200}, 80, 50},
+                                              {{80, ColumnShare::Fixed}, 120, 70},
+                                              {{300}, 500, 100, true}};
+        std::vector<int> shared = ShareRoom(room, columns);
+        shared.pop_back();
+        QCOMPARE(shared, widths);
+    }
 
     void aCellCentresEachControlOnceInTheOrderAdded()
     {

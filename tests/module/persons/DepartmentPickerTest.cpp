@@ -55,7 +55,7 @@ private slots:
         ulong id = TestSite::Firmware;
         QMap<QString, ulong> departments{{"Company", TestSite::Company}, {"Sales", TestSite::Sales}, {"Firmware", id}};
         for (const char* name : {"Boot loaders", "Secure boot and signing"})
-            departments[name] = id = p.host->Users().AddDepartment(id, name);
+            departments[name] = id = p.host->Departments().AddDepartment(id, name);
 
         for (const QString& name : departments.keys()) {
             PickDepartment(&p.window, name);
@@ -114,8 +114,8 @@ private slots:
         Click(p.combo);
 
         // Wider than the box when the names need it, and the box shows the end of a long path.
-        const uint deep = p.host->Users().AddDepartment(TestSite::Firmware, "Boot loaders");
-        p.host->Users().AddDepartment(deep, "Secure boot and signing");
+        const uint deep = p.host->Departments().AddDepartment(TestSite::Firmware, "Boot loaders");
+        p.host->Departments().AddDepartment(deep, "Secure boot and signing");
         p.widget.SetUserManager(&p.host->Users(), false);
         p.widget.SetDepartmentID(deep, true);
         Click(p.combo);
@@ -131,13 +131,15 @@ private slots:
         QVERIFY(p.widget.screen()->availableGeometry().contains(p.popup->geometry()));
     }
 
-    void followsTheLightSkin()
+    void framesTheTreeInTheSkinsColoursWithNoStripAbove()
     {
-        const QString skin = KvGUI::GetSkinVersion();
-        KvGUI::SetSkinVersion("White");
-        const DeptComboBox picker;
-        KvGUI::SetSkinVersion(skin);
-        QVERIFY(Child(&picker, "wgtDepTree")->styleSheet().contains("#f6f6f6"));
+        Picker p;
+        Click(p.combo);
+        const QImage shot = p.popup->grab().toImage();
+        QCOMPARE(shot.pixelColor(0, shot.height() / 2), KvGUI::GetSkinColor("border"));
+        // The frame and the tree's own border, and then at once the first department.
+        QVERIFY(p.tree->viewport()->mapTo(p.popup, QPoint()).y() <= 2);
+        QCOMPARE(p.tree->visualRect(IndexOf(p.tree, "Company")).top(), 0);
     }
 };
 

@@ -119,9 +119,9 @@ private slots:
         QTRY_COMPARE(t.Texts().mid(0, 3), QStringList({"Company(249)", "Engineering(199)", "Firmware(49)"}));
         QCOMPARE(size.last().first().toInt(), 249);
 
-        t.host->Users().RenameDepartment(TestSite::Sales, "Sales (%2)");
-        t.host->Users().RemoveDepartment(TestSite::Legal);
-        t.host->Users().AddDepartment(0, "Guests");
+        t.host->Departments().RenameDepartment(TestSite::Sales, "Sales (%2)");
+        t.host->Departments().RemoveDepartment(TestSite::Legal);
+        t.host->Departments().AddDepartment(0, "Guests");
         QTRY_COMPARE(t.Texts().mid(3), QStringList({"Sales (%2)(50)", "Guests(0)"}));
 
         t.widget.SetUserManager(&t.host->Users(), DepTreeWidget::BareNames);
@@ -264,7 +264,7 @@ private slots:
 
         t.Menu("Sales(50)", "Edit Name");
         Type(Child<QLineEdit>(t.view), "Ret");
-        t.host->Users().RemoveDepartment(TestSite::Legal);
+        t.host->Departments().RemoveDepartment(TestSite::Legal);
         QTRY_COMPARE(t.Texts(), AtFirst.mid(0, 4));
         QCOMPARE(t.Stored(), t.Texts());
         QCOMPARE(updated.size(), 0);
@@ -295,11 +295,12 @@ private slots:
     void survivesARebuildUnderTheMenuOrTheQuestion()
     {
         Tree t;
-        t.Menu("Legal(0)", "Edit Name", [&] { t.host->Users().RemoveDepartment(TestSite::Legal); });
+        t.Menu("Legal(0)", "Edit Name", [&] { t.host->Departments().RemoveDepartment(TestSite::Legal); });
         QVERIFY(!t.view->findChild<QLineEdit*>());
 
-        t.host->Users().AddDepartment(TestSite::Company, "Old");
-        t.host.ExpectPrompt(DeleteQuestion, HostFixture::Accept, [&] { t.host->Users().AddDepartment(0, "New"); });
+        t.host->Departments().AddDepartment(TestSite::Company, "Old");
+        t.host.ExpectPrompt(DeleteQuestion, HostFixture::Accept,
+                            [&] { t.host->Departments().AddDepartment(0, "New"); });
         t.Menu("Old(0)", "Del Department");
         QCOMPARE(t.Texts(), AtFirst.mid(0, 4) << "New(0)");
     }

@@ -177,7 +177,8 @@ private slots:
     }
 
     /// The client calls its data manager by place too; what a client may offer beside it must not move an operation.
-    void theDataManagerKeepsTheClientsPlaces()
+    /// The object that a forwarded bus message carries is called at its operation 1.
+    void theClientsInterfacesKeepTheirPlaces()
     {
 #ifndef __GXX_ABI_VERSION
         QSKIP("The places are counted for the Itanium C++ ABI");
@@ -229,6 +230,7 @@ private slots:
             QVERIFY2(place == clients,
                      qPrintable(QString("%1 is at %2, not at %3").arg(operation).arg(place).arg(clients)));
         }
+        QCOMPARE(PlaceOf(&IHostBusObject::OnMessage), 1);
     }
 };
 

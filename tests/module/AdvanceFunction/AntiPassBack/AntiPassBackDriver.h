@@ -3,25 +3,14 @@
 #include "AdvanceFunction/AntiPassBack/AntiPassBackEditWidget.h"
 #include "AdvanceFunction/AntiPassBack/AntiPassBackListWidget.h"
 #include "module/AdvanceFunction/GroupEditorDriver.h"
-#include "module/AdvanceFunction/RulePageDriver.h"
 
 #include <QComboBox>
 
 /// Works the anti-passback tab as an operator would.
-class AntiPassBackDriver : public RulePageDriver
+class AntiPassBackDriver : public GroupRulePageDriver<AntiPassBackEditWidget>
 {
 public:
-    using Work = std::function<void(const GroupEditorDriver&)>;
-    using RulePageDriver::RulePageDriver;
-
-    void InNewRule(const Work& work) const
-    {
-        InEditor([this] { ClickAdd(); }, work);
-    }
-    void InRule(int index, const Work& work) const
-    {
-        InEditor([&] { ClickEdit(index); }, work);
-    }
+    using GroupRulePageDriver::GroupRulePageDriver;
 
     /// `in` and `out` name readers or doors of the controller.
     static void Fill(const GroupEditorDriver& editor, const QString& controller, const QString& name,
@@ -49,11 +38,5 @@ public:
             Choose(templates, templates->itemText(comboRow));
             editor.ClickOk();
         });
-    }
-
-private:
-    static void InEditor(const std::function<void()>& open, const Work& work)
-    {
-        WithDialog<AntiPassBackEditWidget>(open, [&](QDialog* editor) { work(GroupEditorDriver(editor)); });
     }
 };

@@ -1,5 +1,6 @@
 #include "AntiPassBackTab.h"
 #include "common/AcsComboBoxTreeCtrl.h"
+#include "common/EmptyListNote.h"
 
 #include <QTextEdit>
 #include <QToolTip>
@@ -120,6 +121,11 @@ private slots:
         tab.rules.InNewRule([&](Editor editor) {
             QCOMPARE(editor.Tree()->topLevelItemCount(), 0);
             QCOMPARE(Child<QLineEdit>(editor.Dialog(), "EditName")->text(), "");
+            const auto* note = Child<EmptyListNote>(editor.Tree());
+            QVERIFY(note->isVisibleTo(editor.Dialog()));
+            QCOMPARE(note->text(), "Choose a controller first.");
+            editor.PickController("Main Gate");
+            QVERIFY(!note->isVisibleTo(editor.Dialog()));
         });
     }
 

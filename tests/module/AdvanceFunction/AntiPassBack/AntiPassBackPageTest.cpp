@@ -149,7 +149,7 @@ private slots:
             const QString before = Snapshot(tab);
             for (int write = 1;; ++write) {
                 const bool silent = fault == "silence" && write == 1;
-                controller.SetSilent(silent);
+                host.Silence(controller, silent);
                 controller.RefuseWrite(fault == "controller" ? write : 0);
                 host->RefuseStoreWrite(fault == "store" ? write : 0);
                 change();
@@ -234,7 +234,7 @@ private slots:
             tab.page.Notify(&info);
         };
 
-        controller.SetSilent(true);
+        host.Silence(controller, true);
         QTimer poll;
         AfterWrites(poll, controller, 2, [&] {
             // The operator can do nothing else meanwhile, and the window keeps painting.
@@ -264,6 +264,40 @@ private slots:
         QCOMPARE(tab.Stored().size(), 1U);
         QCOMPARE(tab.GuardedDoors(Tower), QList({0}));
         QCOMPARE(host->ControllerOf(Tower).State().routes.at(0).groups.at(0).readers, Readers{"1"});
+    }
+
+    void theListSaysWhichDoorByDoorRuleItsControllerFollows()
+    {
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        tab.rules.Add("Tower", "Tower floors", {"Reader1"}, {"Reader2"});
+        tab.rules.Add("Tower", "Tower audit", {"Reader5"}, {"Reader6"});
+        const auto names = [&] { return ColumnTexts(tab.rules.Table(), 2); };
+        QCOMPARE(tab.GuardedDoors(Tower), QList({2}));
+        QCOMPARE(names(), QStringList({"Tower floors (not in force: \"Tower audit\" is)", "Tower audit"}));
+        QVERIFY(tab.rules.Table()
+                    ->model()
+                    ->index(0, 2)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith("Not in force: Tower follows \"Tower audit\", saved after it."));
+
+        tab.rules.ChangeTemplate(0, 1);
+        QCOMPARE(tab.GuardedDoors(Tower), QList({0}));
+        QCOMPARE(names(), QStringList({"Tower floors", "Tower audit (not in force: \"Tower floors\" is)"}));
+
+        tab.rules.ClickSwitch(0);
+        QCOMPARE(tab.GuardedDoors(Tower), QList<int>());
+        QCOMPARE(names(), QStringList({"Tower floors", "Tower audit (not in force)"}));
+        tab.rules.ShowCards();
+        QVERIFY(tab.rules.Card(1)->GetBody().startsWith("Not in force: a later change"));
+        QVERIFY(!tab.rules.Card(0)->GetBody().startsWith("Not in force"));
+
+        // Switched off and on again, it is the last one saved.
+        tab.rules.ClickSwitch(1);
+        tab.rules.ClickSwitch(1);
+        QCOMPARE(tab.GuardedDoors(Tower), QList({2}));
+        QVERIFY(!tab.rules.Card(1)->GetBody().startsWith("Not in force"));
     }
 
     void aDeviceLevelRuleIsOneWrite()

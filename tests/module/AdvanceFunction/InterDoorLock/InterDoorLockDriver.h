@@ -3,23 +3,12 @@
 #include "AdvanceFunction/InterDoorLock/InterDoorLockEditWidget.h"
 #include "AdvanceFunction/InterDoorLock/InterDoorLockListWidget.h"
 #include "module/AdvanceFunction/GroupEditorDriver.h"
-#include "module/AdvanceFunction/RulePageDriver.h"
 
 /// Works the inter-door lock tab as an operator would.
-class InterDoorLockDriver : public RulePageDriver
+class InterDoorLockDriver : public GroupRulePageDriver<InterDoorLockEditWidget>
 {
 public:
-    using Work = std::function<void(const GroupEditorDriver&)>;
-    using RulePageDriver::RulePageDriver;
-
-    void InNewRule(const Work& work) const
-    {
-        InEditor([this] { ClickAdd(); }, work);
-    }
-    void InRule(int index, const Work& work) const
-    {
-        InEditor([&] { ClickEdit(index); }, work);
-    }
+    using GroupRulePageDriver::GroupRulePageDriver;
 
     void Add(const QString& controller, const QString& name, const QList<QStringList>& doorGroups) const
     {
@@ -40,11 +29,5 @@ public:
             editor.TypeName(name);
             editor.ClickOk();
         });
-    }
-
-private:
-    static void InEditor(const std::function<void()>& open, const Work& work)
-    {
-        WithDialog<InterDoorLockEditWidget>(open, [&](QDialog* editor) { work(GroupEditorDriver(editor)); });
     }
 };

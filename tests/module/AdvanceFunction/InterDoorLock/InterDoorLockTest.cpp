@@ -233,7 +233,7 @@ private slots:
         StandIn::Controller& controller = host->ControllerOf(MainGate);
 
         for (const bool silent : {true, false}) {
-            controller.SetSilent(silent);
+            host.Silence(controller, silent);
             controller.RefuseWrite(silent ? 0 : 1);
             host.ExpectPrompt("Main Gate:Down Failure");
             if (silent)

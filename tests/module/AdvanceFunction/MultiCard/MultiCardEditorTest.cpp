@@ -1,6 +1,7 @@
 #include "MultiCardDriver.h"
 #include "MultiCardSite.h"
 #include "common/AcsComboBoxTreeCtrl.h"
+#include "common/EmptyListNote.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -49,7 +50,15 @@ private slots:
         WithNewRule(&site.page, [](Editor* editor) {
             QCOMPARE(ColumnTexts(ListedGroups(editor), 1), QStringList({"Guards", "Tellers"}));
             QVERIFY(!ListedGroups(editor)->isEnabled());
+            // The chosen table says what to do while it is empty.
+            const auto* note = Child<EmptyListNote>(Chosen(editor));
+            QVERIFY(note->isVisibleTo(editor));
+            QCOMPARE(note->text(), "Choose the door first, then tick the user groups that open it together.");
             PickNode(editor, "Lobby");
+            QCOMPARE(note->text(), "Tick the user groups that open this door together.");
+            ToggleGroups(editor, {"Guards"});
+            QVERIFY(!note->isVisibleTo(editor));
+            ToggleGroups(editor, {"Guards"});
             Search(editor, " Tell ", "m_pSearchBar");
             QCOMPARE(ColumnTexts(ListedGroups(editor), 1), {"Tellers"});
         });

@@ -1,4 +1,4 @@
-#include "DeviceState.h"
+#include "DeviceStateSource.h"
 
 namespace NetSdk {
 
@@ -10,6 +10,8 @@ void IDeviceStateSource::Install(IDeviceStateSource* source)
 {
     g_source = source;
 }
+
+IDeviceStateSource::~IDeviceStateSource() = default;
 
 int QueryDevState(int64_t loginHandle, int queryType, const void* input, int inputSize, void* output, int outputSize,
                   int waitMs)
