@@ -8,6 +8,7 @@
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
 #include "common/Prompts.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "kit/WaitingWidget.h"
 
@@ -32,6 +33,7 @@ const AcsDoorCfgData* AsDoorRecord(const RbSdk::IDevConfigEx* config)
 ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::ACSDoorSetParameter>())
+    , m_writer([this](const std::function<void()>& task) { RunWithWaitDialog(this, task); })
 {
     ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);

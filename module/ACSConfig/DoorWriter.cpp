@@ -57,6 +57,11 @@ void DoorWriter::QueuePutBack(Write& save)
     QueueDoorWrite(std::move(putBack));
 }
 
+DoorWriter::DoorWriter(Runner runner)
+    : m_runner(std::move(runner))
+{
+}
+
 DoorWriter::~DoorWriter()
 {
     for (Write& unsettled : m_unsettled) {
@@ -161,8 +166,14 @@ std::optional<DoorWriter::Write> DoorWriter::TakeAnswered(int deviceId, int door
 
 bool DoorWriter::Complete(Write& write, bool accepted)
 {
+    // Recording sends the templates to the controller, and waits for it.
+    bool recorded = !accepted || !write.change;
+    if (!recorded) {
+        const auto record = [&recorded, change = write.change.get()] { recorded = change->Record(); };
+        m_runner ? m_runner(record) : record();
+    }
     // A refused save left the controller as it was.
-    if (!accepted || !write.change || write.change->Record()) {
+    if (recorded) {
         Settle(write);
         return accepted;
     }

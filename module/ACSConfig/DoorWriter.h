@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -19,7 +20,11 @@ class DoorWriter : public QObject
     Q_OBJECT
 
 public:
-    DoorWriter() = default;
+    /// Runs a task that waits for a controller off the window's thread, and returns once it has ended.
+    using Runner = std::function<void(const std::function<void()>& task)>;
+
+    /// Without a runner, such a task runs where it is called.
+    explicit DoorWriter(Runner runner = {});
     /// The places of a save that its controller may still follow stay taken for the next start to count anew.
     ~DoorWriter() override;
 
@@ -76,6 +81,7 @@ private:
     /// Any record of the door that the controller has taken replaces what an unsettled save left there.
     void SettleDoor(int64_t doorId);
 
+    Runner m_runner;
     std::list<Write> m_writes; ///< Oldest first.
     /// Saves whose record the controller may follow, since their putting back failed.
     std::vector<Write> m_unsettled;

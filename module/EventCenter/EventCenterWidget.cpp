@@ -217,11 +217,13 @@ void EventCenterWidget::OnClickQuery()
 
     EventLogQueryCond_t condition;
     BuildQueryCondition(condition);
+    m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
+    // Until it has counted them, the search has found none.
     ClearTable();
+    ShowCount(1, true);
     m_emptyNote->ShowReason(tr("Searching the stored events, please wait."));
     m_tableNote->ShowReason({});
     SetSearching(true);
-    m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
 }
 
 void EventCenterWidget::SetSearching(bool searching)

@@ -79,6 +79,8 @@ ColumnRoom::ColumnRoom(QTreeView* view, std::vector<ColumnShare> columns)
     , m_view(view)
     , m_columns(std::move(columns))
 {
+    // The rows in sight: measuring a long page would cost more than its rows take to show.
+    view->header()->setResizeContentsPrecision(0);
     view->viewport()->installEventFilter(this);
     const QAbstractItemModel* model = view->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnRoom::FitSoon);

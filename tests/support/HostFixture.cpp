@@ -7,6 +7,7 @@
 #include "shell/HostServiceTable.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMutex>
 #include <QPushButton>
 #include <QTimer>
@@ -167,6 +168,11 @@ void HostFixture::AnswerBox(KvMessageBox* box)
 {
     const QString text = box->GetText();
     m_prompts << text;
+    // OSTREL_PROMPT_SHOTS names a folder for a picture of each message box, to look at by eye.
+    if (const QString folder = qEnvironmentVariable("OSTREL_PROMPT_SHOTS"); !folder.isEmpty()) {
+        static int shots = 0;
+        box->grab().save(QDir(folder).filePath(QString("prompt %1.png").arg(++shots)));
+    }
 
     Expectation expectation{text, m_acceptAll ? Accept : Decline, {}};
     if (!m_expected.empty() && m_expected.front().text == text) {

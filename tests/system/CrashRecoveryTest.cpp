@@ -113,15 +113,34 @@ int RunChild()
     ::_exit(Completed);
 }
 
-/// A start as the client makes it, through the module's entry, which puts back what the last run left under way.
+const PeerPluginRegistry* PeersOf(HostFixture& host, PeerPluginRegistry& peers)
+{
+    peers.Add(host->Locator());
+    return &peers;
+}
+
+/// A start as the client makes it, through the module's entry, which puts back what the last run left under way. The
+/// module runs, with its page shown, until this goes.
+class RunningModule
+{
+public:
+    explicit RunningModule(HostFixture& host)
+        : m_module(PeersOf(host, m_peers))
+        , m_page(m_module.GetMainWidget())
+    {
+        Show(m_page.get());
+        host.Settle();
+    }
+
+private:
+    PeerPluginRegistry m_peers;
+    OstrelUI::COstrelWidget m_module;
+    std::unique_ptr<QWidget> m_page;
+};
+
 QStringList StartModule(HostFixture& host)
 {
-    PeerPluginRegistry peers;
-    peers.Add(host->Locator());
-    OstrelUI::COstrelWidget module(&peers);
-    const std::unique_ptr<QWidget> mainPage(module.GetMainWidget());
-    Show(mainPage.get());
-    host.Settle();
+    const RunningModule module(host);
     return host.TakePrompts();
 }
 
@@ -303,12 +322,7 @@ private slots:
         // Tried again at the next start, and given what the store holds as soon as it answers again.
         host.Restart();
         host->SetOnline(TestSite::MainGate, false);
-        PeerPluginRegistry peers;
-        peers.Add(host->Locator());
-        OstrelUI::COstrelWidget module(&peers);
-        const std::unique_ptr<QWidget> mainPage(module.GetMainWidget());
-        Show(mainPage.get());
-        host.Settle();
+        const RunningModule module(host);
         QCOMPARE(host.TakePrompts(), QStringList{DifferingNotice("Main Gate")});
         host->SetOnline(TestSite::MainGate, true);
         host.Settle();

@@ -3,10 +3,13 @@
 
 #include "AdvanceFunction/CheckTree.h"
 #include "AdvanceFunction/RuleFields.h"
-#include "AntiPassBackListWidget.h"
+#include "AdvanceFunction/RuleKind.h"
+#include "AntiPassBackSaving.h"
 #include "changes/Lookups.h"
 #include "common/EmptyListNote.h"
+#include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
+#include "common/Styling.h"
 
 #include <QPainter>
 
@@ -48,8 +51,8 @@ QHash<int64_t, QString> WhyFull(const QList<int64_t>& full)
 
 } // namespace
 
-AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackListWidget* page)
-    : KvDialog(page, CloseButton)
+AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackSaving* page)
+    : KvDialog(page->Page(), CloseButton)
     , m_ui(std::make_unique<Ui::AntiPassBackEditWidget>())
     , m_page(page)
 {
@@ -115,8 +118,9 @@ void AntiPassBackEditWidget::SetAntiPassBack(const AcsAntiPassBack_t* rule, int 
 
 void AntiPassBackEditWidget::MoveToCenter()
 {
-    const QSize spare = m_page->size() - DialogSize;
-    setGeometry(QRect(m_page->mapToGlobal(QPoint(spare.width() / 2, spare.height() / 2)), DialogSize));
+    const QWidget* page = m_page->Page();
+    const QSize spare = page->size() - DialogSize;
+    setGeometry(QRect(page->mapToGlobal(QPoint(spare.width() / 2, spare.height() / 2)), DialogSize));
 }
 
 void AntiPassBackEditWidget::mousePressEvent(QMouseEvent* event)

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class AntiPassBackListWidget;
+class AntiPassBackSaving;
 class EmptyListNote;
 class QTreeWidgetItem;
 
@@ -23,7 +23,7 @@ class AntiPassBackEditWidget final : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit AntiPassBackEditWidget(AntiPassBackListWidget* page);
+    explicit AntiPassBackEditWidget(AntiPassBackSaving* page);
     ~AntiPassBackEditWidget() override;
 
     /// Null stands for a new rule. The operation is a Tolvane::OperatorRight_e.
@@ -60,7 +60,7 @@ private:
     void SaveTask();
 
     std::unique_ptr<Ui::AntiPassBackEditWidget> m_ui;
-    AntiPassBackListWidget* m_page;
+    AntiPassBackSaving* m_page;
     int m_operation = Tolvane::OperatorNone;
     AcsAntiPassBack_t m_rule;
     QString m_storedName; ///< The rule's own name is no repeat, whatever a failed OK has left in m_rule.

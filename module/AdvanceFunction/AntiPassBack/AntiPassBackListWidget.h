@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdvanceFunction/RuleListPage.h"
-#include "AntiPassBackWriter.h"
+#include "AntiPassBackSaving.h"
 #include "AntiPassbackCards.h"
 #include "AntiPassbackListView.h"
 #include "changes/ControllerReplies.h"
@@ -10,7 +10,8 @@ class AntiPassBackEditWidget;
 
 /// The "AntiPassBack" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class AntiPassBackListWidget final
-    : public RuleListPage<AntiPassBackListWidget, AntiPassbackListView, AntiPassbackCardView>
+    : public RuleListPage<AntiPassBackListWidget, AntiPassbackListView, AntiPassbackCardView>,
+      public AntiPassBackSaving
 {
     Q_OBJECT
     Q_PROPERTY(QColor clrDivide MEMBER(Colors().divide))
@@ -23,15 +24,12 @@ class AntiPassBackListWidget final
     Q_PROPERTY(QColor clrBackgroundBtm MEMBER(Colors().backgroundBottom))
 
 public:
-    using Outcome = AntiPassBackWriter::Outcome;
-
     explicit AntiPassBackListWidget(QWidget* parent = nullptr);
     ~AntiPassBackListWidget() override;
 
-    /// For the editor's task on a pool thread. The operation is a Tolvane::OperatorRight_e.
-    Outcome SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation);
-    /// On the UI thread once that task has ended: reloads the page and tells of a failure.
-    void FinishSave(int64_t deviceId, Outcome outcome);
+    Outcome SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation) override;
+    void FinishSave(int64_t deviceId, Outcome outcome) override;
+    QWidget* Page() override { return this; }
 
     int Notify(const LogicNotifyInfo* info) override;
 

@@ -154,22 +154,24 @@ void FirstEnterEditWidget::OnOKBtnClicked()
         return;
 
     std::vector<int64_t> differing;
-    if (SaveFirstCardRule(
-            rule, users, IsAdding(), [&] { return Download(rule); }, differing))
+    bool saved = false;
+    m_progress = 0;
+    // Putting the controller back after a failure waits for it too, so the whole change runs behind the dialog.
+    RunWithWaitDialog(this, [&, page = parentWidget()] {
+        saved = SaveFirstCardRule(
+            rule, users, IsAdding(), [&] { return Download(rule, page); }, differing);
+    });
+    if (saved)
         close();
     else
         ShowChangeFailure(this, tr("FirstEnter save failure!"), differing);
 }
 
-bool FirstEnterEditWidget::Download(const AcsFirstEnterCard_t& rule)
+bool FirstEnterEditWidget::Download(const AcsFirstEnterCard_t& rule, QWidget* page)
 {
-    m_progress = 0;
-    bool taken = false;
-    RunWithWaitDialog(this, [this, &taken, rule, page = parentWidget()] {
-        emit SignalWaitRateValue(0);
-        taken = Rules().RightDataDownFirstEnterCard(page, rule);
-        emit SignalWaitRateValue(FullProgress);
-    });
+    emit SignalWaitRateValue(0);
+    const bool taken = Rules().RightDataDownFirstEnterCard(page, rule);
+    emit SignalWaitRateValue(FullProgress);
     return taken;
 }
 

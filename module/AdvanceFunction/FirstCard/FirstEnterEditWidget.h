@@ -45,7 +45,8 @@ private:
     AcsFirstEnterCard_t EnteredRule() const;
     /// What keeps the input from being saved; empty when nothing does.
     QString Objection(const AcsFirstEnterCard_t& rule, bool hasUsers) const;
-    bool Download(const AcsFirstEnterCard_t& rule);
+    /// On the save's worker thread: sends the rule to its controller and drives the progress bar.
+    bool Download(const AcsFirstEnterCard_t& rule, QWidget* page);
 
     std::unique_ptr<Ui::FirstEnterEditWidget> m_ui;
     int m_mode = Tolvane::OperatorView;

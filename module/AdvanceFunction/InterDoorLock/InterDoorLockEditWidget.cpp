@@ -2,10 +2,14 @@
 #include "ui_InterDoorLockEditWidget.h"
 
 #include "AdvanceFunction/RuleFields.h"
-#include "InterDoorLockListWidget.h"
+#include "AdvanceFunction/RuleKind.h"
 #include "InterDoorLockRules.h"
+#include "InterDoorLockSaving.h"
 #include "changes/Lookups.h"
+#include "changes/Services.h"
+#include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
+#include "common/Styling.h"
 
 namespace {
 
@@ -13,8 +17,8 @@ constexpr QSize DialogSize(720, 655);
 
 } // namespace
 
-InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
-    : KvDialog(page, CloseButton)
+InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockSaving* page)
+    : KvDialog(page ? page->Page() : nullptr, CloseButton)
     , m_ui(std::make_unique<Ui::InterDoorLockEditWidget>())
     , m_page(page)
 {
@@ -214,8 +218,8 @@ void InterDoorLockEditWidget::Save()
 {
     hide();
     RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this);
-    ShowChangeFailure(m_page, m_storeRefused ? InterDoorLockListWidget::tr("MultiDoorLock save failure!") : QString(),
-                      m_page->TakeDifferingControllers());
+    const QString failure = QCoreApplication::translate("InterDoorLockListWidget", "MultiDoorLock save failure!");
+    ShowChangeFailure(m_page->Page(), m_storeRefused ? failure : QString(), m_page->TakeDifferingControllers());
     if (!m_success)
         ShowToast(tr("MultiDoorLock save failure!"));
 }

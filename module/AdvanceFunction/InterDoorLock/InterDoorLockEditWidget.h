@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class InterDoorLockListWidget;
+class InterDoorLockSaving;
 
 namespace Ui {
 class InterDoorLockEditWidget;
@@ -22,7 +22,7 @@ class InterDoorLockEditWidget final : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit InterDoorLockEditWidget(InterDoorLockListWidget* page);
+    explicit InterDoorLockEditWidget(InterDoorLockSaving* page);
     ~InterDoorLockEditWidget() override;
 
     /// The mode is a Tolvane::OperatorRight_e.
@@ -61,7 +61,7 @@ private:
     void SaveTask();
 
     std::unique_ptr<Ui::InterDoorLockEditWidget> m_ui;
-    InterDoorLockListWidget* m_page;
+    InterDoorLockSaving* m_page;
     int m_mode = Tolvane::OperatorView;
     AcsMultiDoorLock_t m_rule;
     QString m_storedName; ///< The rule's own name is no repeat, whatever a failed OK has left in m_rule.

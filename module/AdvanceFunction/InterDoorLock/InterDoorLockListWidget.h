@@ -3,6 +3,7 @@
 #include "AdvanceFunction/RuleListPage.h"
 #include "InterDoorLockCards.h"
 #include "InterDoorLockListView.h"
+#include "InterDoorLockSaving.h"
 #include "changes/ControllerReplies.h"
 
 #include <set>
@@ -11,7 +12,8 @@ class ControllerRollback;
 
 /// The "Inter-door Lock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class InterDoorLockListWidget final
-    : public RuleListPage<InterDoorLockListWidget, InterDoorLockListView, InterDoorLockCardView>
+    : public RuleListPage<InterDoorLockListWidget, InterDoorLockListView, InterDoorLockCardView>,
+      public InterDoorLockSaving
 {
     Q_OBJECT
 
@@ -23,9 +25,9 @@ public:
 
     /// Downloads and stores the rule, and touches no widget. Answers 0, NotDownloaded or the store's refusal.
     /// An AB lock that the rule replaces is switched off once the rule is in force, and gives its template place back.
-    int SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused);
-    /// The controllers that the last failed save could not give back what the store holds.
-    std::vector<int64_t> TakeDifferingControllers();
+    int SaveMultiDoorLock(const AcsMultiDoorLock_t* rule, int mode, bool& storeRefused) override;
+    std::vector<int64_t> TakeDifferingControllers() override;
+    QWidget* Page() override { return this; }
 
     int Notify(const LogicNotifyInfo* info) override;
 

@@ -3,7 +3,7 @@
 
 #include "AdvanceFunction/RuleKind.h"
 #include "AdvanceFunction/RuleTable.h"
-#include "MultiCardUnlockListWidget.h"
+#include "MultiCardSaving.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/AcsStandardItemModel.h"
@@ -42,8 +42,8 @@ QString BrokenSizeLimit(const ChosenGroups& groups)
 
 } // namespace
 
-MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(MultiCardUnlockListWidget* page)
-    : KvDialog(page)
+MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(MultiCardSaving* page)
+    : KvDialog(page ? page->Page() : nullptr)
     , m_ui(std::make_unique<Ui::MultiCardUnlockEditWidget>())
     , m_page(page)
     , m_listedGroups(new AcsStandardItemModel(0, ListColumnCount, this))

@@ -6,7 +6,7 @@
 #include <memory>
 
 class EmptyListNote;
-class MultiCardUnlockListWidget;
+class MultiCardSaving;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -20,7 +20,7 @@ class MultiCardUnlockEditWidget : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit MultiCardUnlockEditWidget(MultiCardUnlockListWidget* page);
+    explicit MultiCardUnlockEditWidget(MultiCardSaving* page);
     ~MultiCardUnlockEditWidget() override;
 
     /// The mode is an OperatorRight_e; null stands for an empty rule. False means that the dialog must not be shown,
@@ -56,7 +56,7 @@ private:
     QString Objection() const;
 
     std::unique_ptr<Ui::MultiCardUnlockEditWidget> m_ui;
-    MultiCardUnlockListWidget* m_page;
+    MultiCardSaving* m_page;
     QStandardItemModel* m_listedGroups;
     EmptyListNote* m_chosenNote;
     int m_mode = Tolvane::OperatorAdd;

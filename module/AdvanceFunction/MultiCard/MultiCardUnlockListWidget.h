@@ -1,12 +1,14 @@
 #pragma once
 
 #include "AdvanceFunction/DoorRulePage.h"
+#include "MultiCardSaving.h"
 #include "MultiCardUnlockCards.h"
 #include "MultiCardUnlockListView.h"
 
 /// The "Multi Card Unlock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class MultiCardUnlockListWidget final
-    : public DoorRulePage<MultiCardUnlockListWidget, MultiCardUnlockListView, MultiCardUnlockCardView>
+    : public DoorRulePage<MultiCardUnlockListWidget, MultiCardUnlockListView, MultiCardUnlockCardView>,
+      public MultiCardSaving
 {
     Q_OBJECT
 
@@ -14,16 +16,14 @@ public:
     explicit MultiCardUnlockListWidget(QWidget* parent = nullptr);
     ~MultiCardUnlockListWidget() override;
 
-    /// Downloads and stores the rule behind the wait dialog, and shows a failure itself. Answers 1 when the rule is
-    /// on the controller and in the store, and 0 otherwise.
-    int SaveMultiCard(const AcsMultiCard_t& rule, int mode);
+    int SaveMultiCard(const AcsMultiCard_t& rule, int mode) override;
     /// False when there is no such rule, or when it stays and the operator has been told. The page is not reloaded.
     bool DeleteMultiCardByID(const QString& key, bool download);
 
     /// The OperatorRight_e of the change that was begun last; OperatorView once it is stored.
     int GetEditMode() const { return m_editMode; }
-    /// For an edit that the operator gives up.
-    void ResetEditMode();
+    void ResetEditMode() override;
+    QWidget* Page() override { return this; }
 
 public slots:
     /// Fills the rule's names. Answers 0 when it has no controller, otherwise 1.

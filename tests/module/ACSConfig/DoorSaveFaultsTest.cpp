@@ -1,5 +1,8 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
+#include "changes/Timeouts.h"
+
+#include <QScopeGuard>
 
 using namespace TestSite;
 using namespace std::chrono_literals;

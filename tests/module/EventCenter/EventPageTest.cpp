@@ -1,4 +1,5 @@
 #include "EventCenter/EventRows.h"
+#include "EventCenter/EventSearch.h"
 #include "EventCenter/EventSelection.h"
 #include "EventFixture.h"
 #include "common/ComboPlaceholder.h"
@@ -185,6 +186,7 @@ private slots:
         {
             const HeldWorkers held;
             page.StartSearch();
+            QCOMPARE(page.Pager()->GetCount(), 0);
             QVERIFY(!search->isEnabled());
             QVERIFY(!page.Pager()->isEnabled());
             QVERIFY(!Child<QPushButton>(f.widget.get(), "btnExport")->isEnabled());
@@ -199,6 +201,28 @@ private slots:
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 50));
         QCOMPARE(page.Pager()->GetCount(), 130);
         QVERIFY(page.Pager()->isEnabled());
+    }
+
+    void theFirstPageComesBeforeTheCount()
+    {
+        HostFixture host;
+        QVERIFY(host->AddEvents(Swipes(41 * PersonCount))); // More than the search reads from the store at a time.
+        EventSearch search;
+        QStringList heard;
+        connect(&search, &EventSearch::SignalPageFound, this, [&] {
+            heard << QString("page of %1, running %2, total %3")
+                         .arg(search.Page().size())
+                         .arg(search.IsRunning())
+                         .arg(search.Total());
+        });
+        connect(&search, &EventSearch::SignalEnded, this, [&](bool wasRead) {
+            heard << QString("ended %1, running %2, total %3").arg(wasRead).arg(search.IsRunning()).arg(search.Total());
+        });
+        search.Run({{}, Engineering}, 100);
+        QVERIFY(search.IsRunning());
+        QVERIFY(WaitUntil([&] { return !search.IsRunning(); }, "the end of the search"));
+        QCOMPARE(heard, QStringList({"page of 100, running 1, total 0", "ended 1, running 0, total 8200"}));
+        QCOMPARE(search.Page().size(), 100U);
     }
 
     void theNoteOfAPageShownLaterLiesAmongTheRows()
