@@ -1,8 +1,11 @@
 #include "Areas.h"
+#include "BareStore.h"
 #include "Measure.h"
 #include "Session.h"
 
 #include <QProcess>
+
+#include <functional>
 
 namespace {
 
@@ -31,8 +34,13 @@ public:
         m_peaks.clear();
     }
 
+    /// Runs before each start, uncounted.
+    void BeforeEachStart(std::function<void()> prepare) { m_prepare = std::move(prepare); }
+
     void Start()
     {
+        if (m_prepare)
+            m_prepare();
         m_times.push_back(Milliseconds([this] {
             m_process.start();
             m_process.waitForReadyRead(PatienceMs);
@@ -50,9 +58,19 @@ public:
 
 private:
     QProcess m_process;
+    std::function<void()> m_prepare;
     std::vector<double> m_times;
     std::vector<double> m_peaks;
 };
+
+/// Leaves each template that a controller holds under way there, as a change that the program did not finish would,
+/// so that the start gives every one of those controllers what the store holds.
+void LeaveChangesUnderWay(const QString& dataFolder)
+{
+    BareStore store(dataFolder);
+    store.Run("INSERT INTO change_under_way (device_id, kind, record) "
+              "SELECT device_id, 'template', template_id FROM template_place");
+}
 
 } // namespace
 
@@ -63,12 +81,17 @@ void MeasureStartup(Session& session)
     Starts empty("bench/empty-window", {}, config);
     Starts demo("ostrel-host", {"--site", "demo", "--data", folder.filePath("demo")}, config);
     Starts large("ostrel-host", {"--site", "large", "--data", folder.filePath("large")}, config);
+    const QString unfinished = folder.filePath("unfinished");
+    Starts underWay("ostrel-host", {"--site", "demo", "--data", unfinished}, config);
+    underWay.BeforeEachStart([unfinished] { LeaveChangesUnderWay(unfinished); });
     for (int round = 0; round < Rounds; ++round) {
-        for (Starts* starts : {&empty, &demo, &large})
+        for (Starts* starts : {&empty, &demo, &large, &underWay})
             starts->Start();
     }
 
     session.Add({"start to first paint, demo site", "ms", {demo.Time(), empty.Time()}, {Target::TimesFloor, 7}});
     session.Add({"  peak memory", "MB", {demo.Peak(), empty.Peak()}, {Target::Absolute, 80}});
     session.Add({"  large site (floor: demo site)", "ms", {large.Time(), demo.Time()}, {Target::TimesFloor, 1.5}});
+    session.Add({"  changes left under way (floor: demo site)", "ms", {underWay.Time(), demo.Time()},
+                 {Target::TimesFloor, 1.5}});
 }

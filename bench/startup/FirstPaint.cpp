@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -36,8 +37,15 @@ private:
         if (status.open(QIODevice::ReadOnly))
             std::fputs(status.readAll().constData(), stdout);
         std::fflush(stdout);
+        // The first frame may be that of a window which a later loop follows, like the progress of setting up a new
+        // data folder: each loop is left until the program ends.
+        auto* again = new QTimer(qApp);
+        QObject::connect(again, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        again->start(QuitInterval);
         QCoreApplication::quit();
     }
+
+    static constexpr int QuitInterval = 50; ///< Milliseconds.
 };
 
 #include "FirstPaint.moc"
