@@ -149,8 +149,25 @@ void TemplatePlaceChange::SettleOwed()
     // A client that was replaced since took its debts with it; the record that it keeps of them settles them.
     const void* store = &Services::Data();
     s_owed.erase(std::remove_if(s_owed.begin(), s_owed.end(),
-                                [&](const Step& step) { return step.store != store || Revert(step); }),
+                                [&](const Step& step) {
+                                    if (step.store != store)
+                                        return true;
+                                    if (!Revert(step))
+                                        return false;
+                                    // Its way back went out while the place held another template, or none.
+                                    if (step.placeGivenBack != 0)
+                                        static_cast<void>(PutBackTemplate(step.templateId, step.deviceId));
+                                    return true;
+                                }),
                  s_owed.end());
+}
+
+bool TemplatePlaceChange::IsOwedAt(int64_t deviceId)
+{
+    const std::lock_guard<std::mutex> lock(s_owedMutex);
+    const void* store = &Services::Data();
+    return std::any_of(s_owed.begin(), s_owed.end(),
+                       [&](const Step& step) { return step.store == store && step.deviceId == deviceId; });
 }
 
 void TemplatePlaceChange::UndoTo(size_t mark)

@@ -126,6 +126,10 @@ public:
     bool IsStoreLocked() const { return m_fault == StoreIsLocked; }
     int ControllerWrites() { return m_host->ControllerOf(m_deviceId).WriteCount(); }
     QString NameOf(int64_t deviceId) { return DeviceName(m_host, deviceId); }
+    QByteArray MemoryAtPlacesOf(int64_t deviceId, const Outcome& state)
+    {
+        return ControllerMemory(m_host, deviceId, state.settings);
+    }
     /// That of the controller on which the faults fall.
     QString FaultedName() { return NameOf(m_deviceId); }
 
@@ -167,14 +171,6 @@ private:
     HostFixture m_host;
     std::unique_ptr<QWidget> m_page;
 };
-
-QStringList WithoutPlaces(QStringList settings)
-{
-    settings.erase(
-        std::remove_if(settings.begin(), settings.end(), [](const QString& line) { return line.startsWith("place "); }),
-        settings.end());
-    return settings;
-}
 
 /// Compares the settings after a failed change with those before it. A controller that a message names may be
 /// following template places that the change took, so those stay taken until the next start counts them anew.
@@ -254,10 +250,14 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
     const bool halfway = firstPiece && isStored(*firstPiece);
-    // A place that a locked store refused to give back is owed, and the next change settles it.
-    const bool placesOwed = round.IsStoreLocked() && !stored && !halfway
-                            && WithoutPlaces(outcome.settings) == WithoutPlaces(round.before.settings);
-    QVERIFY2(stored || untouched || halfway || placesOwed,
+    // A place that a locked store refused to give back is owed, and the next change settles it; so may the second piece
+    // of a change owe them.
+    const auto owesPlacesOf = [&](const Outcome& state) {
+        return round.IsStoreLocked() && WithoutPlaces(outcome.settings) == WithoutPlaces(state.settings);
+    };
+    const bool placesOwed = !stored && !untouched && !halfway && owesPlacesOf(round.before);
+    const bool pieceOwesPlaces = !stored && !untouched && !halfway && firstPiece && owesPlacesOf(*firstPiece);
+    QVERIFY2(stored || untouched || halfway || placesOwed || pieceOwesPlaces,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)
@@ -266,8 +266,12 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : *firstPiece;
     const QString messages = outcome.messages.join('\n');
     for (int index = 0; index < change.controllers.size(); ++index) {
-        const QString name = round.NameOf(change.controllers[index]);
-        const bool agrees = outcome.controllers[index] == held.controllers[index];
+        const int64_t deviceId = change.controllers[index];
+        const QString name = round.NameOf(deviceId);
+        // Judged at the places that the store holds once the owed ones are settled; the repeat then shows them settled.
+        const bool agrees =
+            (placesOwed || pieceOwesPlaces ? round.MemoryAtPlacesOf(deviceId, held) : outcome.controllers[index])
+            == held.controllers[index];
         QVERIFY2(agrees || change.onlyReads || change.unfollowed || messages.contains(name),
                  qPrintable(name + " holds what the store does not, and no message names it"));
     }
