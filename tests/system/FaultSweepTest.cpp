@@ -59,9 +59,9 @@ public:
         return Look();
     }
 
-    Outcome PerformFirstPiece()
+    Outcome PerformPiece(const Change::Step& piece)
     {
-        m_change.performFirstPiece(m_host, m_page.get());
+        piece(m_host, m_page.get());
         return Look();
     }
 
@@ -229,7 +229,7 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
 /// holding what the store holds, or a message names it. The store holds all of the change or nothing of it, a
 /// refusal is shown, and an answer that comes late changes nothing.
 void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome, const Outcome& wanted,
-                     const std::optional<Outcome>& firstPiece)
+                     const std::vector<Outcome>& pieces)
 {
     QVERIFY(!round.IsStuck());
     if (change.listsTheStore)
@@ -249,21 +249,24 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     };
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
-    const bool halfway = firstPiece && isStored(*firstPiece);
-    // A place that a locked store refused to give back is owed, and the next change settles it; so may the second piece
-    // of a change owe them.
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), isStored);
+    const bool halfway = piece != pieces.end();
+    // A place that a locked store refused to give back is owed, and the next change settles it; so may a piece after
+    // one that stands owe them.
     const auto owesPlacesOf = [&](const Outcome& state) {
         return round.IsStoreLocked() && WithoutPlaces(outcome.settings) == WithoutPlaces(state.settings);
     };
     const bool placesOwed = !stored && !untouched && !halfway && owesPlacesOf(round.before);
-    const bool pieceOwesPlaces = !stored && !untouched && !halfway && firstPiece && owesPlacesOf(*firstPiece);
+    const auto pieceOwing =
+        stored || untouched || halfway ? pieces.end() : std::find_if(pieces.begin(), pieces.end(), owesPlacesOf);
+    const bool pieceOwesPlaces = pieceOwing != pieces.end();
     QVERIFY2(stored || untouched || halfway || placesOwed || pieceOwesPlaces,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)
         QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
 
-    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : *firstPiece;
+    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : halfway ? *piece : *pieceOwing;
     const QString messages = outcome.messages.join('\n');
     for (int index = 0; index < change.controllers.size(); ++index) {
         const int64_t deviceId = change.controllers[index];
@@ -310,10 +313,11 @@ void Sweep(Fault fault)
         return std::pair(faultless.before, faultless.Perform());
     }();
     QCOMPARE(!IsStored(before, wanted), change.writes);
-    std::optional<Outcome> firstPiece;
-    if (change.performFirstPiece) {
-        Round piece(change, fault);
-        firstPiece = piece.PerformFirstPiece();
+    // Each piece that may stand alone.
+    std::vector<Outcome> pieces;
+    for (const Change::Step& piece : {change.performFirstPiece, change.performLastPiece}) {
+        if (piece)
+            pieces.push_back(Round(change, fault).PerformPiece(piece));
     }
 
     // A store that is locked is the same for every controller.
@@ -328,7 +332,7 @@ void Sweep(Fault fault)
             if (!outcome)
                 break;
             if (LeavesItUnsure(fault))
-                JudgeAtTheDoors(change, round, *outcome, wanted, firstPiece);
+                JudgeAtTheDoors(change, round, *outcome, wanted, pieces);
             else
                 Judge(change, round, *outcome, wanted);
             if (QTest::currentTestFailed())
