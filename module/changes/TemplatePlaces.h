@@ -69,7 +69,7 @@ private:
         int64_t deviceId;
         int placeGivenBack; ///< 0 when a place was taken.
         int64_t changeId;
-        const void* store = nullptr; ///< Of an owed step: the client's data manager that refused it.
+        unsigned services = 0; ///< Of an owed step: the generation of the client's services whose store refused it.
     };
 
     /// 0 when the store refuses to keep it.
