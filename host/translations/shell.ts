@@ -104,6 +104,10 @@
         <source>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</source>
         <translation>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</translation>
     </message>
+    <message>
+        <source>The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the change again once the store takes changes again.</source>
+        <translation>The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the change again once the store takes changes again.</translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>

@@ -1,6 +1,7 @@
 #include "ControllerRollback.h"
 
 #include "Services.h"
+#include "TemplatePlaces.h"
 
 #include <algorithm>
 
@@ -75,18 +76,22 @@ void ControllerRollback::Commit()
 
 std::vector<int64_t> ControllerRollback::PutBack()
 {
+    std::vector<int64_t> missed;
     std::vector<int64_t> differing;
     for (; !m_touched.empty(); m_touched.pop_back()) {
         const Touched& touched = m_touched.back();
         // A controller that has missed one way back is not asked to take the next: each would wait out its silence.
         // Its records stay, so that the next start tries again.
-        if (Holds(differing, touched.deviceId))
+        if (Holds(missed, touched.deviceId))
             continue;
-        if (touched.wayBack())
-            EndChangeRecord(touched.changeId);
+        if (!touched.wayBack())
+            missed.push_back(touched.deviceId);
+        else if (TemplatePlaceChange::IsOwedAt(touched.deviceId))
+            AddDiffering(differing, {touched.deviceId});
         else
-            differing.push_back(touched.deviceId);
+            EndChangeRecord(touched.changeId);
     }
+    AddDiffering(differing, missed);
     return differing;
 }
 

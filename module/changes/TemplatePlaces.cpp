@@ -146,11 +146,28 @@ bool TemplatePlaceChange::Revert(const Step& step)
 void TemplatePlaceChange::SettleOwed()
 {
     const std::lock_guard<std::mutex> lock(s_owedMutex);
-    // A client that was replaced since took its debts with it; the record that it keeps of them settles them.
-    const void* store = &Services::Data();
+    // Services that were reset since took their debts with them; the record that their store keeps settles them.
+    const unsigned services = g_HostServiceTable.m_generation;
     s_owed.erase(std::remove_if(s_owed.begin(), s_owed.end(),
-                                [&](const Step& step) { return step.store != store || Revert(step); }),
+                                [&](const Step& step) {
+                                    if (step.services != services)
+                                        return true;
+                                    if (!Revert(step))
+                                        return false;
+                                    // Its way back went out while the place held another template, or none.
+                                    if (step.placeGivenBack != 0)
+                                        static_cast<void>(PutBackTemplate(step.templateId, step.deviceId));
+                                    return true;
+                                }),
                  s_owed.end());
+}
+
+bool TemplatePlaceChange::IsOwedAt(int64_t deviceId)
+{
+    const std::lock_guard<std::mutex> lock(s_owedMutex);
+    const unsigned services = g_HostServiceTable.m_generation;
+    return std::any_of(s_owed.begin(), s_owed.end(),
+                       [&](const Step& step) { return step.services == services && step.deviceId == deviceId; });
 }
 
 void TemplatePlaceChange::UndoTo(size_t mark)
@@ -160,7 +177,7 @@ void TemplatePlaceChange::UndoTo(size_t mark)
             // Its record stays too, for the next start, should the program end before a change settles it.
             const std::lock_guard<std::mutex> lock(s_owedMutex);
             s_owed.push_back(m_steps.back());
-            s_owed.back().store = &Services::Data();
+            s_owed.back().services = g_HostServiceTable.m_generation;
         }
     }
 }

@@ -58,6 +58,9 @@ public:
     /// Leaves the places as they are, and their record in the store for the next start, which counts them anew: a
     /// controller may be following them.
     void Leave() { m_steps.clear(); }
+    /// True while a place at the controller is owed: until the store takes it back, the controller may follow a place
+    /// that the store gives another template, whatever way back it was given.
+    static bool IsOwedAt(int64_t deviceId);
 
 private:
     struct Step
@@ -66,7 +69,7 @@ private:
         int64_t deviceId;
         int placeGivenBack; ///< 0 when a place was taken.
         int64_t changeId;
-        const void* store = nullptr; ///< Of an owed step: the client's data manager that refused it.
+        unsigned services = 0; ///< Of an owed step: the generation of the client's services whose store refused it.
     };
 
     /// 0 when the store refuses to keep it.
@@ -74,7 +77,8 @@ private:
     /// False when the store refuses it.
     static bool Revert(const Step& step);
     /// The steps whose undoing the store refused, as while another connection locks it, are owed: each change that
-    /// moves places first tries them again, so that a place that nothing uses does not stay taken until the next start.
+    /// moves places first tries them again, so that a place that nothing uses does not stay taken until the next start,
+    /// and gives a template that gets its place back to the controller.
     static void SettleOwed();
 
     std::vector<Step> m_steps;

@@ -2,11 +2,14 @@
 
 #include "changes/ControllerRollback.h"
 #include "changes/Lookups.h"
+#include "changes/TemplatePlaces.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 
 #include <QCoreApplication>
 #include <QToolTip>
+
+#include <algorithm>
 
 using KvGUI::KvMessageBox;
 
@@ -47,6 +50,15 @@ public:
             .arg(Names(deviceIds));
     }
 
+    /// Of controllers that took their way back while the store would not give back a template place, which the next
+    /// change that moves places settles.
+    static QString PlacesOwed(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the "
+                  "change again once the store takes changes again.")
+            .arg(Names(deviceIds));
+    }
+
     /// Follows the text of a change that the store has taken.
     static QString NotReached(const std::vector<int64_t>& deviceIds)
     {
@@ -80,6 +92,10 @@ void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector
     if (differing.empty()) {
         if (!failure.isEmpty())
             ShowNotice(owner, failure);
+    } else if (std::all_of(differing.begin(), differing.end(), &TemplatePlaceChange::IsOwedAt)) {
+        // The controllers answered; it is the store that refused.
+        ShowNotice(owner,
+                   failure.isEmpty() ? Texts::PlacesOwed(differing) : failure + "\n\n" + Texts::PlacesOwed(differing));
     } else {
         ShowNotice(owner,
                    failure.isEmpty() ? Texts::Differing(differing) : failure + "\n\n" + Texts::NotTakenBack(differing));

@@ -12,6 +12,7 @@ void HostServiceTable::Reset()
     m_pAcsDataManager = nullptr;
     m_pTreeModelExpand = nullptr;
     m_pUserDataManager = nullptr;
+    ++m_generation;
 }
 
 bool HostServiceTable::HasRequiredServices() const

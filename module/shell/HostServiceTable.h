@@ -6,6 +6,8 @@
 #include "records/TreeModelExpand.h"
 #include "records/UserDataManager.h"
 
+#include <atomic>
+
 class ILinkRecordManager;
 
 /// The client's services, borrowed. The table is filled once, before the first page is built, and only read from
@@ -28,6 +30,8 @@ struct HostServiceTable
     IAcsDataManager* m_pAcsDataManager = nullptr;
     VornModel::ACSTreeModelExpand* m_pTreeModelExpand = nullptr;
     VornModel::ACSUserDataManager* m_pUserDataManager = nullptr;
+    /// Counts the resets, so that what was kept for the services before one can tell that they are gone.
+    std::atomic<unsigned> m_generation{0};
 };
 
 extern HostServiceTable g_HostServiceTable;

@@ -64,6 +64,7 @@ public:
         Change& removeSeveral = Add("delete several " + kind, addBoth, removeBoth);
         removeSeveral.controllers = {TestSite::MainGate, TestSite::Annex};
         removeSeveral.performFirstPiece = Untyped(remove);
+        removeSeveral.performLastPiece = Untyped([](HostFixture&, Page* page) { RulePageDriver(page).ClickDelete(1); });
     }
 
 private:

@@ -18,6 +18,8 @@ struct Change
     /// Of a change that is carried out piece by piece and stops at the first piece that fails, so that the pieces
     /// before it stand: the first piece alone. Empty for a change that stands or falls as a whole.
     Step performFirstPiece = {};
+    /// The last piece alone, for a change whose pieces may stand in either order: each piece stands or falls whole.
+    Step performLastPiece = {};
 
     /// The controllers that it writes to, by their device ids. The sweep fails the writes of each in turn.
     QList<int64_t> controllers{TestSite::MainGate};

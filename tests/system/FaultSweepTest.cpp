@@ -59,9 +59,9 @@ public:
         return Look();
     }
 
-    Outcome PerformFirstPiece()
+    Outcome PerformPiece(const Change::Step& piece)
     {
-        m_change.performFirstPiece(m_host, m_page.get());
+        piece(m_host, m_page.get());
         return Look();
     }
 
@@ -126,6 +126,10 @@ public:
     bool IsStoreLocked() const { return m_fault == StoreIsLocked; }
     int ControllerWrites() { return m_host->ControllerOf(m_deviceId).WriteCount(); }
     QString NameOf(int64_t deviceId) { return DeviceName(m_host, deviceId); }
+    QByteArray MemoryAtPlacesOf(int64_t deviceId, const Outcome& state)
+    {
+        return ControllerMemory(m_host, deviceId, state.settings);
+    }
     /// That of the controller on which the faults fall.
     QString FaultedName() { return NameOf(m_deviceId); }
 
@@ -167,14 +171,6 @@ private:
     HostFixture m_host;
     std::unique_ptr<QWidget> m_page;
 };
-
-QStringList WithoutPlaces(QStringList settings)
-{
-    settings.erase(
-        std::remove_if(settings.begin(), settings.end(), [](const QString& line) { return line.startsWith("place "); }),
-        settings.end());
-    return settings;
-}
 
 /// Compares the settings after a failed change with those before it. A controller that a message names may be
 /// following template places that the change took, so those stay taken until the next start counts them anew.
@@ -233,7 +229,7 @@ void Judge(const Change& change, Round& round, const Outcome& outcome, const Out
 /// holding what the store holds, or a message names it. The store holds all of the change or nothing of it, a
 /// refusal is shown, and an answer that comes late changes nothing.
 void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome, const Outcome& wanted,
-                     const std::optional<Outcome>& firstPiece)
+                     const std::vector<Outcome>& pieces)
 {
     QVERIFY(!round.IsStuck());
     if (change.listsTheStore)
@@ -253,21 +249,32 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     };
     const bool stored = isStored(wanted);
     const bool untouched = isStored(round.before);
-    const bool halfway = firstPiece && isStored(*firstPiece);
-    // A place that a locked store refused to give back is owed, and the next change settles it.
-    const bool placesOwed = round.IsStoreLocked() && !stored && !halfway
-                            && WithoutPlaces(outcome.settings) == WithoutPlaces(round.before.settings);
-    QVERIFY2(stored || untouched || halfway || placesOwed,
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), isStored);
+    const bool halfway = piece != pieces.end();
+    // A place that a locked store refused to give back is owed, and the next change settles it; so may a piece after
+    // one that stands owe them.
+    const auto owesPlacesOf = [&](const Outcome& state) {
+        return round.IsStoreLocked() && WithoutPlaces(outcome.settings) == WithoutPlaces(state.settings);
+    };
+    const bool placesOwed = !stored && !untouched && !halfway && owesPlacesOf(round.before);
+    const auto pieceOwing =
+        stored || untouched || halfway ? pieces.end() : std::find_if(pieces.begin(), pieces.end(), owesPlacesOf);
+    const bool pieceOwesPlaces = pieceOwing != pieces.end();
+    QVERIFY2(stored || untouched || halfway || placesOwed || pieceOwesPlaces,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)
         QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
 
-    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : *firstPiece;
+    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : halfway ? *piece : *pieceOwing;
     const QString messages = outcome.messages.join('\n');
     for (int index = 0; index < change.controllers.size(); ++index) {
-        const QString name = round.NameOf(change.controllers[index]);
-        const bool agrees = outcome.controllers[index] == held.controllers[index];
+        const int64_t deviceId = change.controllers[index];
+        const QString name = round.NameOf(deviceId);
+        // Judged at the places that the store holds once the owed ones are settled; the repeat then shows them settled.
+        const bool agrees =
+            (placesOwed || pieceOwesPlaces ? round.MemoryAtPlacesOf(deviceId, held) : outcome.controllers[index])
+            == held.controllers[index];
         QVERIFY2(agrees || change.onlyReads || change.unfollowed || messages.contains(name),
                  qPrintable(name + " holds what the store does not, and no message names it"));
     }
@@ -306,10 +313,11 @@ void Sweep(Fault fault)
         return std::pair(faultless.before, faultless.Perform());
     }();
     QCOMPARE(!IsStored(before, wanted), change.writes);
-    std::optional<Outcome> firstPiece;
-    if (change.performFirstPiece) {
-        Round piece(change, fault);
-        firstPiece = piece.PerformFirstPiece();
+    // Each piece that may stand alone.
+    std::vector<Outcome> pieces;
+    for (const Change::Step& piece : {change.performFirstPiece, change.performLastPiece}) {
+        if (piece)
+            pieces.push_back(Round(change, fault).PerformPiece(piece));
     }
 
     // A store that is locked is the same for every controller.
@@ -324,7 +332,7 @@ void Sweep(Fault fault)
             if (!outcome)
                 break;
             if (LeavesItUnsure(fault))
-                JudgeAtTheDoors(change, round, *outcome, wanted, firstPiece);
+                JudgeAtTheDoors(change, round, *outcome, wanted, pieces);
             else
                 Judge(change, round, *outcome, wanted);
             if (QTest::currentTestFailed())

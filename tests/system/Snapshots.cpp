@@ -108,13 +108,8 @@ void EraseIf(std::map<Key, Setting>& settings, Unused unused)
 
 // Nothing can take a setting off a controller, only overwrite it, so a setting that is off stands for one never made.
 // A template at a place that the store holds to be free, and the routes while no door keeps to them, do nothing.
-void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const IAcsDataManager& data, int64_t deviceId)
+void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const std::set<int>& heldPlaces)
 {
-    std::list<VornLogic::AcsDeviceTemplate_t> templates;
-    data.GetDeviceTimeTemplates(templates, deviceId);
-    std::set<int> heldPlaces;
-    for (const auto& held : templates)
-        heldPlaces.insert(held.place);
     EraseIf(state.templates, [&](const auto& setting) { return heldPlaces.count(setting.first) == 0; });
 
     EraseIf(state.doorAntiPassBack, [](const auto& setting) { return !setting.second; });
@@ -124,6 +119,16 @@ void LeaveWhatTheDoorsUse(StandIn::ControllerState& state, const IAcsDataManager
     EraseIf(state.abLocks, [](const auto& setting) { return !setting.second.enable; });
     // A cleared pass counter is a command carried out, not a setting that a list shows.
     state.passCounterClears = 0;
+}
+
+QByteArray MemoryAtPlaces(HostFixture& host, int64_t deviceId, const std::set<int>& heldPlaces)
+{
+    StandIn::ControllerState state = host->ControllerOf(deviceId).State();
+    LeaveWhatTheDoorsUse(state, heldPlaces);
+    QFile file(host.Path("controller-memory"));
+    if (!StandIn::SaveFile(file.fileName(), state) || !file.open(QIODevice::ReadOnly))
+        Fail("The controller's memory cannot be read");
+    return file.readAll();
 }
 
 QString ShownCell(const QTreeView* view, const QModelIndex& index)
@@ -145,6 +150,14 @@ QStringList StoredSettings(HostFixture& host)
     AddGroupRules(lines, host->Rules());
     AddPersonRules(lines, host->Rules());
     return lines;
+}
+
+QStringList WithoutPlaces(QStringList settings)
+{
+    settings.erase(
+        std::remove_if(settings.begin(), settings.end(), [](const QString& line) { return line.startsWith("place "); }),
+        settings.end());
+    return settings;
 }
 
 int StoredEventCount(HostFixture& host)
@@ -178,12 +191,23 @@ QString DeviceName(HostFixture& host, int64_t deviceId)
 
 QByteArray ControllerMemory(HostFixture& host, int64_t deviceId)
 {
-    StandIn::ControllerState state = host->ControllerOf(deviceId).State();
-    LeaveWhatTheDoorsUse(state, host->Data(), deviceId);
-    QFile file(host.Path("controller-memory"));
-    if (!StandIn::SaveFile(file.fileName(), state) || !file.open(QIODevice::ReadOnly))
-        Fail("The controller's memory cannot be read");
-    return file.readAll();
+    std::list<VornLogic::AcsDeviceTemplate_t> templates;
+    host->Data().GetDeviceTimeTemplates(templates, deviceId);
+    std::set<int> heldPlaces;
+    for (const auto& held : templates)
+        heldPlaces.insert(held.place);
+    return MemoryAtPlaces(host, deviceId, heldPlaces);
+}
+
+QByteArray ControllerMemory(HostFixture& host, int64_t deviceId, const QStringList& settings)
+{
+    std::set<int> heldPlaces;
+    const QString prefix = Line("place", deviceId, 0, "").section(' ', 0, 1) + ' ';
+    for (const QString& line : settings) {
+        if (line.startsWith(prefix))
+            heldPlaces.insert(line.section(' ', 2, 2).toInt());
+    }
+    return MemoryAtPlaces(host, deviceId, heldPlaces);
 }
 
 QStringList ShownRows(const QWidget* page)

@@ -255,9 +255,14 @@ private slots:
         const QStringList messages = host.TakePrompts() + host.TakeToasts();
 
         QVERIFY2(!messages.isEmpty(), "The failure was not shown");
-        QVERIFY2(StoredSettings(host) == before, qPrintable("The store holds part of the change:\n"
-                                                            + Difference(before, StoredSettings(host)).join('\n')));
-        QVERIFY2(ControllerMemory(host, MainGate) == held || Names(messages, "Main Gate"),
+        // A template place that the locked store refused to give back is owed; the next change settles it.
+        const QStringList after = StoredSettings(host);
+        const bool placesOwed = after != before && WithoutPlaces(after) == WithoutPlaces(before);
+        QVERIFY2(after == before || placesOwed,
+                 qPrintable("The store holds part of the change:\n" + Difference(before, after).join('\n')));
+        const QByteArray memory =
+            placesOwed ? ControllerMemory(host, MainGate, before) : ControllerMemory(host, MainGate);
+        QVERIFY2(memory == held || Names(messages, "Main Gate"),
                  qPrintable("Main Gate holds what the store does not, and nothing said so: " + messages.join(" | ")));
     }
 };

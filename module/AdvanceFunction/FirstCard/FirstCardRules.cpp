@@ -58,17 +58,14 @@ bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, cons
 
 bool RemoveFromStore(const AcsFirstEnterCard_t& rule)
 {
-    const FirstCardUsers users = StoredFirstCardUsers(rule.id);
+    // The rule goes first, so that the store holds all of the deletion or none of it: persons left behind by a rule
+    // that is gone do nothing.
     TemplatePlaceChange places;
-    if (!places.GiveBack(rule.templateId, rule.deviceId) || Rules().DeleteUsersFromFirstEnter(rule.id) != ResultOk)
+    if (!places.GiveBack(rule.templateId, rule.deviceId) || Rules().RemoveFirstEnter(rule.id) != ResultOk)
         return false;
-
-    if (Rules().RemoveFirstEnter(rule.id) == ResultOk) {
-        places.Commit();
-        return true;
-    }
-    Rules().AddOrDeleteFirstEnterUser(rule.id, users, {});
-    return false;
+    places.Commit();
+    Rules().DeleteUsersFromFirstEnter(rule.id);
+    return true;
 }
 
 } // namespace
