@@ -104,6 +104,17 @@
         <source>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</source>
         <translation>Changes were left under way, by an end of the program or by a controller that did not answer. These controllers have been given what the lists show again: %1.</translation>
     </message>
+    <message>
+        <source>The change has been saved, and every controller that it concerns has accepted it.</source>
+        <translation>The change has been saved, and every controller that it concerns has accepted it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n rule will be deleted.</numerusform>
+            <numerusform>%n rules will be deleted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>
