@@ -108,6 +108,17 @@
         <source>The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the change again once the store takes changes again.</source>
         <translation>The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the change again once the store takes changes again.</translation>
     </message>
+    <message>
+        <source>The change has been saved, and every controller that it concerns has accepted it.</source>
+        <translation>The change has been saved, and every controller that it concerns has accepted it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rule(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n rule will be deleted.</numerusform>
+            <numerusform>%n rules will be deleted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>

@@ -96,10 +96,13 @@ void RuleListPageBase::ShowHelp(const QString& title, const QString& explanation
     help.exec();
 }
 
-bool RuleListPageBase::ConfirmChange(const QString& question)
+bool RuleListPageBase::ConfirmChange(const QString& question, int deletedRules)
 {
+    if (IsGroupDownloadRunning())
+        return false;
+    const bool confirmed = deletedRules > 0 ? ConfirmDeleting(this, question, deletedRules) : Confirm(this, question);
     // A download can begin while the question is open.
-    return !IsGroupDownloadRunning() && Confirm(this, question) && !IsGroupDownloadRunning();
+    return confirmed && !IsGroupDownloadRunning();
 }
 
 void RuleListPageBase::OnClickSeartchBtn(QString& strKeyword)

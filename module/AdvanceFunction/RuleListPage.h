@@ -55,8 +55,9 @@ protected:
     virtual void UpdatePageSizes();
 
     void ShowHelp(const QString& title, const QString& explanation);
-    /// Asks before a rule is changed. False, without a message, while a group rights download runs.
-    [[nodiscard]] bool ConfirmChange(const QString& question);
+    /// Asks before a rule is changed, and before several rules are deleted says how many. False, without a message,
+    /// while a group rights download runs.
+    [[nodiscard]] bool ConfirmChange(const QString& question, int deletedRules = 0);
 
 protected slots:
     virtual void OnBnClickedBtnAdd() = 0;
@@ -128,7 +129,7 @@ protected:
         std::vector<Key> keys = IsTableMode() ? m_tablePage->GetCheckedIDs() : m_cardPage->GetSelectedIDs();
         if (keys.empty())
             ShowNotice(this, noneChecked);
-        else if (!ConfirmChange(question))
+        else if (!ConfirmChange(question, static_cast<int>(keys.size())))
             keys.clear();
         return keys;
     }

@@ -350,6 +350,8 @@ int PlanTempletListWidget::SaveTimeZone(const Template& timeTemplate, Tolvane::O
     ShowTimeZone();
     SetTimeZoneData(RowOfTemplate(timeTemplate.id));
     m_ui->m_listTimeZone->scrollTo(m_pModel->index(m_nCurRow, NameColumn));
+    if (differing.empty())
+        ShowChangeAccepted();
     return 0;
 }
 
@@ -362,8 +364,7 @@ int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<i
 
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     Services::Data().SetTimeTemplateUpdateTime(timeTemplate.id, now.toStdString(), IAcsDataManager::TemplateModified);
-    ShowNotReached(this, tr("The time template was saved, but not every controller has received it."),
-                   std::exchange(differing, {}));
+    ShowNotReached(this, tr("The time template was saved, but not every controller has received it."), differing);
     return 0;
 }
 

@@ -59,6 +59,13 @@ public:
             .arg(Names(deviceIds));
     }
 
+    static QString Accepted()
+    {
+        return tr("The change has been saved, and every controller that it concerns has accepted it.");
+    }
+
+    static QString Deleting(int rules) { return tr("%n rule(s) will be deleted.", nullptr, rules); }
+
     /// Follows the text of a change that the store has taken.
     static QString NotReached(const std::vector<int64_t>& deviceIds)
     {
@@ -122,6 +129,16 @@ void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
 void ShowToast(const QString& text)
 {
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance()->AddTextNotification(text);
+}
+
+void ShowChangeAccepted()
+{
+    ShowToast(Texts::Accepted());
+}
+
+bool ConfirmDeleting(QWidget* owner, const QString& question, int rules)
+{
+    return Confirm(owner, question + "\n\n" + Texts::Deleting(rules));
 }
 
 void ShowFieldTip(QWidget* field, const QString& text)

@@ -21,5 +21,9 @@ void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64
 /// it could not.
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
 void ShowToast(const QString& text);
+/// Once the store and every controller that a change concerns have taken it, says so in a toast.
+void ShowChangeAccepted();
+/// Asks with OK and Cancel before deleting several rules, saying below the question how many.
+[[nodiscard]] bool ConfirmDeleting(QWidget* owner, const QString& question, int rules);
 /// A tooltip at the top-left corner of the field that is at fault.
 void ShowFieldTip(QWidget* field, const QString& text);

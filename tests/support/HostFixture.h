@@ -30,6 +30,16 @@ inline QString DifferingNotice(const QString& controllers, const QString& failur
         .arg(controllers);
 }
 
+/// The toast of a change that the store and every controller it concerns have taken.
+inline const QString ChangeAccepted =
+    "The change has been saved, and every controller that it concerns has accepted it.";
+
+/// The question before several rules are deleted: the kind's own, then how many go.
+inline QString DeletingSeveral(const QString& question, int rules)
+{
+    return question + QString("\n\n%1 rule(s) will be deleted.").arg(rules);
+}
+
 /// True when a message names these controllers as perhaps holding what no list shows.
 inline bool NamesDiffering(const QStringList& messages, const QString& controllers)
 {

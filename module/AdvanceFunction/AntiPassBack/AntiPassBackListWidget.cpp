@@ -120,7 +120,9 @@ void AntiPassBackListWidget::FinishSave(int64_t deviceId, Outcome outcome)
         OnDelDevice(deviceId);
 
     RefreshCurrentPage();
-    if (outcome != Outcome::Done)
+    if (outcome == Outcome::Done)
+        ShowChangeAccepted();
+    else
         ShowFailure(deviceId, outcome, tr("The controller is offline"), tr("Antipass save failure!"));
 }
 
@@ -155,15 +157,16 @@ bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleI
 
 void AntiPassBackListWidget::OnClickListDeleteBtn(const AcsAntiPassBack_t& info)
 {
-    if (ConfirmChange(tr("Are you sure to delete this antipassback?")))
-        DeleteAntiPassBack(info.nDeviceID, info.nID);
+    if (ConfirmChange(tr("Are you sure to delete this antipassback?")) && DeleteAntiPassBack(info.nDeviceID, info.nID))
+        ShowChangeAccepted();
 }
 
 void AntiPassBackListWidget::OnDeleteAntiPassBack(const AcsAntiPassBack_t& info)
 {
     if (IsGroupDownloadRunning())
         return;
-    DeleteAntiPassBack(info.nDeviceID, info.nID);
+    if (DeleteAntiPassBack(info.nDeviceID, info.nID))
+        ShowChangeAccepted();
     OnChangePage(1);
 }
 
@@ -177,6 +180,8 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
         if (rule && !DeleteAntiPassBack(rule->nDeviceID, ruleId))
             return;
     }
+    if (!ruleIds.empty())
+        ShowChangeAccepted();
 }
 
 bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId)

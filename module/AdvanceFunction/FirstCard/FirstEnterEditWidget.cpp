@@ -161,10 +161,12 @@ void FirstEnterEditWidget::OnOKBtnClicked()
         saved = SaveFirstCardRule(
             rule, users, IsAdding(), [&] { return Download(rule, page); }, differing);
     });
-    if (saved)
+    if (saved) {
         close();
-    else
+        ShowChangeAccepted();
+    } else {
         ShowChangeFailure(this, tr("FirstEnter save failure!"), differing);
+    }
 }
 
 bool FirstEnterEditWidget::Download(const AcsFirstEnterCard_t& rule, QWidget* page)

@@ -3,6 +3,8 @@
 #include "FirstCardRules.h"
 #include "FirstEnterEditWidget.h"
 
+#include <algorithm>
+
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
 
@@ -69,7 +71,8 @@ void FirstEnterListWidget::OnDeleteFirstEnter(const AcsFirstEnterCard_t& personI
     const uint32_t ruleId = personInfo.id;
     if (!ConfirmChange(tr("Are you sure to delete this FirstEnter?")))
         return;
-    DeleteItemByIndex(ruleId, true);
+    if (DeleteItemByIndex(ruleId, true))
+        ShowChangeAccepted();
     RefreshCurrentPage();
 }
 
@@ -77,12 +80,12 @@ void FirstEnterListWidget::OnBnClickedBtnDel()
 {
     const std::vector<uint32_t> ruleIds = ConfirmCheckedRules(
         tr("Be true select one FirstEnter"), QObject::tr("Are you sure to delete the selected FirstEnter?"));
-    for (const uint32_t ruleId : ruleIds) {
-        if (!DeleteItemByIndex(ruleId, true))
-            break;
-    }
-    if (!ruleIds.empty())
-        RefreshCurrentPage();
+    if (ruleIds.empty())
+        return;
+    const auto deleted = [this](uint32_t ruleId) { return DeleteItemByIndex(ruleId, true); };
+    if (std::all_of(ruleIds.begin(), ruleIds.end(), deleted))
+        ShowChangeAccepted();
+    RefreshCurrentPage();
 }
 
 void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)

@@ -219,9 +219,12 @@ void InterDoorLockEditWidget::Save()
     hide();
     RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this);
     const QString failure = QCoreApplication::translate("InterDoorLockListWidget", "MultiDoorLock save failure!");
-    ShowChangeFailure(m_page->Page(), m_storeRefused ? failure : QString(), m_page->TakeDifferingControllers());
+    const std::vector<int64_t> differing = m_page->TakeDifferingControllers();
+    ShowChangeFailure(m_page->Page(), m_storeRefused ? failure : QString(), differing);
     if (!m_success)
         ShowToast(tr("MultiDoorLock save failure!"));
+    else if (!m_storeRefused && differing.empty())
+        ShowChangeAccepted();
 }
 
 void InterDoorLockEditWidget::SaveTask()

@@ -132,7 +132,9 @@ void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& inf
     const ChangeOutcome outcome =
         RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiDoorLock(info.id, &rollback); });
     ShowNotices();
-    if (!outcome.done)
+    if (outcome.done)
+        ShowChangeAccepted();
+    else
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
     RefreshCurrentPage();
 }
@@ -172,7 +174,9 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
     ShowNotices();
     if (anyRemoved)
         RefreshCurrentPage();
-    if (!allDropped || !allRemoved)
+    if (allDropped && allRemoved)
+        ShowChangeAccepted();
+    else
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), differing);
 }
 

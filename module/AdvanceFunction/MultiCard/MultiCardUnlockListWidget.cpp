@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 using Services::Rules;
 using Tolvane::ResultOk;
 using Tolvane::RightManagerAnalyse;
@@ -96,10 +98,12 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
     RunWithWaitDialog(this, [this, &saved, rule, mode] {
         saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
     });
-    if (saved)
+    if (saved) {
         m_editMode = Tolvane::OperatorView;
-    else
+        ShowChangeAccepted();
+    } else {
         ShowChangeFailure(this, tr("MultiCard save failure!"), std::exchange(m_differing, {}));
+    }
     return saved ? 1 : 0;
 }
 
@@ -156,7 +160,8 @@ void MultiCardUnlockListWidget::OnDeleteMultiCardUnlock(const AcsMultiCard_t& pe
     const QString key = personInfo.key;
     if (!ConfirmChange(tr("Are you sure to delete this MultiCardUnlock?")))
         return;
-    DeleteMultiCardByID(key, true);
+    if (DeleteMultiCardByID(key, true))
+        ShowChangeAccepted();
     RefreshCurrentPage();
 }
 
@@ -164,12 +169,12 @@ void MultiCardUnlockListWidget::OnBnClickedBtnDel()
 {
     const std::vector<QString> keys = ConfirmCheckedRules(
         tr("Be true select one multicard"), QObject::tr("Are you sure to delete the selected multicard?"));
-    for (const QString& key : keys) {
-        if (!DeleteMultiCardByID(key, true))
-            break;
-    }
-    if (!keys.empty())
-        RefreshCurrentPage();
+    if (keys.empty())
+        return;
+    const auto deleted = [this](const QString& key) { return DeleteMultiCardByID(key, true); };
+    if (std::all_of(keys.begin(), keys.end(), deleted))
+        ShowChangeAccepted();
+    RefreshCurrentPage();
 }
 
 void MultiCardUnlockListWidget::OnDelDevice(int64_t iUniqueID)

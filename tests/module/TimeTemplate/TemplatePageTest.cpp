@@ -86,6 +86,7 @@ private slots:
             page.Save();
             QVERIFY(!page.IsEditing());
             QCOMPARE(page.NameField()->text(), "BüroShift");
+            QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
         }
         host.Restart();
 
@@ -124,14 +125,14 @@ private slots:
         QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QCOMPARE(held(TestSite::Warehouse), StoredTemplate("Shift"));
         QCOMPARE(host->ControllerOf(TestSite::Tower).WriteCount(), 0);
-        QCOMPARE(host.TakeToasts(), QStringList());
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
 
         // A holder that refuses the push is given the template again, as the store now holds it.
         host->ControllerOf(TestSite::MainGate).RefuseWrite(1);
         erase(Qt::Tuesday);
         QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QCOMPARE(held(TestSite::Warehouse), StoredTemplate("Shift"));
-        QCOMPARE(host.TakeToasts(), QStringList());
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
 
         // One that stays out of reach is named, and stays owed the template.
         host->ControllerOf(TestSite::Warehouse).SetOnline(false);
@@ -141,6 +142,7 @@ private slots:
         erase(Qt::Wednesday);
         QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QVERIFY(!(held(TestSite::Warehouse) == StoredTemplate("Shift")));
+        QCOMPARE(host.TakeToasts(), QStringList());
         std::vector<ChangeUnderWay> owed;
         host->Journal().GetChangesUnderWay(owed);
         QCOMPARE(int(owed.size()), host.HasJournal() ? 1 : 0);
@@ -163,6 +165,7 @@ private slots:
             page.Save();
             QVERIFY(page.IsEditing());
             QCOMPARE(AllTemplates(), before);
+            QCOMPARE(host.TakeToasts(), QStringList());
         };
 
         page.Find("Night");
@@ -181,6 +184,7 @@ private slots:
         host->RefuseStoreWrite(1);
         refuse("timetemplate 1", SaveFailure);
         page.Save();
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
         QCOMPARE(page.Names(), Defaults + QStringList({"TimeTemplate 1", "TimeTemplate 3", "timetemplate 1"}));
         QCOMPARE(page.NameField()->text(), "timetemplate 1");
         QVERIFY(page.List()->selectionModel()->isRowSelected(6, {}));

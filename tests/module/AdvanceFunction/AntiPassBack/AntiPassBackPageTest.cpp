@@ -71,6 +71,7 @@ private slots:
             tab.rules.ShowCards();
 
         tab.rules.Add(name, " Way in ", {"Reader1", "Reader5"}, {"Reader2"});
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
         QCOMPARE(tab.Stored().size(), 1U);
         const AcsAntiPassBack_t added = tab.Stored().at(0);
         QCOMPARE(added.strName, "Way in");
@@ -95,6 +96,7 @@ private slots:
             Child<QComboBox>(editor.Dialog(), "cmbTimeZone")->setCurrentIndex(1);
             editor.ClickOk();
         });
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
         QCOMPARE(tab.Stored().at(0).vecDoorGroup.at(0).numbers, std::vector({1, 7}));
         QCOMPARE(tab.Places(device), Places({{NoValidTemplate, 1}, {WorkDayTemplate, 2}}));
         QCOMPARE(controller.State().templates.at(2).id, WorkDayTemplate);
@@ -116,6 +118,7 @@ private slots:
         if (!asCards)
             host.ExpectPrompt(DeleteQuestion);
         tab.rules.ClickDelete(0);
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
         QVERIFY(tab.Stored().empty());
         QCOMPARE(tab.rules.Count(), 0);
         QCOMPARE(tab.GuardedDoors(device), QList<int>());
@@ -159,6 +162,8 @@ private slots:
                 // A silent controller cannot be given back what the store holds either.
                 QCOMPARE(host.TakePrompts().contains(silent ? DifferingNotice("Büro 北门", notice) : notice), fired);
                 QCOMPARE(Snapshot(tab) == before, fired);
+                const bool saidDone = host.TakeToasts().contains(ChangeAccepted);
+                QVERIFY(!(fired && saidDone));
                 if (!fired)
                     break;
             }
@@ -371,10 +376,34 @@ private slots:
         tab.rules.ClickDeleteChecked();
 
         ClickHeaderCheckBox(tab.rules.Table());
-        host.ExpectPrompt("Are you sure to delete the selected antipassback?");
+        host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected antipassback?", 3));
         host.ExpectPrompt("Depot Device offline,failed to delete\r\n");
         tab.rules.ClickDeleteChecked();
         QCOMPARE(ColumnTexts(tab.rules.Table(), 1), QStringList({"Depot", "Warehouse"}));
+        // The first rule has gone, but the deletion as a whole has failed.
+        QCOMPARE(host.TakeToasts(), QStringList());
+    }
+
+    void theDeleteQuestionCountsTheRulesInEnglish()
+    {
+        HostFixture host;
+        host.UseEnglish();
+        AntiPassBackTab tab(host);
+        for (const int64_t device : {MainGate, Warehouse})
+            tab.Store(device, QString::number(device));
+        const QString question = "Delete the selected anti-passback rules?\n\n%1 will be deleted.";
+
+        ClickHeaderCheckBox(tab.rules.Table());
+        host.ExpectPrompt(question.arg("2 rules"), HostFixture::Decline);
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(tab.Stored().size(), 2U);
+        QCOMPARE(host.TakeToasts(), QStringList());
+
+        tab.rules.Table()->model()->setData(tab.rules.Table()->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        host.ExpectPrompt(question.arg("1 rule"));
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(tab.Stored().size(), 1U);
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
     }
 
     void deleteMeansTheRowThatWasClicked()

@@ -323,10 +323,12 @@ private slots:
         site.host.ExpectPrompt("Be true select one FirstEnter");
         Click(&site.page, "m_btnDel");
 
+        QCOMPARE(site.host.TakeToasts(), QStringList({ChangeAccepted, ChangeAccepted, ChangeAccepted}));
         site.Gate().RefuseWrite(2);
-        site.host.ExpectPrompt("Are you sure to delete the selected FirstEnter?");
+        site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected FirstEnter?", 3));
         site.host.ExpectPrompt(DeleteFailure);
         DeleteAllListed(&site.page);
+        QCOMPARE(site.host.TakeToasts(), QStringList());
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
         QCOMPARE(site.Enforced(), site.Stored());
         QCOMPARE(site.Places(), {"template 1 at 1"});

@@ -129,7 +129,8 @@ private slots:
         host.ExpectPrompt(DeleteOneQuestion);
         tab.rules.ClickDelete(0);
         expectEverywhere({});
-        QCOMPARE(host.TakeToasts(), QStringList());
+        // The add, the edit and the delete each say so once; a switch says nothing.
+        QCOMPARE(host.TakeToasts(), QStringList({ChangeAccepted, ChangeAccepted, ChangeAccepted}));
     }
 
     void checksFireInTheirOrder()
@@ -301,7 +302,7 @@ private slots:
         tab.Store(Warehouse, "Second");
         tab.Store(Annex, "Third", true);
         const auto deleteChecked = [&](const QStringList& notices) {
-            host.ExpectPrompt(DeleteCheckedQuestion);
+            host.ExpectPrompt(DeletingSeveral(DeleteCheckedQuestion, 3));
             for (const QString& notice : notices)
                 host.ExpectPrompt(notice);
             tab.rules.ClickDeleteChecked();
@@ -343,7 +344,7 @@ private slots:
 
         // The offline controller refuses its part of the one download, whichever comes first.
         ClickHeaderCheckBox(tab.rules.Table());
-        host.ExpectPrompt(DeleteCheckedQuestion);
+        host.ExpectPrompt(DeletingSeveral(DeleteCheckedQuestion, 2));
         host.ExpectPrompt(DeleteFailure);
         tab.rules.ClickDeleteChecked();
         QCOMPARE(tab.Stored(), (QStringList{"Airlock on 0,1", "North on 0,1"}));
@@ -358,7 +359,7 @@ private slots:
         host->ControllerOf(Depot).SetOnline(true);
         host->ControllerOf(MainGate).RefuseWrite(2);
         host->RefuseStoreWrite(2);
-        host.ExpectPrompt(DeleteCheckedQuestion);
+        host.ExpectPrompt(DeletingSeveral(DeleteCheckedQuestion, 2));
         host.ExpectPrompt(DifferingNotice("Main Gate", "Delete MultiDoor Failed."));
         tab.rules.ClickDeleteChecked();
         QCOMPARE(tab.Stored(), QStringList{"Airlock on 0,1"});

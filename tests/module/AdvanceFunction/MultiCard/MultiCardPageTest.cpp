@@ -159,22 +159,25 @@ private slots:
             AddRule(&site.page, door, {"Guards"});
         site.host.ExpectPrompt("Be true select one multicard");
         Click(&site.page, "m_btnDel");
+        QCOMPARE(site.host.TakeToasts(), QStringList({ChangeAccepted, ChangeAccepted, ChangeAccepted}));
 
         const int writes = site.Gate().WriteCount();
         site.Gate().RefuseWrite(2);
-        site.host.ExpectPrompt("Are you sure to delete the selected multicard?");
+        site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected multicard?", 3));
         site.host.ExpectPrompt(DeleteFailure);
         DeleteAllListed(&site.page);
         // The refused one is sent again as stored, in case the controller took some of it.
         QCOMPARE(site.Gate().WriteCount(), writes + 3);
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
         QCOMPARE(site.Enforced(), site.Stored());
+        QCOMPARE(site.host.TakeToasts(), QStringList());
 
         Click(&site.page, "m_btnCard");
         Click(&site.page, "m_chAll");
-        site.host.ExpectPrompt("Are you sure to delete the selected multicard?");
+        site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected multicard?", 2));
         Click(&site.page, "m_btnDel");
         QCOMPARE(site.Stored() + site.Enforced(), {});
+        QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
     }
 
     void thePageFollowsTheSite()

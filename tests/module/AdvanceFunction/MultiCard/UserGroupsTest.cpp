@@ -96,6 +96,7 @@ private slots:
         site.StoreGroup("Few", 11, 2);
         site.StoreGroup("Crowd", 11, 198);
         MultiCardDriver::AddRule(&site.page, "Lobby", {"Few", "Crowd"});
+        QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
         WithUserGroups(&site.page, [&](Manager* manager) {
             ClickGroup(manager, "Full", Cell::Edit);
             SaveGroup(manager, "Full", {"1001", "1002"});
@@ -116,6 +117,7 @@ private slots:
         for (const char* name : {"Spare", "Used", "Stuck"})
             site.StoreGroup(name, 1, 1);
         MultiCardDriver::AddRule(&site.page, "Lobby", {"Used"});
+        QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
         WithUserGroups(&site.page, [&](Manager* manager) {
             site.host.ExpectPrompt("UserGroup is used, can't be delete!");
             ClickGroup(manager, "Used", Cell::Delete);
