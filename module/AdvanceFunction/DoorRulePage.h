@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RuleListPage.h"
-#include "RulePutBack.h"
+#include "changes/RulePutBack.h"
 #include "common/RunChange.h"
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.

@@ -1,9 +1,9 @@
 #include "InterDoorLockListWidget.h"
 
-#include "AdvanceFunction/RulePutBack.h"
 #include "InterDoorLockEditWidget.h"
 #include "InterDoorLockRules.h"
 #include "changes/Lookups.h"
+#include "changes/RulePutBack.h"
 #include "common/RunChange.h"
 
 using Tolvane::RightManagerAnalyse;

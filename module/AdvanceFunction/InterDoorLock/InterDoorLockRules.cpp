@@ -1,8 +1,8 @@
 #include "InterDoorLockRules.h"
 
-#include "AdvanceFunction/RulePutBack.h"
 #include "changes/ControllerReplies.h"
 #include "changes/Lookups.h"
+#include "changes/RulePutBack.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"
 

@@ -1,9 +1,9 @@
 #include "MultiCardUnlockListWidget.h"
 
 #include "AdvanceFunction/DoorRuleNames.h"
-#include "AdvanceFunction/RulePutBack.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
+#include "changes/RulePutBack.h"
 #include "common/RunChange.h"
 
 #include <QPushButton>
