@@ -61,18 +61,6 @@ bool IsQrvDevice(int64_t deviceId)
     return Services::Devices().GetDeviceTypeName(deviceId).find("QRV") != std::string::npos;
 }
 
-QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups)
-{
-    QString remark;
-    for (const QVector<DoorGroupItem_t>& doors : groups) {
-        QStringList names;
-        for (const DoorGroupItem_t& door : doors)
-            names << door.name;
-        remark += names.join(' ' + QObject::tr("and") + ' ') + QObject::tr("Lock;") + ' ';
-    }
-    return remark;
-}
-
 bool SendStoredRule(const AcsMultiDoorLock_t& rule)
 {
     if (!FindDevice(rule.deviceId))
