@@ -3,7 +3,7 @@
 #include "ControllerReplies.h"
 #include "InterDoorLockRules.h"
 #include "Lookups.h"
-#include "RulePutBack.h"
+#include "RuleChange.h"
 
 #include <algorithm>
 
@@ -52,9 +52,9 @@ int InterDoorLockWriter::Save(const AcsMultiDoorLock_t& rule, int mode, bool& st
 
 bool InterDoorLockWriter::Switch(const AcsMultiDoorLock_t& rule, ControllerRollback& rollback, bool& taken)
 {
-    TouchRule(rollback, rule);
-    taken = Download(rule);
-    return taken && Services::Rules().EditMultiDoorLock(rule) == Tolvane::ResultOk;
+    const auto store = [](const AcsMultiDoorLock_t& stored) { return Services::Rules().EditMultiDoorLock(stored); };
+    return SendThenStore(
+        rollback, rule, [this](const AcsMultiDoorLock_t& sent) { return Download(sent); }, store, &taken);
 }
 
 bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)

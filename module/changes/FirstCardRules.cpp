@@ -1,7 +1,7 @@
 #include "FirstCardRules.h"
 
+#include "RulePutBack.h"
 #include "changes/Lookups.h"
-#include "changes/RulePutBack.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"
 
