@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DoorData.h"
-#include "DoorWriter.h"
+#include "changes/DoorWriter.h"
 #include "records/MessageBus.h"
 #include "records/Notifications.h"
 

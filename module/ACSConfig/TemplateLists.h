@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DoorTemplates.h"
+#include "changes/DoorTemplates.h"
 
 #include <QCoreApplication>
 

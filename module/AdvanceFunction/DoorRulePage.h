@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RuleListPage.h"
-#include "RulePutBack.h"
+#include "changes/RuleChange.h"
 #include "common/RunChange.h"
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
@@ -30,9 +30,9 @@ protected:
             return;
         bool taken = false;
         const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
-            TouchRule(rollback, wanted);
-            taken = Download(wanted);
-            return taken && std::invoke(store, Services::Rules(), wanted) == Tolvane::ResultOk;
+            return SendThenStore(
+                rollback, wanted, [this](const Rule& sent) { return Download(sent); },
+                [store](const Rule& stored) { return std::invoke(store, Services::Rules(), stored); }, &taken);
         });
         if (!outcome.done)
             ShowChangeFailure(this, taken ? storeFailure : QString(), outcome.differing);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdvanceFunction/DoorGroupItem.h"
-#include "AntiPassBackWriter.h"
+#include "changes/AntiPassBackWriter.h"
 #include "kit/KvDialog.h"
 
 #include <QMap>

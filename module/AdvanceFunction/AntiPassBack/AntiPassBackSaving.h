@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AntiPassBackWriter.h"
+#include "changes/AntiPassBackWriter.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "FirstCardUnlockCards.h"
 
-#include "FirstCardRules.h"
+#include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
 
 FirstCardUnlockGraphicsCard::FirstCardUnlockGraphicsCard(const AcsFirstEnterCard_t& rule, QGraphicsItem* parent)

@@ -1,7 +1,7 @@
 #include "FirstCardUnlockListView.h"
 
 #include "AdvanceFunction/DoorRuleNames.h"
-#include "FirstCardRules.h"
+#include "changes/FirstCardRules.h"
 
 FirstCardUnlockListView::FirstCardUnlockListView(QWidget* parent)
     : RuleTablePage({{QString(), 40},

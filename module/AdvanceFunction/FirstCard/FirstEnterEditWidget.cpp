@@ -4,7 +4,7 @@
 #include "AdvanceFunction/ChosenPersons.h"
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
-#include "FirstCardRules.h"
+#include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/Prompts.h"

@@ -1,7 +1,7 @@
 #include "FirstEnterListWidget.h"
 
-#include "FirstCardRules.h"
 #include "FirstEnterEditWidget.h"
+#include "changes/FirstCardRules.h"
 
 #include <algorithm>
 

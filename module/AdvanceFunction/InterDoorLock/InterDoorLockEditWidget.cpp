@@ -3,13 +3,30 @@
 
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
-#include "InterDoorLockRules.h"
 #include "InterDoorLockSaving.h"
+#include "changes/InterDoorLockRules.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/Prompts.h"
 #include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
+
+namespace {
+
+/// The remark of a rule for which the operator wrote none.
+QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups)
+{
+    QString remark;
+    for (const QVector<DoorGroupItem_t>& doors : groups) {
+        QStringList names;
+        for (const DoorGroupItem_t& door : doors)
+            names << door.name;
+        remark += names.join(' ' + QObject::tr("and") + ' ') + QObject::tr("Lock;") + ' ';
+    }
+    return remark;
+}
+
+} // namespace
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "InterDoorLockListView.h"
 
-#include "InterDoorLockRules.h"
+#include "changes/InterDoorLockRules.h"
 #include "changes/Lookups.h"
 
 InterDoorLockListView::InterDoorLockListView(QWidget* parent)

@@ -5,10 +5,7 @@
 #include "InterDoorLockListView.h"
 #include "InterDoorLockSaving.h"
 #include "changes/ControllerReplies.h"
-
-#include <set>
-
-class ControllerRollback;
+#include "changes/InterDoorLockWriter.h"
 
 /// The "Inter-door Lock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class InterDoorLockListWidget final
@@ -18,7 +15,7 @@ class InterDoorLockListWidget final
     Q_OBJECT
 
 public:
-    static constexpr int NotDownloaded = -1;
+    static constexpr int NotDownloaded = InterDoorLockWriter::NotDownloaded;
 
     explicit InterDoorLockListWidget(QWidget* parent = nullptr);
     ~InterDoorLockListWidget() override;
@@ -53,22 +50,10 @@ private:
     using Rules = std::vector<AcsMultiDoorLock_t>;
 
     void RunEditor(const AcsMultiDoorLock_t& rule, int mode);
-    bool DeleteMultiDoorLock(uint32_t ruleId, ControllerRollback* rollback);
-    /// False when a write failed; `held` then has the rules that the controllers hold, and `differing` the controllers
-    /// that may hold what the store does not.
-    bool DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
-                           std::vector<int64_t>& differing);
-    /// Reloads. False when the store refused one of them.
-    bool RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds);
-
-    bool Download(const AcsMultiDoorLock_t& rule);
-    bool SendAbLock(const AcsMultiDoorLock_t& rule);
-    bool SendAbLocks(const Rules& rules);
-    bool WriteAbLocks(const Rules& rules);
     /// Those that a change met on the worker, in the order met.
     void ShowNotices();
 
     ControllerReplies m_replies;
+    InterDoorLockWriter m_writer{m_replies, this};
     std::vector<int64_t> m_differing; ///< Written by the save task.
-    QStringList m_notices;            ///< Written by a change's task, shown once it has ended.
 };

@@ -1,9 +1,9 @@
 #include "MultiCardUnlockListWidget.h"
 
 #include "AdvanceFunction/DoorRuleNames.h"
-#include "AdvanceFunction/RulePutBack.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
+#include "changes/MultiCardRules.h"
 #include "common/RunChange.h"
 
 #include <QPushButton>
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 using Services::Rules;
-using Tolvane::ResultOk;
 using Tolvane::RightManagerAnalyse;
 
 MultiCardUnlockListWidget::MultiCardUnlockListWidget(QWidget* parent)
@@ -96,7 +95,7 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
 
     bool saved = false;
     RunWithWaitDialog(this, [this, &saved, rule, mode] {
-        saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
+        saved = SaveMultiCardRule(rule, mode == Tolvane::OperatorAdd, this, m_differing);
     });
     if (saved) {
         m_editMode = Tolvane::OperatorView;
@@ -107,47 +106,9 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
     return saved ? 1 : 0;
 }
 
-bool MultiCardUnlockListWidget::AddMultiCardTask(AcsMultiCard_t rule)
-{
-    rule.key = QStringLiteral("%1|%2").arg(rule.deviceId).arg(rule.doorIndex);
-    rule.operation = Tolvane::RuleOperation::Save;
-    return SendAndStore(rule, &RightManagerAnalyse::AddMultiCard);
-}
-
-bool MultiCardUnlockListWidget::EditMultiCardTask(const AcsMultiCard_t& rule)
-{
-    return SendAndStore(rule, &RightManagerAnalyse::EditMultiCard);
-}
-
-bool MultiCardUnlockListWidget::SendAndStore(const AcsMultiCard_t& rule, StoreCall store)
-{
-    ControllerRollback rollback;
-    TouchRule(rollback, rule);
-    if (Download(rule) && std::invoke(store, Rules(), rule) == ResultOk) {
-        rollback.Commit();
-        return true;
-    }
-    m_differing = rollback.PutBack();
-    return false;
-}
-
 bool MultiCardUnlockListWidget::Download(const AcsMultiCard_t& rule)
 {
     return DownloadMultiCard(rule, this);
-}
-
-bool DownloadMultiCard(const AcsMultiCard_t& rule, QWidget* parent)
-{
-    // Read for every download: a group may have been edited since the rule was listed.
-    AcsMultiCard_t withMembers = rule;
-    Rules().QueryUsersFromMultiCard(withMembers, true);
-    return Rules().RightDataDownData(parent, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
-                                     RightManagerAnalyse::AllPersons);
-}
-
-bool SendStoredRule(const AcsMultiCard_t& rule)
-{
-    return !FindDevice(rule.deviceId) || DownloadMultiCard(rule, nullptr);
 }
 
 void MultiCardUnlockListWidget::OnEnableMultiCardUnlock(const AcsMultiCard_t& info)
@@ -193,16 +154,13 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
     if (!rule)
         return false;
 
-    rule->operation = Tolvane::RuleOperation::Delete;
     ChangeOutcome outcome;
     if (download) {
-        outcome = RunChange(this, [&](ControllerRollback& rollback) {
-            TouchRule(rollback, *rule);
-            return Download(*rule) && Rules().RemoveMultiCard(key) == ResultOk;
-        });
+        outcome =
+            RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiCardRule(*rule, &rollback, this); });
     } else {
         // Nothing waits for a controller.
-        outcome.done = Rules().RemoveMultiCard(key) == ResultOk;
+        outcome.done = DeleteMultiCardRule(*rule, nullptr, this);
     }
     if (!outcome.done)
         ShowChangeFailure(this, tr("Delete MultiCard Failed."), outcome.differing);

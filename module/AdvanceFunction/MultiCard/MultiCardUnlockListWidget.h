@@ -47,14 +47,7 @@ private:
 
     // These touch no widget.
     bool Download(const AcsMultiCard_t& rule) override;
-    bool AddMultiCardTask(AcsMultiCard_t rule);
-    bool EditMultiCardTask(const AcsMultiCard_t& rule);
-    /// After a failure the controller is given back what the store holds.
-    bool SendAndStore(const AcsMultiCard_t& rule, StoreCall store);
 
     int m_editMode = Tolvane::OperatorNone;
     std::vector<int64_t> m_differing; ///< Written by the save task.
 };
-
-/// With the members that the store gives its groups now.
-bool DownloadMultiCard(const AcsMultiCard_t& rule, QWidget* parent);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ACSConfig/DoorTemplates.h"
 #include "DoorPageDriver.h"
+#include "changes/DoorTemplates.h"
 #include "support/HostFixture.h"
 
 inline const QStringList Succeeded{"Set door success!"};

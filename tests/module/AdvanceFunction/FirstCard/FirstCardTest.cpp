@@ -1,6 +1,6 @@
-#include "AdvanceFunction/FirstCard/FirstCardRules.h"
 #include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
 #include "FirstCardDriver.h"
+#include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/GraphicsItems.h"

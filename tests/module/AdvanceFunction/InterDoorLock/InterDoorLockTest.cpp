@@ -1,5 +1,5 @@
-#include "AdvanceFunction/InterDoorLock/InterDoorLockRules.h"
 #include "InterDoorLockDriver.h"
+#include "changes/InterDoorLockRules.h"
 #include "support/HostFixture.h"
 
 #include <QTimer>

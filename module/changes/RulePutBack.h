@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RuleKind.h"
+#include "RuleRecord.h"
 #include "changes/ControllerRollback.h"
 #include "changes/RuleBytes.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "AdvanceFunction/DoorGroupItem.h"
 #include "records/DeviceWrites.h"
 #include "records/Rules.h"
-
-#include <QVector>
 
 #include <set>
 
@@ -24,6 +21,3 @@ int ReplaceStoredLock(const AcsMultiDoorLock_t& replaced, const AcsMultiDoorLock
 /// Those that have a rule already, have sub-controllers or too few doors, or are of the QRV family.
 std::set<int64_t> DevicesUnfitForNewLock();
 bool IsQrvDevice(int64_t deviceId);
-
-/// The remark of a rule for which the operator wrote none.
-QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups);

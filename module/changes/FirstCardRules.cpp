@@ -1,6 +1,6 @@
 #include "FirstCardRules.h"
 
-#include "AdvanceFunction/RulePutBack.h"
+#include "RulePutBack.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"

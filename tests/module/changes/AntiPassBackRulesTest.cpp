@@ -1,4 +1,4 @@
-#include "AdvanceFunction/AntiPassBack/AntiPassBackRules.h"
+#include "changes/AntiPassBackRules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ACSConfig/DoorTemplates.h"
+#include "changes/DoorTemplates.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "AntiPassBackWriter.h"
 
-#include "AdvanceFunction/RulePutBack.h"
+#include "RulePutBack.h"
 #include "changes/ControllerReplies.h"
 #include "changes/Lookups.h"
 #include "changes/TemplatePlaces.h"

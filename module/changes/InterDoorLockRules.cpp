@@ -1,8 +1,8 @@
 #include "InterDoorLockRules.h"
 
-#include "AdvanceFunction/RulePutBack.h"
 #include "changes/ControllerReplies.h"
 #include "changes/Lookups.h"
+#include "changes/RulePutBack.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"
 
@@ -59,18 +59,6 @@ std::set<int64_t> DevicesUnfitForNewLock()
 bool IsQrvDevice(int64_t deviceId)
 {
     return Services::Devices().GetDeviceTypeName(deviceId).find("QRV") != std::string::npos;
-}
-
-QString BuildRemark(const QVector<QVector<DoorGroupItem_t>>& groups)
-{
-    QString remark;
-    for (const QVector<DoorGroupItem_t>& doors : groups) {
-        QStringList names;
-        for (const DoorGroupItem_t& door : doors)
-            names << door.name;
-        remark += names.join(' ' + QObject::tr("and") + ' ') + QObject::tr("Lock;") + ' ';
-    }
-    return remark;
 }
 
 bool SendStoredRule(const AcsMultiDoorLock_t& rule)

@@ -1,0 +1,192 @@
+#include "InterDoorLockWriter.h"
+
+#include "ControllerReplies.h"
+#include "InterDoorLockRules.h"
+#include "Lookups.h"
+#include "RuleChange.h"
+
+#include <algorithm>
+
+using Tolvane::RightManagerAnalyse;
+
+InterDoorLockWriter::InterDoorLockWriter(ControllerReplies& replies, QWidget* parent)
+    : m_replies(replies)
+    , m_parent(parent)
+{
+}
+
+int InterDoorLockWriter::Save(const AcsMultiDoorLock_t& rule, int mode, bool& storeRefused,
+                              std::vector<int64_t>& differing)
+{
+    if (rule.abLock)
+        return NotDownloaded;
+
+    ControllerRollback rollback;
+    const auto fail = [&](int result) {
+        differing = rollback.PutBack();
+        return result;
+    };
+    TouchRule(rollback, rule);
+    if (!Download(rule))
+        return fail(NotDownloaded);
+
+    int result = Tolvane::ResultOk;
+    if (mode == Tolvane::OperatorAdd) {
+        result = Services::Rules().AddMultiDoorLock(rule);
+    } else if (mode == Tolvane::OperatorEdit) {
+        const auto replaced = FindStoredRule<AcsMultiDoorLock_t>(rule.id);
+        if (replaced && replaced->abLock) {
+            const AcsMultiDoorLock_t retired = Switched(*replaced, false);
+            TouchRule(rollback, retired);
+            if (!WriteAbLocks({retired}))
+                return fail(NotDownloaded);
+        }
+        result = replaced ? ReplaceStoredLock(*replaced, rule) : Tolvane::ResultFailed;
+    }
+    storeRefused = result != Tolvane::ResultOk;
+    if (storeRefused)
+        return fail(result);
+    rollback.Commit();
+    return result;
+}
+
+bool InterDoorLockWriter::Switch(const AcsMultiDoorLock_t& rule, ControllerRollback& rollback, bool& taken)
+{
+    const auto store = [](const AcsMultiDoorLock_t& stored) { return Services::Rules().EditMultiDoorLock(stored); };
+    return SendThenStore(
+        rollback, rule, [this](const AcsMultiDoorLock_t& sent) { return Download(sent); }, store, &taken);
+}
+
+bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)
+{
+    if (auto rule = FindStoredRule<AcsMultiDoorLock_t>(ruleId); rule && rollback) {
+        rule->operation = Tolvane::RuleOperation::Delete;
+        TouchRule(*rollback, *rule);
+        if (!Download(*rule))
+            return false;
+    }
+    // Looked up again: the rule goes with its controller, and that can happen during the wait.
+    const auto rule = FindStoredRule<AcsMultiDoorLock_t>(ruleId);
+    return !rule || RemoveStoredLock(*rule);
+}
+
+InterDoorLockWriter::SeveralDeleted InterDoorLockWriter::DeleteSeveral(std::vector<uint32_t> ruleIds)
+{
+    SeveralDeleted deleted;
+    std::set<uint32_t> held;
+    deleted.allDropped = DownloadDeletions(ruleIds, held, deleted.differing);
+    const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
+    ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
+
+    std::reverse(ruleIds.begin(), ruleIds.end());
+    deleted.anyRemoved = !ruleIds.empty();
+    for (const uint32_t ruleId : ruleIds) {
+        if (Delete(ruleId, nullptr))
+            continue;
+        deleted.allRemoved = false;
+        if (const auto kept = FindStoredRule<AcsMultiDoorLock_t>(ruleId)) {
+            ControllerRollback rollback;
+            TouchRule(rollback, *kept);
+            AddDiffering(deleted.differing, rollback.PutBack());
+        }
+    }
+    return deleted;
+}
+
+bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
+                                            std::vector<int64_t>& differing)
+{
+    Rules plainLocks;
+    Rules abLocks;
+    for (const uint32_t ruleId : ruleIds) {
+        if (auto rule = FindStoredRule<AcsMultiDoorLock_t>(ruleId)) {
+            rule->operation = Tolvane::RuleOperation::Delete;
+            (rule->abLock ? abLocks : plainLocks).push_back(*rule);
+        }
+    }
+
+    // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them goes back.
+    const auto sendAll = [&](const Rules& rules, const std::function<bool()>& send) {
+        ControllerRollback rollback;
+        for (const AcsMultiDoorLock_t& rule : rules)
+            TouchRule(rollback, rule);
+        if (send()) {
+            rollback.Commit();
+            return true;
+        }
+        AddDiffering(differing, rollback.PutBack());
+        return false;
+    };
+    const auto hold = [&held](const Rules& rules) {
+        for (const AcsMultiDoorLock_t& rule : rules)
+            held.insert(rule.id);
+    };
+
+    std::vector<int64_t> addresses;
+    for (const AcsMultiDoorLock_t& rule : plainLocks)
+        addresses.push_back(Tolvane::AddressOf(rule));
+    const auto downloadPlain = [&] {
+        return Services::Rules().RightDataDownData(m_parent, addresses, Tolvane::MultiDoorLockDown,
+                                                   RightManagerAnalyse::AllPersons)
+               != 0;
+    };
+    if (!plainLocks.empty() && !sendAll(plainLocks, downloadPlain)) {
+        hold(plainLocks);
+        hold(abLocks);
+        return false;
+    }
+    if (abLocks.empty() || sendAll(abLocks, [&] { return SendAbLocks(abLocks); }))
+        return true;
+    hold(abLocks);
+    return false;
+}
+
+bool InterDoorLockWriter::RemoveWithoutDownload(const std::vector<uint32_t>& ruleIds)
+{
+    // No controller holds these rules any more, so one refusal must not keep the others listed.
+    bool allRemoved = true;
+    for (const uint32_t ruleId : ruleIds)
+        allRemoved &= Delete(ruleId, nullptr);
+    return allRemoved;
+}
+
+std::vector<QString> InterDoorLockWriter::TakeRefusals()
+{
+    return std::exchange(m_refusals, {});
+}
+
+bool InterDoorLockWriter::Download(const AcsMultiDoorLock_t& rule)
+{
+    if (rule.abLock)
+        return SendAbLock(rule);
+    return Services::Rules().RightDataDownData(m_parent, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
+                                               RightManagerAnalyse::AllPersons);
+}
+
+bool InterDoorLockWriter::SendAbLock(const AcsMultiDoorLock_t& rule)
+{
+    const QString deviceName = DeviceName(rule.deviceId);
+    const bool taken = WriteAbLocks({rule});
+    if (!taken)
+        m_refusals.push_back(deviceName);
+    return taken;
+}
+
+bool InterDoorLockWriter::SendAbLocks(const Rules& rules)
+{
+    const bool taken = WriteAbLocks(rules);
+    if (!taken)
+        m_refusals.emplace_back();
+    return taken;
+}
+
+bool InterDoorLockWriter::WriteAbLocks(const Rules& rules)
+{
+    for (const AcsMultiDoorLock_t& rule : rules) {
+        AcsAbLockCfg_t config;
+        FillAbLockCfg(rule, config);
+        m_replies.Expect(rule.deviceId);
+        Services::Data().SetInterDoorLock(rule.deviceId, config);
+    }
+    return m_replies.Wait();
+}
