@@ -92,6 +92,5 @@ void MeasureStartup(Session& session)
     session.Add({"start to first paint, demo site", "ms", {demo.Time(), empty.Time()}, {Target::TimesFloor, 7}});
     session.Add({"  peak memory", "MB", {demo.Peak(), empty.Peak()}, {Target::Absolute, 80}});
     session.Add({"  large site (floor: demo site)", "ms", {large.Time(), demo.Time()}, {Target::TimesFloor, 1.5}});
-    session.Add({"  changes left under way (floor: demo site)", "ms", {underWay.Time(), demo.Time()},
-                 {Target::TimesFloor, 1.5}});
+    session.Add({"  changes under way (floor: demo)", "ms", {underWay.Time(), demo.Time()}, {Target::TimesFloor, 1.5}});
 }

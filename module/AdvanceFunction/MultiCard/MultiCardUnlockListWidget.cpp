@@ -95,7 +95,7 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
 
     bool saved = false;
     RunWithWaitDialog(this, [this, &saved, rule, mode] {
-        saved = SaveMultiCardRule(rule, mode == Tolvane::OperatorAdd, this, m_differing);
+        saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
     });
     if (saved) {
         m_editMode = Tolvane::OperatorView;
@@ -104,6 +104,16 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
         ShowChangeFailure(this, tr("MultiCard save failure!"), std::exchange(m_differing, {}));
     }
     return saved ? 1 : 0;
+}
+
+bool MultiCardUnlockListWidget::AddMultiCardTask(const AcsMultiCard_t& rule)
+{
+    return SaveMultiCardRule(rule, true, this, m_differing);
+}
+
+bool MultiCardUnlockListWidget::EditMultiCardTask(const AcsMultiCard_t& rule)
+{
+    return SaveMultiCardRule(rule, false, this, m_differing);
 }
 
 bool MultiCardUnlockListWidget::Download(const AcsMultiCard_t& rule)

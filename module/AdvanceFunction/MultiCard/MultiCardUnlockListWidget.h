@@ -45,7 +45,9 @@ private:
     void AddUserGroupButton();
     void RunEditor(const AcsMultiCard_t& rule, int mode);
 
-    // These touch no widget.
+    // These touch no widget: they run on the save task's thread, and hand the change to the engine.
+    bool AddMultiCardTask(const AcsMultiCard_t& rule);
+    bool EditMultiCardTask(const AcsMultiCard_t& rule);
     bool Download(const AcsMultiCard_t& rule) override;
 
     int m_editMode = Tolvane::OperatorNone;
