@@ -349,6 +349,10 @@
         <source>MultiCardUserGroup save failure!</source>
         <translation>The user group could not be saved.</translation>
     </message>
+    <message>
+        <source>The user group was saved, but not every controller of its rules has received it.</source>
+        <translation>The user group was saved, but not every controller of its rules has received it.</translation>
+    </message>
 </context>
 <context>
     <name>MultiCardUnlockUserGroupListWidget</name>

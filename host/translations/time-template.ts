@@ -250,6 +250,10 @@
         <source>No holidays yet.</source>
         <translation>No holidays yet.</translation>
     </message>
+    <message>
+        <source>The holiday was saved, but not every controller of its templates has received it.</source>
+        <translation>The holiday was saved, but not every controller of its templates has received it.</translation>
+    </message>
 </context>
 <context>
     <name>PlanTempletListWidget</name>

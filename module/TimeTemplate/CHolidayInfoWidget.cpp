@@ -1,7 +1,6 @@
 #include "CHolidayInfoWidget.h"
 #include "ui_HolidayInfoWidget.h"
 
-#include "HolidayPlanWidget.h"
 #include "NamedRecords.h"
 #include "common/Prompts.h"
 #include "common/Styling.h"
@@ -154,7 +153,7 @@ std::string CHolidayInfoWidget::EnteredName() const
 
 QWidget* CHolidayInfoWidget::PromptOwner()
 {
-    return m_pOwner ? static_cast<QWidget*>(m_pOwner) : m_pFloatDlg;
+    return m_pOwner ? m_pOwner->Page() : m_pFloatDlg;
 }
 
 void CHolidayInfoWidget::SlideOut(DialogCode result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HolidayNames.h"
 #include "kit/CFloatDialog.h"
 #include "kit/KvDialog.h"
 #include "records/Rules.h"
@@ -30,8 +31,8 @@ public:
     /// The mode is a Tolvane::OperatorRight_e.
     void SetHolidayInfo(const AcsHolidayInfo_t& holiday, int nMode);
     void GetHolidayInfo(AcsHolidayInfo_t& holiday, int& nMode);
-    /// Who knows which names are taken.
-    void SetOwner(HolidayPlanWidget* owner) { m_pOwner = owner; }
+    /// Who knows which names are taken. Defined with HolidayPlanWidget: the panel sees no more of it than HolidayNames.
+    void SetOwner(HolidayPlanWidget* owner);
 
     /// Returns when the panel has slid out again.
     int exec() override;
@@ -59,6 +60,6 @@ private:
     AcsHolidayInfo_t m_stuHolidayInfo;
     QPointer<Plumwick::CFloatDialog> m_pFloatDlg; ///< Ours, but a sibling: the common parent may delete it first.
     int m_nResult = Rejected;                     ///< Open, or a DialogCode.
-    HolidayPlanWidget* m_pOwner = nullptr;
+    HolidayNames* m_pOwner = nullptr;
     int m_nMode = Tolvane::OperatorNone;
 };

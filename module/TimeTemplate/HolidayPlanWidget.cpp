@@ -3,11 +3,13 @@
 
 #include "CHolidayInfoWidget.h"
 #include "NamedRecords.h"
+#include "changes/HeldCopies.h"
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 
@@ -55,6 +57,17 @@ HolidayPlanWidget::HolidayPlanWidget(QWidget* parent)
 HolidayPlanWidget::~HolidayPlanWidget()
 {
     delete m_pHolidayInfoDlg;
+}
+
+// Here, where a HolidayPlanWidget is known to be the panel's HolidayNames.
+void CHolidayInfoWidget::SetOwner(HolidayPlanWidget* owner)
+{
+    m_pOwner = owner;
+}
+
+QWidget* HolidayPlanWidget::Page()
+{
+    return this;
 }
 
 void HolidayPlanWidget::SetUpTables()
@@ -284,8 +297,12 @@ void HolidayPlanWidget::SaveHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
         return;
 
     const bool isNew = nMode == Tolvane::OperatorAdd;
-    const int result = isNew ? Services::Data().AddHoliday(holiday, IAcsDataManager::HolidayAdded)
-                             : Services::Data().ModifyHoliday(holiday, IAcsDataManager::HolidayModified);
+    int result = 0;
+    std::vector<int64_t> missed;
+    if (isNew)
+        result = Services::Data().AddHoliday(holiday, IAcsDataManager::HolidayAdded);
+    else // The templates that use it go to their controllers again, which may take a while.
+        RunWithWaitDialog(this, [&] { result = StoreHolidayEdit(holiday, missed); });
     if (result != 0)
         return ShowNotice(this, tr("Holiday save failure!"));
 
@@ -298,6 +315,8 @@ void HolidayPlanWidget::SaveHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
     UpdateTables();
     if (isNew)
         m_ui->m_listAllHolidayPlan->scrollToBottom();
+    ShowNotReached(this, tr("The holiday was saved, but not every controller of its templates has received it."),
+                   missed);
 }
 
 void HolidayPlanWidget::RequestDeletion(const AcsHolidayInfo_t& holiday)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HolidayNames.h"
 #include "records/Rules.h"
 #include "records/TimeTemplates.h"
 
@@ -22,7 +23,7 @@ class HolidayPlanWidget;
 ///
 /// An added or edited holiday is stored at once. A deletion waits for the template's save, because the stored template
 /// may use the holiday until then. Modes are values of Tolvane::OperatorRight_e.
-class HolidayPlanWidget : public QWidget
+class HolidayPlanWidget : public QWidget, public HolidayNames
 {
     Q_OBJECT
 
@@ -37,7 +38,8 @@ public:
     void DeleteWaitingHolidays();
 
     /// Whether another holiday has the name, listed or not. One that waits for deletion does not count.
-    bool IsExistHolidayName(const std::string& name, uint32_t exceptId) const;
+    bool IsExistHolidayName(const std::string& name, uint32_t exceptId) const override;
+    QWidget* Page() override;
 
 private slots:
     void OnSelectHolidayPlanItemChanged(QStandardItem* item);

@@ -1,8 +1,8 @@
 #include "PlanTempletListWidget.h"
 #include "ui_PlanTempletListWidget.h"
 
-#include "HolidayPlanRequests.h"
 #include "changes/ControllerRollback.h"
+#include "changes/HolidayPlanRequests.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"
@@ -370,8 +370,7 @@ int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<i
 
 void PlanTempletListWidget::DownSpecialTimeZoneDirect(Template& stuTimeZone)
 {
-    if (m_pMessageBus)
-        ApplyHolidayPlan(*m_pMessageBus, stuTimeZone);
+    ApplyHolidayPlan(m_pMessageBus, stuTimeZone);
 }
 
 // Deleting
@@ -433,11 +432,8 @@ bool PlanTempletListWidget::DeleteTimeZone(int row)
     Template listed;
     if (!GetTemplateOfRow(listed, row) || IsDefault(listed))
         return true;
-    if (Services::Data().DeleteTimeTemplate(listed.id) != 0)
+    if (StoreTemplateDeletion(m_pMessageBus, listed) != 0)
         return false;
-
-    if (m_pMessageBus)
-        DisableHolidayPlan(*m_pMessageBus, listed);
     Remove(m_lstTimeZone, listed.id);
     return true;
 }

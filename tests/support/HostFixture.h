@@ -30,6 +30,15 @@ inline QString DifferingNotice(const QString& controllers, const QString& failur
         .arg(controllers);
 }
 
+/// The notice after a change that the store has taken and these controllers have not.
+inline QString NotReachedNotice(const QString& done, const QString& controllers)
+{
+    return done
+           + QString("\n\nThese controllers have not taken it, so the doors there may not do what the list shows: %1. "
+                     "They are given it when they answer again.")
+                 .arg(controllers);
+}
+
 /// The toast of a change that the store and every controller it concerns have taken.
 inline const QString ChangeAccepted =
     "The change has been saved, and every controller that it concerns has accepted it.";

@@ -113,6 +113,30 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
     Change& removeTemplate = catalogue.Add("delete template", add, remove);
     removeTemplate.onlyPushed = true;
     removeTemplate.unfollowed = true;
+
+    // A holiday reaches the controllers only inside the templates that use it.
+    const auto addWithHoliday = [=](HostFixture& host, PlanTempletListWidget* page) {
+        const TemplatePageDriver templates = leaveEditor(page);
+        templates.StartAdding();
+        Type(templates.NameField(), "Shifts");
+        templates.ShowTab(TemplatePageDriver::HolidayTab);
+        templates.AddHoliday("Closed", QDate(2030, 5, 1), "1");
+        templates.ToggleHoliday("Closed");
+        templates.Save();
+        templates.ShowTab(TemplatePageDriver::WeekTab);
+        addAndUseAt({MainGate})(host, page);
+    };
+    const auto editHoliday = [=](HostFixture&, PlanTempletListWidget* page) {
+        const TemplatePageDriver templates = leaveEditor(page);
+        templates.StartEditing("Shifts");
+        templates.ShowTab(TemplatePageDriver::HolidayTab);
+        templates.WithHoliday("Closed", TemplatePageDriver::Cell::Edit, [](TemplatePageDriver::Panel* panel) {
+            TemplatePageDriver::ConfirmHoliday(panel, "Closed", QDate(2030, 5, 2), "2");
+        });
+        templates.ShowTab(TemplatePageDriver::WeekTab);
+        templates.Cancel();
+    };
+    catalogue.Add("edit holiday of a held template", addWithHoliday, editHoliday).storedRegardless = true;
 }
 
 void AddDoorChanges(Catalogue<ACSConfigWidget> catalogue)
@@ -256,6 +280,15 @@ void AddMultiCardChanges(Catalogue<MultiCardUnlockListWidget> catalogue)
     const auto addOther = [](HostFixture&, Page* page) { MultiCardDriver::AddRule(page, "Tür 1", {"Clerks"}); };
     catalogue.Add("add multi-card", addGroups, add);
     catalogue.AddLifeOfRule("multi-card", addGroupsAndRule, edit, addOther);
+
+    // The rule reaches its controller with the members that the store gives its groups.
+    const auto editGroupOfRule = [](HostFixture&, Page* page) {
+        WithUserGroups(page, [](Manager* groups) {
+            ClickGroup(groups, "Guards", ACSTableOperateItemWidget::Edit);
+            SaveGroup(groups, "Guards", {PersonId(1), PersonId(3)});
+        });
+    };
+    catalogue.Add("edit user group of a rule", addGroupsAndRule, editGroupOfRule).storedRegardless = true;
 }
 
 void AddEventChanges(Catalogue<EventCenterWidget> catalogue)

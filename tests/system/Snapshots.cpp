@@ -1,6 +1,7 @@
 #include "Snapshots.h"
 
 #include "changes/Lookups.h"
+#include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "controllers/ControllerFiles.h"
 #include "support/HostFixture.h"
@@ -45,6 +46,10 @@ void AddTemplates(QStringList& lines)
             week += Line(day.sections[0].beginHour, day.sections[0].endHour);
         lines << Line("template", stored.name.c_str(), week, stored.holidayPlan.holidays.size());
     }
+    std::list<AcsHolidayInfo_t> holidays;
+    Services::Data().QueryHolidays({}, holidays);
+    for (const AcsHolidayInfo_t& holiday : holidays)
+        lines << Line("holiday", holiday.name.c_str(), holiday.startDate.c_str(), holiday.endDate.c_str());
 }
 
 void AddTemplateUses(QStringList& lines, const IAcsDataManager& data, int64_t deviceId)

@@ -2,9 +2,11 @@
 #include "ui_MultiCardUnlockUserGroupConfigWidget.h"
 
 #include "AdvanceFunction/ChosenPersons.h"
+#include "changes/HeldCopies.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/Prompts.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "common/TextLimits.h"
 
@@ -116,15 +118,23 @@ bool MultiCardUnlockUserGroupConfigWidget::TakeMembers()
 
 bool MultiCardUnlockUserGroupConfigWidget::Store()
 {
-    auto result = Tolvane::ResultOk;
-    if (m_operation == Tolvane::OperatorAdd)
+    int result = Tolvane::ResultOk;
+    std::vector<int64_t> missed;
+    if (m_operation == Tolvane::OperatorAdd) {
         result = Rules().AddMultiCardUserGroup(m_group);
-    else if (m_operation == Tolvane::OperatorEdit)
-        result = Rules().EditMultiCardUserGroup(m_group, parentWidget());
+    } else if (m_operation == Tolvane::OperatorEdit) {
+        // The rules that use the group go to their controllers again, which may take a while.
+        QWidget* page = parentWidget();
+        RunWithWaitDialog(this, [&] { result = StoreUserGroupEdit(m_group, page, missed); });
+    }
 
-    if (result != Tolvane::ResultOk)
+    if (result != Tolvane::ResultOk) {
         ShowNotice(this, tr("MultiCardUserGroup save failure!"));
-    return result == Tolvane::ResultOk;
+        return false;
+    }
+    ShowNotReached(this, tr("The user group was saved, but not every controller of its rules has received it."),
+                   missed);
+    return true;
 }
 
 void MultiCardUnlockUserGroupConfigWidget::OnBtnCancelClicked()

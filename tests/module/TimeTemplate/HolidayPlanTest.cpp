@@ -183,17 +183,23 @@ private slots:
         QCOMPARE(StoredHolidays(host), (QStringList{"Holiday 1", "Holiday 3", "Holiday 2"}));
     }
 
-    void editedHolidayChangesInEveryTemplate()
+    void editedHolidayChangesInEveryTemplateAndAtItsControllers()
     {
         HostFixture host;
         const auto holiday = StoreHoliday(host, "Fair");
-        StoreTemplate(host, "First", {holiday});
-        StoreTemplate(host, "Second", {holiday});
+        const uint32_t first = StoreTemplate(host, "First", {holiday}).id;
+        const uint32_t second = StoreTemplate(host, "Second", {holiday}).id;
+        constexpr int Place = 7;
+        QCOMPARE(host->Data().AddTemplateToDevice(second, TestSite::MainGate, Place), 0);
+        QCOMPARE(host->Data().AddTemplateToDevice(first, TestSite::Warehouse, Place), 0);
+        host->ControllerOf(TestSite::Warehouse).SetOnline(false);
         ShownPage page;
         page.ShowTab(page.HolidayTab);
 
         page.StartEditing("First");
         for (const char* name : {"Fair", "Market"}) {
+            host.ExpectPrompt(NotReachedNotice(
+                "The holiday was saved, but not every controller of its templates has received it.", "Warehouse"));
             page.WithHoliday("Fair", Cell::Edit, [&](Panel* panel) {
                 QCOMPARE(Child<QLineEdit>(panel, "lineEditDay")->text(), "3");
                 page.ConfirmHoliday(panel, name, NewYear, "3");
@@ -203,6 +209,8 @@ private slots:
         page.Cancel();
         page.View("Second");
         QCOMPARE(page.ChosenHolidays(), QStringList{"Market"});
+        QCOMPARE(host->ControllerOf(TestSite::MainGate).State().templates[Place], StoredTemplate("Second"));
+        QCOMPARE(host->ControllerOf(TestSite::Warehouse).State().templates.count(Place), 0U);
     }
 
     void panelThatIsNotConfirmedStoresNothing()

@@ -29,6 +29,19 @@ QStringList StoredGroups(MultiCardSite& site)
     return texts;
 }
 
+/// The person IDs of the groups of each rule that the controller holds.
+QStringList HeldMembers(MultiCardSite& site)
+{
+    QStringList ids;
+    for (const auto& [door, rule] : site.Gate().State().multiCardRules) {
+        for (const AcsMultiCardOpenDoorUserGroup_t& group : rule.groups) {
+            for (const Tolvane::AcsMultiCardOpenDoorUser& member : group.members)
+                ids << member.personId;
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 class UserGroupsTest : public QObject
@@ -133,6 +146,40 @@ private slots:
             QCOMPARE(Listed(manager), QStringList({"Used", "Stuck"}));
         });
         QCOMPARE(StoredGroups(site), QStringList({"Used: 1001", "Stuck: 1001"}));
+    }
+
+    void anEditedGroupReachesTheControllersOfItsRules()
+    {
+        MultiCardSite site;
+        site.StoreGroup("Guards", 1, 2);
+        site.StoreGroup("Spare", 1, 1);
+        MultiCardDriver::AddRule(&site.page, "Lobby", {"Guards"});
+        QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
+        const int writes = site.Gate().WriteCount();
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            ClickGroup(manager, "Spare", Cell::Edit);
+            SaveGroup(manager, "Spare", {"1002"});
+            site.host.Settle();
+            QCOMPARE(site.Gate().WriteCount(), writes);
+
+            ClickGroup(manager, "Guards", Cell::Edit);
+            SaveGroup(manager, "Guards", {"1001", "1003"});
+            site.host.Settle();
+            QCOMPARE(HeldMembers(site), QStringList({"1002", "1003"}));
+
+            // One that is out of reach is named, and stays owed the rule as the store holds it.
+            site.Gate().SetOnline(false);
+            site.host.ExpectPrompt(NotReachedNotice(
+                "The user group was saved, but not every controller of its rules has received it.", "Main Gate"));
+            ClickGroup(manager, "Guards", Cell::Edit);
+            SaveGroup(manager, "Guards", {"1004"});
+            QCOMPARE(Listed(manager), QStringList({"Guards", "Spare"}));
+        });
+        QCOMPARE(StoredGroups(site), QStringList({"Guards: 1002 1003 1004", "Spare: 1001 1002"}));
+        QCOMPARE(HeldMembers(site), QStringList({"1002", "1003"}));
+        std::vector<ChangeUnderWay> owed;
+        site.host->Journal().GetChangesUnderWay(owed);
+        QCOMPARE(int(owed.size()), site.host.HasJournal() ? 1 : 0);
     }
 };
 

@@ -1,0 +1,70 @@
+#include "HolidayPlanRequests.h"
+
+#include "Lookups.h"
+#include "Services.h"
+
+using Request = RbSdk::DevSetACSHolidayPlan;
+
+namespace {
+
+void AppendDoors(Request& request, const DeviceInfo& device)
+{
+    for (const int64_t channelId : device.channelIds) {
+        const auto channel = FindChannel(channelId);
+        if (channel && channel->type == ChannelType::Door && request.doorCount < Request::MaxDoors)
+            request.doorNumbers[request.doorCount++] = channel->number;
+    }
+}
+
+void DisableHolidayPlan(IHostMessageBus& bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
+{
+    std::vector<ChannelInfo> channels;
+    Services::Devices().GetAllChannels(channels);
+    const auto door = std::find_if(channels.begin(), channels.end(),
+                                   [](const ChannelInfo& channel) { return channel.type == ChannelType::Door; });
+    if (door == channels.end())
+        return;
+
+    Request request;
+    FillHolidayPlanRequest(&request, timeTemplate, false);
+    // Unanswered: a controller that misses it keeps the plan, which no door follows once the template has gone.
+    bus.SendDeviceConfig(int(door->deviceId), &request);
+}
+
+} // namespace
+
+void FillHolidayPlanRequest(Request* request, const VornLogic::AcsPlanTempletInfo_t& timeTemplate, bool enable)
+{
+    request->templateId = timeTemplate.id;
+    request->templateName = timeTemplate.name;
+    request->enable = enable;
+    request->planIndex = timeTemplate.id - 1;
+    request->count = 1;
+    for (size_t section = 0; section < request->sections.size(); ++section)
+        request->sections[section] = {enable, timeTemplate.holidayPlan.holidayDay.sections[section]};
+    request->doorCount = 0;
+}
+
+void ApplyHolidayPlan(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
+{
+    if (!bus)
+        return;
+    std::vector<DeviceInfo> devices;
+    Services::Devices().GetAllDeviceInfo(devices);
+    for (const DeviceInfo& device : devices) {
+        Request request;
+        FillHolidayPlanRequest(&request, timeTemplate, true);
+        AppendDoors(request, device);
+        // Unanswered, like every holiday plan request: the caller is told nothing of what each device made of it.
+        bus->SendDeviceConfigDirect(int(device.id), &request);
+    }
+}
+
+int StoreTemplateDeletion(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
+{
+    // The store first: a template that it keeps must keep its plan at the controller too.
+    const int result = Services::Data().DeleteTimeTemplate(timeTemplate.id);
+    if (result == 0 && bus)
+        DisableHolidayPlan(*bus, timeTemplate);
+    return result;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/MessageBus.h"
+
+// The holiday day of a template on its way to the controllers. The bus hands a request on and reports nothing back,
+// and no controller answers one, so what a controller made of it cannot be known and nothing can be put back.
+
+/// Leaves the request without doors.
+void FillHolidayPlanRequest(RbSdk::DevSetACSHolidayPlan* request, const VornLogic::AcsPlanTempletInfo_t& timeTemplate,
+                            bool enable);
+
+/// Goes to every device, for as many of its doors as a request holds. Nothing without a bus.
+void ApplyHolidayPlan(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate);
+
+/// Deletes the template from the store and, once the store has taken that, disables its holiday plan at the controller
+/// of the client's first door, the only one that is sent it. Answers the store's result.
+int StoreTemplateDeletion(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate);
