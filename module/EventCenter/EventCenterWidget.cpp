@@ -99,6 +99,7 @@ void EventCenterWidget::InitSignals()
 
     connect(&m_search, &EventSearch::SignalPageFound, this, &Page::OnSearchPageFound);
     connect(&m_search, &EventSearch::SignalEnded, this, &Page::OnSearchEnded);
+    connect(&m_search, &EventSearch::SignalPageTurned, this, &Page::OnPageTurned);
     connect(&m_extraction, &RecordExtraction::SignalMessage, this, &Page::OnNotification);
     connect(&m_extraction, &RecordExtraction::SignalProgress, this, &Page::SignalWaitRateValue);
     connect(this, &Page::sgnTextNotify, this, &Page::OnTextNotify);
@@ -252,8 +253,16 @@ void EventCenterWidget::OnSearchEnded(bool wasRead)
 
 void EventCenterWidget::OnPage(int nPage)
 {
-    if (nPage >= 1 && !m_search.IsRunning())
-        ShowPage(nPage, m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage()));
+    if (nPage < 1 || m_search.IsRunning())
+        return;
+    SetSearching(true);
+    m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage());
+}
+
+void EventCenterWidget::OnPageTurned(int page, bool wasRead)
+{
+    ShowPage(page, wasRead);
+    SetSearching(false);
 }
 
 void EventCenterWidget::OnPerPage()

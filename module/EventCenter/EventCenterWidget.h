@@ -52,6 +52,7 @@ private slots:
     void OnClickQuery();
     void OnSearchPageFound();
     void OnSearchEnded(bool wasRead);
+    void OnPageTurned(int page, bool wasRead);
     void OnPage(int nPage);
     void OnPerPage();
     void OnTableItemBtnClicked();

@@ -27,15 +27,19 @@ void EventSearch::Run(const EventSelection& selection, int rowsPerPage)
     m_nTotal = 0;
     m_vecDepRecords = {};
     m_vecPageRecords.clear();
-    m_running = true;
-
-    m_cancelled = std::make_shared<std::atomic<bool>>(false);
-    m_worker = RunInBackground([this, selection, rowsPerPage, cancelled = m_cancelled] {
+    StartWorker([this, selection, rowsPerPage](const Cancelled& cancelled) {
         if (selection.IsSifted())
             ReadSifted(selection, rowsPerPage, cancelled);
         else
             ReadPage(selection, rowsPerPage, cancelled);
     });
+}
+
+void EventSearch::StartWorker(std::function<void(const Cancelled&)> work)
+{
+    m_running = true;
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_worker = RunInBackground([work = std::move(work), cancelled = m_cancelled] { work(cancelled); });
 }
 
 void EventSearch::ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled)
@@ -100,17 +104,33 @@ void EventSearch::HandOver(const Cancelled& cancelled, std::function<void()> wor
         Qt::QueuedConnection);
 }
 
-bool EventSearch::TurnTo(int page, int rowsPerPage)
+void EventSearch::TurnTo(int page, int rowsPerPage)
 {
     // A total of 0 also stands for no Search yet, whose empty condition would match every event.
-    if (m_nTotal > 0 && !m_selection.IsSifted())
-        return m_selection.Read(page - 1, rowsPerPage, m_vecPageRecords);
+    if (m_nTotal > 0 && !m_selection.IsSifted()) {
+        StopWorker();
+        StartWorker([this, selection = m_selection, page, rowsPerPage](const Cancelled& cancelled) {
+            ReadLaterPage(selection, page, rowsPerPage, cancelled);
+        });
+        return;
+    }
 
     const auto endOfPage = [&](int64_t number) { return std::min<int64_t>(number * rowsPerPage, m_nTotal); };
     m_vecPageRecords.clear();
     for (int64_t index = endOfPage(page - 1); index < endOfPage(page); ++index)
         m_vecPageRecords.push_back(m_vecDepRecords.At(index));
-    return true;
+    emit SignalPageTurned(page, true);
+}
+
+void EventSearch::ReadLaterPage(EventSelection selection, int page, int rowsPerPage, const Cancelled& cancelled)
+{
+    auto events = std::make_shared<std::vector<EventLogInfo_t>>();
+    const bool wasRead = selection.Read(page - 1, rowsPerPage, *events);
+    HandOver(cancelled, [this, events, page, wasRead] {
+        m_vecPageRecords = std::move(*events);
+        m_running = false;
+        emit SignalPageTurned(page, wasRead);
+    });
 }
 
 void EventSearch::SiftedEvents::Append(EventLogInfo_t&& event)

@@ -26,9 +26,10 @@ public:
 
     /// Counts the events and turns to the first page.
     void Run(const EventSelection& selection, int rowsPerPage);
+    /// True also while a page is read.
     bool IsRunning() const { return m_running; }
-    /// Pages count from 1.
-    [[nodiscard]] bool TurnTo(int page, int rowsPerPage);
+    /// Pages count from 1. A page that the store serves is read on a worker, and SignalPageTurned() follows.
+    void TurnTo(int page, int rowsPerPage);
 
     const EventSelection& Selection() const { return m_selection; }
     int Total() const { return m_nTotal; }
@@ -39,6 +40,8 @@ signals:
     void SignalPageFound();
     /// Total() holds the count, and Page() the first page in full. Not read when the store has failed.
     void SignalEnded(bool wasRead);
+    /// Page() holds the page that TurnTo() asked for, empty when the store has failed.
+    void SignalPageTurned(int page, bool wasRead);
 
 private:
     /// Blocks that stay where they are once filled: growing moves no event, and needs no room for a second copy.
@@ -60,6 +63,8 @@ private:
     // On the worker.
     void ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
     void ReadSifted(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
+    void ReadLaterPage(EventSelection selection, int page, int rowsPerPage, const Cancelled& cancelled);
+    void StartWorker(std::function<void(const Cancelled&)> work);
     /// Runs the work on the UI thread, unless the search is given up meanwhile.
     void HandOver(const Cancelled& cancelled, std::function<void()> work);
     void StopWorker();

@@ -50,12 +50,22 @@ public:
         WaitUntil([this] { return Child<QPushButton>(m_page, "m_btnQuery")->isEnabled(); }, "the end of the search");
     }
 
-    void NextPage() const { Click(Pager(), "btnNext"); }
-    void LastPage() const { Click(Pager(), "btnLast"); }
+    /// Each of these returns when the page has been read.
+    void NextPage() const
+    {
+        Click(Pager(), "btnNext");
+        AwaitSearch();
+    }
+    void LastPage() const
+    {
+        Click(Pager(), "btnLast");
+        AwaitSearch();
+    }
     void SetPageSize(int rows) const
     {
         auto* sizes = Child<QComboBox>(Pager(), "cmbPageSize");
         Choose(sizes, sizes->itemText(sizes->findText(QString::number(rows), Qt::MatchContains)));
+        AwaitSearch();
     }
 
     /// Opens the row's details with its button, works the panel, and returns when that has slid out again.

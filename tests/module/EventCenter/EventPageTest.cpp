@@ -59,6 +59,12 @@ private slots:
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 50));
         QCOMPARE(page.Pager()->GetTotalPage(), 3);
 
+        // The store's page is read on a worker, while the page waits as for a search.
+        Click(page.Pager(), "btnNext");
+        QVERIFY(!Child(f.widget.get(), "m_btnQuery")->isEnabled());
+        page.AwaitSearch();
+        QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(51, 100));
+
         page.TypeName("Person 12");
         page.ChooseDepartment(Sales);
         page.LastPage();
