@@ -14,7 +14,8 @@
 ///
 /// A Search reads on a worker, which gets its own copy of the selection and hands what it finds to the UI thread: the
 /// first page as soon as its events are known, and the count and the rest when it is done. Meanwhile the previous
-/// result is gone, and nothing but a new Search may be asked of it.
+/// result is gone, and nothing but a new Search may be asked of it. A later page that the store serves is read on a
+/// worker too, and while it is read nothing but a new Search may be asked either.
 class EventSearch : public QObject
 {
     Q_OBJECT
