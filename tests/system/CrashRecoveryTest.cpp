@@ -291,13 +291,18 @@ private slots:
     void InterDoorLock() { EndAtEachOperation(); }
     void FirstCard_data() { ListLives("first-card"); }
     void FirstCard() { EndAtEachOperation(); }
-    void MultiCard_data() { ListLives("multi-card"); }
+    void MultiCard_data()
+    {
+        ListLives("multi-card");
+        QTest::newRow("edit user group of a rule") << QByteArray("edit user group of a rule");
+    }
     void MultiCard() { EndAtEachOperation(); }
 
     void Template_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("edit template") << QByteArray("edit template");
+        QTest::newRow("edit holiday of a held template") << QByteArray("edit holiday of a held template");
     }
     void Template() { EndAtEachOperation(); }
 
