@@ -92,6 +92,8 @@ const Kind Kinds[] = {
     {"multi-card delete", "delete multi-card"},
     {"multi-card several delete", "delete several multi-card"},
     {"template edit", "edit template"},
+    {"holiday edit", "edit holiday of a held template"},
+    {"user group edit", "edit user group of a rule"},
     {"door save", "save door"},
     // The save before it is the catalogue's.
     {"Clear pass count", "save door, clear pass count", "clearPassBtn"},
