@@ -10,7 +10,9 @@ using Tolvane::ResultOk;
 
 namespace {
 
-bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+using Download = std::function<bool()>;
+
+bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
              ControllerRollback& rollback)
 {
     // Named before the store takes the rule, which a crash may leave stored but not at the controller.
@@ -30,7 +32,7 @@ bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const
     return false;
 }
 
-bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
               ControllerRollback& rollback)
 {
     AcsFirstEnterCard_t previous;
@@ -98,9 +100,15 @@ FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::
     return users;
 }
 
-bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
-                       const std::function<bool()>& download, std::vector<int64_t>& differing)
+bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding, QWidget* parent,
+                       const DownloadProgress& progress, std::vector<int64_t>& differing)
 {
+    const Download download = [&] {
+        progress(0);
+        const bool taken = Rules().RightDataDownFirstEnterCard(parent, rule);
+        progress(100);
+        return taken;
+    };
     ControllerRollback rollback;
     if (adding ? AddRule(rule, users, download, rollback) : EditRule(rule, users, download, rollback)) {
         rollback.Commit();
