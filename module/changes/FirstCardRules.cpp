@@ -118,22 +118,19 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
     return false;
 }
 
-bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent, std::vector<int64_t>& differing)
+bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent)
 {
     AcsFirstEnterCard_t rule;
     if (!Rules().GetFirstEnterByID(rule, ruleId))
         return true;
 
     rule.operation = Tolvane::RuleOperation::Delete;
-    ControllerRollback rollback;
-    if (download)
-        TouchRule(rollback, rule);
-    if ((!download || Rules().RightDataDownFirstEnterCard(parent, rule)) && RemoveFromStore(rule)) {
-        rollback.Commit();
-        return true;
+    if (rollback) {
+        TouchRule(*rollback, rule);
+        if (!Rules().RightDataDownFirstEnterCard(parent, rule))
+            return false;
     }
-    differing = rollback.PutBack();
-    return false;
+    return RemoveFromStore(rule);
 }
 
 bool SendStoredRule(const AcsFirstEnterCard_t& rule)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ControllerRollback;
 class QWidget;
 
 // A first-card rule is three things in the store: the rule, its persons and a place for its template. A change that
@@ -28,6 +29,5 @@ using DownloadProgress = std::function<void(int percent)>;
                                      QWidget* parent, const DownloadProgress& progress,
                                      std::vector<int64_t>& differing);
 
-/// With `download` the controller must drop the rule first. True also when the rule is gone already.
-[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent,
-                                       std::vector<int64_t>& differing);
+/// With a rollback, the controller must drop the rule first. True also when the rule is gone already.
+[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent);

@@ -327,7 +327,9 @@ private slots:
         site.Gate().RefuseWrite(2);
         site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected FirstEnter?", 3));
         site.host.ExpectPrompt(DeleteFailure);
+        const WaitDialogCount waits;
         DeleteAllListed(&site.page);
+        QCOMPARE(waits.Made(), 1);
         QCOMPARE(site.host.TakeToasts(), QStringList());
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
         QCOMPARE(site.Enforced(), site.Stored());
