@@ -34,6 +34,8 @@ void FirstEnterListWidget::OnBnClickedBtnHelp()
 
 void FirstEnterListWidget::OnBnClickedBtnAdd()
 {
+    // A rule that the store still owes the undo of an add holds its door and its key.
+    SettleOwedUndos(this);
     AcsFirstEnterCard_t rule;
     rule.id = Rules().GetTableKeyValue(Tolvane::FirstEnterTable);
     RunEditor(rule, Tolvane::OperatorAdd);
@@ -41,6 +43,7 @@ void FirstEnterListWidget::OnBnClickedBtnAdd()
 
 void FirstEnterListWidget::OnModifyAntiPassBack(const AcsFirstEnterCard_t& info)
 {
+    SettleOwedUndos(this);
     if (const auto rule = FindStoredRule<Rule>(info.id))
         RunEditor(*rule, Tolvane::OperatorEdit);
 }

@@ -344,6 +344,54 @@ private slots:
         QVERIFY(IsShownOn(&site.page, "Lobby"));
     }
 
+    void aStoreLockedAfterTheRuleWriteOwesItsUndo_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("add") << Add;
+        QTest::newRow("edit") << Edit;
+    }
+
+    /// Another program locks the store from one of the change's writes on, so that the store cannot take back the rule
+    /// that it has written until the lock lifts.
+    void aStoreLockedAfterTheRuleWriteOwesItsUndo()
+    {
+        QFETCH(Change, change);
+        int owed = 0;
+        for (int write = 1;; ++write) {
+            Site site;
+            AddRule(&site.page, "Front Door", {"1001", "1002"});
+            AddRule(&site.page, "Side Door", {"1001"});
+            site.host.TakeToasts();
+            const QStringList before = site.Stored() + site.Places();
+            const QStringList enforced = site.Enforced();
+            site.host.AcceptAllPrompts();
+
+            site.host->LockStore(write, std::chrono::milliseconds(50));
+            Make(change, &site.page);
+            const bool locked = site.host->IsStoreLocked();
+            site.host->LockStore(0);
+            if (!locked)
+                break;
+            const QStringList prompts = site.host.TakePrompts();
+            if (prompts.isEmpty() || site.Stored() + site.Places() == before)
+                continue;
+
+            ++owed;
+            QCOMPARE(prompts.size(), 1);
+            QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
+                     qPrintable(prompts[0]));
+            QCOMPARE(site.Enforced(), enforced);
+
+            ClickRule(&site.page, "Side Door", Cell::Switch);
+            QStringList switched = before;
+            switched[1].replace(", on:", ", off:");
+            QCOMPARE(site.Stored() + site.Places(), switched);
+            QCOMPARE(site.Enforced(), site.Stored());
+            QCOMPARE(ListedDoors(&site.page), QStringList({"Front Door", "Side Door"}));
+        }
+        QVERIFY(owed > 0);
+    }
+
     void thePageFollowsTheSite()
     {
         Site site;
