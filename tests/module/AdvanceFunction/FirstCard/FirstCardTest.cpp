@@ -392,6 +392,39 @@ private slots:
         QVERIFY(owed > 0);
     }
 
+    /// The controller carries the new rule out, but its answer is lost and the store is locked by then: the store
+    /// keeps the rule until the lock lifts, and the next change then takes it off the controller as well.
+    void aRuleThatTheStoreOwesLeavesItsControllerOnceSettled()
+    {
+        Site site;
+        AddRule(&site.page, "Front Door", {"1001", "1002"});
+        AddRule(&site.page, "Side Door", {"1001"});
+        site.host.TakeToasts();
+        QStringList switched = site.Stored() + site.Places();
+        switched[1].replace(", on:", ", off:");
+        site.host.AcceptAllPrompts();
+        site.host.ShortenTimeouts();
+        site.host.Hurry(true);
+
+        site.Gate().LoseAnswer(1);
+        site.host->LockStoreAtWrite(MainGate, 1, std::chrono::milliseconds(50));
+        Make(Add, &site.page);
+        site.host.Settle();
+        QVERIFY(site.host->IsStoreLocked());
+        site.host->LockStore(0);
+        site.Gate().LoseAnswer(0);
+        site.host.Hurry(false);
+        const QStringList prompts = site.host.TakePrompts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
+                 qPrintable(prompts[0]));
+        QCOMPARE(site.Enforced(), site.Stored());
+
+        ClickRule(&site.page, "Side Door", Cell::Switch);
+        QCOMPARE(site.Stored() + site.Places(), switched);
+        QCOMPARE(site.Enforced(), site.Stored());
+    }
+
     void thePageFollowsTheSite()
     {
         Site site;
