@@ -2,6 +2,7 @@
 #include "BareStore.h"
 #include "Measure.h"
 #include "Session.h"
+#include "changes/TemplatePlaces.h"
 
 #include <QProcess>
 
@@ -68,8 +69,16 @@ private:
 void LeaveChangesUnderWay(const QString& dataFolder)
 {
     BareStore store(dataFolder);
-    store.Run("INSERT INTO change_under_way (device_id, kind, record) "
-              "SELECT device_id, 'template', template_id FROM template_place");
+    BareStatement places = store.Prepare("SELECT device_id, template_id FROM template_place");
+    BareStatement leave =
+        store.Prepare("INSERT INTO change_under_way (device_id, kind, record) VALUES (?, 'template', ?)");
+    while (places.Step()) {
+        // The stand-in keeps the bytes of a record as Base64.
+        const std::string record = TemplateRecord(QByteArray(places.Text(1)).toUInt()).toBase64().toStdString();
+        leave.Bind(1, QByteArray(places.Text(0)).toLongLong());
+        leave.Bind(2, record);
+        static_cast<void>(leave.Step());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "OwedUndos.h"
 #include "Services.h"
+#include "WayBackRecord.h"
 
 #include <algorithm>
 
@@ -110,16 +111,18 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
 
 namespace {
 
+/// Those that this program can put back: of a kind that it knows, in a record that it reads.
 std::vector<ChangeUnderWay> ChangesUnderWay(std::optional<int64_t> deviceId)
 {
     std::vector<ChangeUnderWay> changes;
     if (IAcsChangeJournal* journal = Services::Journal())
         journal->GetChangesUnderWay(changes);
-    if (deviceId) {
-        changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                     [&](const ChangeUnderWay& change) { return change.deviceId != *deviceId; }),
-                      changes.end());
-    }
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [&](const ChangeUnderWay& change) {
+                                     return (deviceId && change.deviceId != *deviceId)
+                                            || !WayBackKind::Named(change.kind) || IsOfNewerProgram(change.record);
+                                 }),
+                  changes.end());
     return changes;
 }
 

@@ -99,9 +99,10 @@ struct UnfinishedChanges
     std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
 };
 
-/// False also for a client that keeps no record of them. With a device id, only those of that controller count.
+/// False also for a client that keeps no record of them. With a device id, only those of that controller count. Those
+/// that PutBackUnfinishedChanges() leaves for another program count for nothing.
 bool HasChangesUnderWay(std::optional<int64_t> deviceId = std::nullopt);
 /// Takes the ways back that the store still holds, kind by kind in the order of WayBackKind::All() and the latest
-/// first. Those of a kind that this program does not know stay for one that knows it.
-/// With a device id, only those of that controller.
+/// first. Those of a kind that this program does not know, or in a record of a newer version than it reads, stay for
+/// a program that knows them. With a device id, only those of that controller.
 UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId = std::nullopt);

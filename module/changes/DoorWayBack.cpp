@@ -2,17 +2,14 @@
 
 #include "changes/Lookups.h"
 #include "changes/Timeouts.h"
+#include "changes/WayBackRecord.h"
 #include "records/MessageBus.h"
 #include "shell/HostServiceTable.h"
-
-#include <QDataStream>
 
 #include <atomic>
 #include <future>
 
 namespace {
-
-constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_12;
 
 struct Awaited
 {
@@ -31,32 +28,37 @@ int HearAnswer(void* /*source*/, const HostBusMessage* message, void* userData)
     return 0;
 }
 
-bool PutBackDoor(int64_t deviceId, const QByteArray& bytes)
+/// A door's save as its record holds it.
+struct RecordedSave
 {
-    QDataStream stream(bytes);
-    stream.setVersion(StreamVersion);
     qint64 doorId = 0;
     qint32 doorNumber = 0;
-    QByteArray replacedBytes;
-    DoorTemplateIds templates{};
-    stream >> doorId >> doorNumber >> replacedBytes;
-    for (uint32_t& id : templates)
-        stream >> id;
-
     AcsDoorCfgData replaced;
+    DoorTemplateIds templates{};
+    std::optional<DoorTemplateIds> replacedTemplates; ///< Not kept by the programs before the earlier one.
+};
+
+std::optional<RecordedSave> ReadDoorRecord(const QByteArray& record)
+{
+    // The earlier program wrote the same fields, only without the marker and the version; before it, one that did not
+    // keep the templates that the save replaced.
+    const bool isEarlier = IsOfEarlierProgram(record);
+    RecordReader reader(record, isEarlier ? RecordReader::Headerless : RecordReader::Marked);
+    RecordedSave save;
+    QByteArray replacedBytes;
+    reader >> save.doorId >> save.doorNumber >> replacedBytes >> save.templates;
+    if (!isEarlier || !reader.AtEnd())
+        reader >> save.replacedTemplates.emplace();
+    return reader.IsWhole() && save.replaced.LoadBytes(replacedBytes) ? std::optional(save) : std::nullopt;
+}
+
+bool PutBackDoor(int64_t deviceId, const QByteArray& record)
+{
+    const std::optional<RecordedSave> save = ReadDoorRecord(record);
     // What cannot be read names nothing that could be put back.
-    if (stream.status() != QDataStream::Ok || !replaced.LoadBytes(replacedBytes))
+    if (!save || !FindDevice(deviceId) || IsDoorSaveStored(save->doorId, save->templates, save->replacedTemplates))
         return true;
-    // Written by an older program, which did not keep the templates that the save replaced.
-    std::optional<DoorTemplateIds> replacedTemplates;
-    if (!stream.atEnd()) {
-        replacedTemplates.emplace();
-        for (uint32_t& id : *replacedTemplates)
-            stream >> id;
-    }
-    if (!FindDevice(deviceId) || IsDoorSaveStored(doorId, templates, replacedTemplates))
-        return true;
-    return WriteDoorRecord(deviceId, doorNumber, replaced);
+    return WriteDoorRecord(deviceId, save->doorNumber, save->replaced);
 }
 
 } // namespace
@@ -71,15 +73,8 @@ bool IsDoorSaveStored(int64_t doorId, const DoorTemplateIds& saved, const std::o
 
 QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& replaced, const DoorTemplateIds& templates)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(StreamVersion);
-    stream << qint64(door.id) << qint32(door.number) << replaced.ToBytes();
-    for (const uint32_t id : templates)
-        stream << id;
-    for (const uint32_t id : StoredDoorTemplates(door.id))
-        stream << id;
-    return bytes;
+    return WriteRecord(qint64(door.id), qint32(door.number), replaced.ToBytes(), templates,
+                       StoredDoorTemplates(door.id));
 }
 
 bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record)

@@ -6,14 +6,14 @@
 
 #include <optional>
 
-// A rule as a change sent it, written down so that a start after a crash can take the change back. The bytes are kept
-// in the store: a new field goes at the end, and an older record leaves it as the default record has it.
+// A rule as a change sent it, written down so that a start after a crash can take the change back. The bytes are a
+// record of WayBackRecord.h, kept in the store: a change of a rule's fields raises its version.
 
 QByteArray RuleBytes(const AcsAntiPassBack_t& rule);
 QByteArray RuleBytes(const AcsMultiDoorLock_t& rule);
 QByteArray RuleBytes(const AcsFirstEnterCard_t& rule);
 QByteArray RuleBytes(const AcsMultiCard_t& rule);
 
-/// Nothing when the bytes are not a whole rule of the kind.
+/// Nothing when the bytes are not a whole rule of the kind. Reads the records of the earlier program too.
 template<class Rule>
 std::optional<Rule> RuleFromBytes(const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include "Lookups.h"
 #include "Services.h"
+#include "WayBackRecord.h"
 
 namespace {
 
@@ -64,15 +65,52 @@ int StoreTemplateEdit(const VornLogic::AcsPlanTempletInfo_t& edited, std::vector
 
 QByteArray TemplateRecord(uint32_t templateId)
 {
-    return QByteArray::number(templateId);
+    return WriteRecord(templateId);
 }
+
+namespace {
+
+std::optional<uint32_t> ReadTemplateRecord(const QByteArray& record)
+{
+    uint32_t templateId = 0;
+    bool isWhole = false;
+    // The earlier program wrote the id as decimal text.
+    if (IsOfEarlierProgram(record))
+        templateId = record.toUInt(&isWhole);
+    else
+        isWhole = ReadRecord(record, templateId);
+    return isWhole ? std::optional(templateId) : std::nullopt;
+}
+
+struct RecordedPlace
+{
+    uint32_t templateId = 0;
+    qint32 place = 0;
+};
+
+std::optional<RecordedPlace> ReadTemplatePlaceRecord(const QByteArray& record)
+{
+    RecordedPlace recorded;
+    if (!IsOfEarlierProgram(record))
+        return ReadRecord(record, recorded.templateId, recorded.place) ? std::optional(recorded) : std::nullopt;
+    // The earlier program wrote the id and the place as decimal text: "id place".
+    const QList<QByteArray> numbers = record.split(' ');
+    bool isId = false;
+    bool isPlace = false;
+    if (numbers.size() == 2) {
+        recorded.templateId = numbers[0].toUInt(&isId);
+        recorded.place = numbers[1].toInt(&isPlace);
+    }
+    return isId && isPlace ? std::optional(recorded) : std::nullopt;
+}
+
+} // namespace
 
 // A template's holder is owed what the store holds even while it is offline: the store changes without it.
 const WayBackKind TemplateWayBack{"template", WayBackKind::Templates,
                                   [](int64_t deviceId, const QByteArray& record) {
-                                      bool isNumber = false;
-                                      const uint32_t templateId = record.toUInt(&isNumber);
-                                      return !isNumber || PutBackTemplate(templateId, deviceId);
+                                      const std::optional<uint32_t> templateId = ReadTemplateRecord(record);
+                                      return !templateId || PutBackTemplate(*templateId, deviceId);
                                   },
                                   WayBackKind::Controller, true};
 
@@ -80,17 +118,16 @@ const WayBackKind TemplateWayBack{"template", WayBackKind::Templates,
 const WayBackKind TemplatePlaceWayBack{
     "template place", WayBackKind::Places,
     [](int64_t deviceId, const QByteArray& record) {
-        const QList<QByteArray> numbers = record.split(' ');
+        const std::optional<RecordedPlace> recorded = ReadTemplatePlaceRecord(record);
         IAcsChangeJournal* journal = Services::Journal();
-        return numbers.size() != 2 || !journal
-               || journal->SettleTemplatePlace(numbers[0].toUInt(), deviceId, numbers[1].toInt()) == 0;
+        return !recorded || !journal
+               || journal->SettleTemplatePlace(recorded->templateId, deviceId, recorded->place) == 0;
     },
     WayBackKind::StoreOnly};
 
 int64_t TemplatePlaceChange::Begin(uint32_t templateId, int64_t deviceId, int place)
 {
-    return BeginChangeRecord(deviceId, TemplatePlaceWayBack,
-                             QByteArray::number(templateId) + ' ' + QByteArray::number(place));
+    return BeginChangeRecord(deviceId, TemplatePlaceWayBack, WriteRecord(templateId, qint32(place)));
 }
 
 bool TemplatePlaceChange::Take(uint32_t templateId, int64_t deviceId, int place)

@@ -1,6 +1,8 @@
 #include "Changes.h"
 #include "Snapshots.h"
 #include "changes/ControllerRollback.h"
+#include "changes/RuleBytes.h"
+#include "changes/WayBackRecord.h"
 #include "controllers/ControllerState.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <set>
 
 // Each change is ended, in a child process that exits on the spot, just before its first file operation, then on a
 // fresh folder just before its second, and so on until it completes. Whatever the store then holds, the next start
@@ -194,7 +197,92 @@ private:
     QProcess m_child;
 };
 
-void Judge(const Change& change, const QString& folder, const Outcome& before, const Outcome& wanted)
+/// The record in another form, as another program would have written it.
+using Reshape = std::function<QByteArray(const ChangeUnderWay&)>;
+
+/// Writes the journal's records anew in the same order, each reshaped.
+void Rewrite(HostFixture& host, const std::vector<ChangeUnderWay>& changes, const Reshape& reshape)
+{
+    for (const ChangeUnderWay& change : changes)
+        QCOMPARE(host->Journal().EndChange(change.id), 0);
+    for (const ChangeUnderWay& change : changes)
+        QVERIFY(host->Journal().BeginChange(change.deviceId, change.kind, reshape(change)) != 0);
+}
+
+QDataStream& operator<<(QDataStream& stream, const std::vector<AcsDoorGroup_t>& groups)
+{
+    stream << quint32(groups.size());
+    for (const AcsDoorGroup_t& group : groups) {
+        stream << group.key << group.ruleId << group.count << quint32(group.numbers.size());
+        for (const int32_t number : group.numbers)
+            stream << number;
+    }
+    return stream;
+}
+
+QByteArray EarlierRule(const QByteArray& record)
+{
+    const std::optional<AcsAntiPassBack_t> rule = RuleFromBytes<AcsAntiPassBack_t>(record);
+    if (!rule)
+        qFatal("The record of the rule cannot be read");
+    QByteArray earlier;
+    QDataStream stream(&earlier, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_12);
+    stream << rule->nID << rule->nDeviceID << rule->strDeviceName << rule->strName << rule->nCentralIndex
+           << rule->vecDoorGroup << rule->bEnable << rule->strRemark << rule->nResetTime << rule->nTimeTemplateID
+           << rule->strTimeTemplateName << rule->nTimeTemplateIndex << rule->nDeviceLevel;
+    return earlier;
+}
+
+/// The record in the shape in which the earlier program wrote it, without the marker and the version of this one.
+QByteArray EarlierShape(const ChangeUnderWay& change)
+{
+    if (change.kind == "anti-passback")
+        return EarlierRule(change.record);
+
+    QDataStream fields(change.record);
+    fields.setVersion(QDataStream::Qt_5_12);
+    fields.skipRawData(4 + 2); // The marker and the version.
+    QByteArray earlier;
+    quint32 templateId = 0;
+    if (change.kind == "template") {
+        fields >> templateId;
+        earlier = QByteArray::number(templateId);
+    } else if (change.kind == "template place") {
+        qint32 place = 0;
+        fields >> templateId >> place;
+        earlier = QByteArray::number(templateId) + ' ' + QByteArray::number(place);
+    } else if (change.kind == "door") {
+        QDataStream stream(&earlier, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_12);
+        qint64 doorId = 0;
+        qint32 doorNumber = 0;
+        QByteArray replaced;
+        std::array<quint32, 5 + 5> savedAndReplaced{};
+        fields >> doorId >> doorNumber >> replaced;
+        stream << doorId << doorNumber << replaced;
+        for (quint32& id : savedAndReplaced) {
+            fields >> id;
+            stream << id;
+        }
+    } else {
+        qFatal("The shape of the earlier records of \"%s\" is not written here", change.kind.c_str());
+    }
+    if (fields.status() != QDataStream::Ok || !fields.atEnd())
+        qFatal("The record of \"%s\" does not hold the fields that it had", change.kind.c_str());
+    return earlier;
+}
+
+QByteArray WithVersion(QByteArray record, quint16 version)
+{
+    QDataStream stream(&record, QIODevice::ReadWrite);
+    stream.device()->seek(4);
+    stream << version;
+    return record;
+}
+
+void Judge(const Change& change, const QString& folder, const Outcome& before, const Outcome& wanted,
+           const Reshape& reshape)
 {
     HostFixture host(OSTREL_TEST_SITE, folder);
     host.AcceptAllPrompts();
@@ -204,6 +292,8 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     // A kind that no code knows would never be put back.
     for (const ChangeUnderWay& underWay : left)
         QVERIFY2(WayBackKind::Named(underWay.kind), underWay.kind.c_str());
+    if (reshape)
+        Rewrite(host, left, reshape);
     const bool wasSent = std::any_of(left.begin(), left.end(),
                                      [](const ChangeUnderWay& change) { return change.kind != "template place"; });
     const QStringList prompts = StartModule(host);
@@ -225,7 +315,7 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
     QCOMPARE(after.rows, expected.rows);
 }
 
-void EndAtEachOperation()
+void EndAtEachOperation(const Reshape& reshape = {})
 {
     QFETCH(QByteArray, name);
     const Change& change = ChangeNamed(name);
@@ -251,7 +341,7 @@ void EndAtEachOperation()
             const bool ended = crash->Ended();
             if (!ended && std::exchange(completed, true))
                 continue;
-            Judge(change, crash->Folder(), before, wanted);
+            Judge(change, crash->Folder(), before, wanted, reshape);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QString(ended ? "That was when it ended before file operation %1"
                                                : "That was after the change had completed in %1 file operations")
@@ -307,6 +397,56 @@ private slots:
         QTest::newRow("save door") << QByteArray("save door");
     }
     void Door() { EndAtEachOperation(); }
+
+    /// Among them every kind of record: the rule kinds share theirs.
+    void RecordsOfTheEarlierProgram_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("add anti-passback")
+            << QByteArray("add anti-passback") << QStringList{"anti-passback", "template place"};
+        QTest::newRow("edit template") << QByteArray("edit template") << QStringList{"template"};
+        QTest::newRow("save door") << QByteArray("save door") << QStringList{"door", "template place"};
+    }
+    void RecordsOfTheEarlierProgram()
+    {
+        QFETCH(QStringList, kinds);
+        std::set<QString> reshaped;
+        EndAtEachOperation([&](const ChangeUnderWay& change) {
+            reshaped.insert(QString::fromStdString(change.kind));
+            return EarlierShape(change);
+        });
+        QCOMPARE(QStringList(reshaped.begin(), reshaped.end()), kinds);
+    }
+
+    void ARecordOfANewerVersionIsLeftForTheProgramThatReadsIt()
+    {
+        // After it has begun at the controller, which holds the switch that the store does not.
+        Crash crash(IndexOf(ChangeNamed("switch anti-passback")), 3);
+        QVERIFY(crash.Ended());
+        HostFixture host(OSTREL_TEST_SITE, crash.Folder());
+        host.AcceptAllPrompts();
+        std::vector<ChangeUnderWay> written;
+        host->Journal().GetChangesUnderWay(written);
+        QVERIFY(!written.empty());
+        Rewrite(host, written,
+                [](const ChangeUnderWay& change) { return WithVersion(change.record, RecordVersion + 1); });
+        const QByteArray held = ControllerMemory(host, TestSite::MainGate);
+
+        QCOMPARE(StartModule(host), QStringList());
+        QCOMPARE(ControllerMemory(host, TestSite::MainGate), held);
+        std::vector<ChangeUnderWay> left;
+        host->Journal().GetChangesUnderWay(left);
+        QCOMPARE(left.size(), written.size());
+
+        // The same record in this program's version is taken.
+        host.Restart();
+        Rewrite(host, left, [](const ChangeUnderWay& change) { return WithVersion(change.record, RecordVersion); });
+        QCOMPARE(StartModule(host), QStringList{BroughtBackNotice("Main Gate")});
+        QVERIFY(ControllerMemory(host, TestSite::MainGate) != held);
+        host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+    }
 
     void AControllerOutOfReachIsNamedAndTriedAgain()
     {
