@@ -71,6 +71,40 @@ struct Site
     FirstEnterListWidget page;
 };
 
+/// A site whose Front Door and Side Door have rules, for a change that the store cannot take back while another
+/// program locks it. The change that follows the failed one switches Side Door off.
+struct LockedSite : Site
+{
+    LockedSite()
+    {
+        AddRule(&page, "Front Door", {"1001", "1002"});
+        AddRule(&page, "Side Door", {"1001"});
+        host.TakeToasts();
+        host.AcceptAllPrompts();
+        settled = Stored() + Places();
+        settled[1].replace(", on:", ", off:");
+    }
+
+    void ExpectFailureNamingTheController(const QStringList& prompts)
+    {
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
+                 qPrintable(prompts[0]));
+    }
+
+    /// Once the lock has lifted, the store holds what it did before the failed change and the controller what the
+    /// store holds.
+    void ExpectSettledByTheNextChange()
+    {
+        ClickRule(&page, "Side Door", Cell::Switch);
+        QCOMPARE(Stored() + Places(), settled);
+        QCOMPARE(Enforced(), Stored());
+        QCOMPARE(ListedDoors(&page), QStringList({"Front Door", "Side Door"}));
+    }
+
+    QStringList settled;
+};
+
 enum Change { Add, Edit, Switch, Delete };
 
 void Make(Change change, RuleListPageBase* page)
@@ -358,13 +392,9 @@ private slots:
         QFETCH(Change, change);
         int owed = 0;
         for (int write = 1;; ++write) {
-            Site site;
-            AddRule(&site.page, "Front Door", {"1001", "1002"});
-            AddRule(&site.page, "Side Door", {"1001"});
-            site.host.TakeToasts();
+            LockedSite site;
             const QStringList before = site.Stored() + site.Places();
             const QStringList enforced = site.Enforced();
-            site.host.AcceptAllPrompts();
 
             site.host->LockStore(write, std::chrono::milliseconds(50));
             Make(change, &site.page);
@@ -377,17 +407,9 @@ private slots:
                 continue;
 
             ++owed;
-            QCOMPARE(prompts.size(), 1);
-            QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
-                     qPrintable(prompts[0]));
+            site.ExpectFailureNamingTheController(prompts);
             QCOMPARE(site.Enforced(), enforced);
-
-            ClickRule(&site.page, "Side Door", Cell::Switch);
-            QStringList switched = before;
-            switched[1].replace(", on:", ", off:");
-            QCOMPARE(site.Stored() + site.Places(), switched);
-            QCOMPARE(site.Enforced(), site.Stored());
-            QCOMPARE(ListedDoors(&site.page), QStringList({"Front Door", "Side Door"}));
+            site.ExpectSettledByTheNextChange();
         }
         QVERIFY(owed > 0);
     }
@@ -396,16 +418,9 @@ private slots:
     /// keeps the rule until the lock lifts, and the next change then takes it off the controller as well.
     void aRuleThatTheStoreOwesLeavesItsControllerOnceSettled()
     {
-        Site site;
-        AddRule(&site.page, "Front Door", {"1001", "1002"});
-        AddRule(&site.page, "Side Door", {"1001"});
-        site.host.TakeToasts();
-        QStringList switched = site.Stored() + site.Places();
-        switched[1].replace(", on:", ", off:");
-        site.host.AcceptAllPrompts();
+        LockedSite site;
         site.host.ShortenTimeouts();
         site.host.Hurry(true);
-
         site.Gate().LoseAnswer(1);
         site.host->LockStoreAtWrite(MainGate, 1, std::chrono::milliseconds(50));
         Make(Add, &site.page);
@@ -414,15 +429,10 @@ private slots:
         site.host->LockStore(0);
         site.Gate().LoseAnswer(0);
         site.host.Hurry(false);
-        const QStringList prompts = site.host.TakePrompts();
-        QCOMPARE(prompts.size(), 1);
-        QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
-                 qPrintable(prompts[0]));
-        QCOMPARE(site.Enforced(), site.Stored());
 
-        ClickRule(&site.page, "Side Door", Cell::Switch);
-        QCOMPARE(site.Stored() + site.Places(), switched);
+        site.ExpectFailureNamingTheController(site.host.TakePrompts());
         QCOMPARE(site.Enforced(), site.Stored());
+        site.ExpectSettledByTheNextChange();
     }
 
     void thePageFollowsTheSite()
