@@ -39,6 +39,20 @@ protected:
         this->RefreshCurrentPage();
     }
 
+    /// Deletes the rules in turn behind one wait dialog and stops at the first that stays, which the failure text then
+    /// names; the page is reloaded after. `deleteOne` runs on the worker, as DeleteInTurn() calls it.
+    template<class Key, class DeleteOne>
+    void DeleteSeveral(const std::vector<Key>& keys, DeleteOne&& deleteOne, const QString& failure)
+    {
+        SeveralDeleted deleted;
+        RunWithWaitDialog(this, [&] { deleted = DeleteInTurn(keys, deleteOne); });
+        if (deleted.allDeleted)
+            ShowChangeAccepted();
+        else
+            ShowChangeFailure(this, failure, deleted.differing);
+        this->RefreshCurrentPage();
+    }
+
 private:
     void OnDoorNameChange() { this->RefreshCurrentPage(); }
 };

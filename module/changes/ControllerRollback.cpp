@@ -1,7 +1,7 @@
 #include "ControllerRollback.h"
 
+#include "OwedUndos.h"
 #include "Services.h"
-#include "TemplatePlaces.h"
 #include "WayBackRecord.h"
 
 #include <algorithm>
@@ -59,6 +59,11 @@ void EndChangeRecord(int64_t changeId)
         static_cast<void>(journal->EndChange(changeId));
 }
 
+ControllerRollback::ControllerRollback()
+{
+    OwedUndos::Settle();
+}
+
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
 {
     // An offline controller refuses every request, so the change cannot reach it either.
@@ -87,7 +92,7 @@ std::vector<int64_t> ControllerRollback::PutBack()
             continue;
         if (!touched.wayBack())
             missed.push_back(touched.deviceId);
-        else if (TemplatePlaceChange::IsOwedAt(touched.deviceId))
+        else if (OwedUndos::IsOwedAt(touched.deviceId))
             AddDiffering(differing, {touched.deviceId});
         else
             EndChangeRecord(touched.changeId);

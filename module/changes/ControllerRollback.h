@@ -60,7 +60,9 @@ public:
     /// True when the controller has taken all of what the store holds.
     using WayBack = std::function<bool()>;
 
-    ControllerRollback() = default;
+    /// Settles first what an earlier change left owed, so that this one starts from what the store holds once that
+    /// is undone.
+    ControllerRollback();
     /// A change that is neither committed nor put back is put back here, though nobody then learns of a failure.
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
@@ -72,6 +74,9 @@ public:
     void Commit();
     /// The controllers that could not be given back what the store holds, and that may therefore differ from the lists.
     [[nodiscard]] std::vector<int64_t> PutBack();
+    /// Leaves the controllers as they are, and the records for the next start: for a change whose way back would send
+    /// what the store still owes an undo of.
+    void Leave() { m_touched.clear(); }
 
 private:
     struct Touched

@@ -2,6 +2,7 @@
 
 #include "RulePutBack.h"
 #include "changes/Lookups.h"
+#include "changes/OwedUndos.h"
 #include "changes/Services.h"
 #include "changes/TemplatePlaces.h"
 
@@ -10,7 +11,20 @@ using Tolvane::ResultOk;
 
 namespace {
 
-bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+using Download = std::function<bool()>;
+
+/// Takes the store back to what it held before the change. Should the store refuse, as while another connection locks
+/// it, the undo is owed, and the controller is left as it is until that is settled: its way back would send it what the
+/// store is yet to take back.
+void UndoInStore(const AcsFirstEnterCard_t& rule, const OwedUndos::Undo& undo, ControllerRollback& rollback)
+{
+    if (undo())
+        return;
+    rollback.Leave();
+    OwedUndos::Owe(rule.deviceId, undo, [rule] { static_cast<void>(PutBackRule(rule)); });
+}
+
+bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
              ControllerRollback& rollback)
 {
     // Named before the store takes the rule, which a crash may leave stored but not at the controller.
@@ -19,18 +33,23 @@ bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const
     if (!places.Take(rule.templateId, rule.deviceId) || Rules().AddFirstEnter(rule) != ResultOk)
         return false;
 
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk) {
-        if (download()) {
-            places.Commit();
-            return true;
-        }
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk && download()) {
+        places.Commit();
+        return true;
     }
-    Rules().RemoveFirstEnter(rule.id);
-    Rules().DeleteUsersFromFirstEnter(rule.id);
+    UndoInStore(
+        rule,
+        [ruleId = rule.id] {
+            // The rule goes first, as in a delete, so that persons left behind do nothing.
+            const bool removed =
+                Rules().RemoveFirstEnter(ruleId) == ResultOk || !FindStoredRule<AcsFirstEnterCard_t>(ruleId);
+            return removed && Rules().DeleteUsersFromFirstEnter(ruleId) == ResultOk;
+        },
+        rollback);
     return false;
 }
 
-bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const std::function<bool()>& download,
+bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
               ControllerRollback& rollback)
 {
     AcsFirstEnterCard_t previous;
@@ -44,15 +63,20 @@ bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, cons
         || Rules().EditFirstEnter(rule) != ResultOk)
         return false;
 
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk) {
-        if (download()) {
-            places.Commit();
-            return true;
-        }
-        Rules().AddOrDeleteFirstEnterUser(rule.id, previousUsers, users);
-        Rules().UpdateFirstEnterCardPersonInfo();
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk && download()) {
+        places.Commit();
+        return true;
     }
-    Rules().EditFirstEnter(previous);
+    UndoInStore(
+        rule,
+        [previous, previousUsers, users] {
+            // The persons are made what they were, whether or not the store took the new ones.
+            if (Rules().AddOrDeleteFirstEnterUser(previous.id, previousUsers, users) != ResultOk)
+                return false;
+            Rules().UpdateFirstEnterCardPersonInfo();
+            return Rules().EditFirstEnter(previous) == ResultOk;
+        },
+        rollback);
     return false;
 }
 
@@ -98,34 +122,40 @@ FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::
     return users;
 }
 
-bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
-                       const std::function<bool()>& download, std::vector<int64_t>& differing)
+bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding, QWidget* parent,
+                       const DownloadProgress& progress, std::vector<int64_t>& differing)
 {
+    const Download download = [&] {
+        progress(0);
+        const bool taken = Rules().RightDataDownFirstEnterCard(parent, rule);
+        progress(100);
+        return taken;
+    };
     ControllerRollback rollback;
     if (adding ? AddRule(rule, users, download, rollback) : EditRule(rule, users, download, rollback)) {
         rollback.Commit();
         return true;
     }
     differing = rollback.PutBack();
+    // Also a controller that was left as it is while the store owes an undo.
+    if (OwedUndos::IsOwedAt(rule.deviceId))
+        AddDiffering(differing, {rule.deviceId});
     return false;
 }
 
-bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent, std::vector<int64_t>& differing)
+bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent)
 {
     AcsFirstEnterCard_t rule;
     if (!Rules().GetFirstEnterByID(rule, ruleId))
         return true;
 
     rule.operation = Tolvane::RuleOperation::Delete;
-    ControllerRollback rollback;
-    if (download)
-        TouchRule(rollback, rule);
-    if ((!download || Rules().RightDataDownFirstEnterCard(parent, rule)) && RemoveFromStore(rule)) {
-        rollback.Commit();
-        return true;
+    if (rollback) {
+        TouchRule(*rollback, rule);
+        if (!Rules().RightDataDownFirstEnterCard(parent, rule))
+            return false;
     }
-    differing = rollback.PutBack();
-    return false;
+    return RemoveFromStore(rule);
 }
 
 bool SendStoredRule(const AcsFirstEnterCard_t& rule)

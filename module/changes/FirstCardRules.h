@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ControllerRollback;
 class QWidget;
 
 // A first-card rule is three things in the store: the rule, its persons and a place for its template. A change that
@@ -18,11 +19,15 @@ QString StatusText(uint32_t status, const QString& keepOpen, const QString& norm
 FirstCardUsers StoredFirstCardUsers(uint32_t ruleId);
 FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::_PERSON>& persons);
 
-/// Stores first, because a download takes the persons and the template's place from the store. After a failure
-/// `differing` has the controller if it could not be given back what the store holds.
-[[nodiscard]] bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
-                                     const std::function<bool()>& download, std::vector<int64_t>& differing);
+/// How far the download has come, in percent: 0 as it starts and 100 once it has ended.
+using DownloadProgress = std::function<void(int percent)>;
 
-/// With `download` the controller must drop the rule first. True also when the rule is gone already.
-[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, bool download, QWidget* parent,
-                                       std::vector<int64_t>& differing);
+/// Stores first, because a download takes the persons and the template's place from the store, and then sends the rule
+/// to its controller. `parent` is only handed on to the rule service. After a failure `differing` has the controller if
+/// it could not be given back what the store holds.
+[[nodiscard]] bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
+                                     QWidget* parent, const DownloadProgress& progress,
+                                     std::vector<int64_t>& differing);
+
+/// With a rollback, the controller must drop the rule first. True also when the rule is gone already.
+[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent);

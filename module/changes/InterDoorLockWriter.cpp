@@ -3,7 +3,6 @@
 #include "ControllerReplies.h"
 #include "InterDoorLockRules.h"
 #include "Lookups.h"
-#include "RuleChange.h"
 
 #include <algorithm>
 
@@ -70,26 +69,28 @@ bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)
     return !rule || RemoveStoredLock(*rule);
 }
 
-InterDoorLockWriter::SeveralDeleted InterDoorLockWriter::DeleteSeveral(std::vector<uint32_t> ruleIds)
+SeveralDeleted InterDoorLockWriter::DeleteSeveral(std::vector<uint32_t> ruleIds)
 {
     SeveralDeleted deleted;
     std::set<uint32_t> held;
-    deleted.allDropped = DownloadDeletions(ruleIds, held, deleted.differing);
+    const bool allDropped = DownloadDeletions(ruleIds, held, deleted.differing);
     const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
     ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
 
     std::reverse(ruleIds.begin(), ruleIds.end());
     deleted.anyRemoved = !ruleIds.empty();
+    bool allRemoved = true;
     for (const uint32_t ruleId : ruleIds) {
         if (Delete(ruleId, nullptr))
             continue;
-        deleted.allRemoved = false;
+        allRemoved = false;
         if (const auto kept = FindStoredRule<AcsMultiDoorLock_t>(ruleId)) {
             ControllerRollback rollback;
             TouchRule(rollback, *kept);
             AddDiffering(deleted.differing, rollback.PutBack());
         }
     }
+    deleted.allDeleted = allDropped && allRemoved;
     return deleted;
 }
 

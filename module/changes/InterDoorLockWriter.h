@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleChange.h"
 #include "records/Rules.h"
 
 #include <QString>
@@ -18,15 +19,6 @@ class InterDoorLockWriter
 {
 public:
     static constexpr int NotDownloaded = -1;
-
-    /// What the page says of the several-rule delete.
-    struct SeveralDeleted
-    {
-        bool allDropped = false; ///< Every controller took the deletions.
-        bool allRemoved = true;  ///< The store dropped every rule that its controller had dropped.
-        bool anyRemoved = false;
-        std::vector<int64_t> differing;
-    };
 
     /// `parent` is only handed on to the rule service.
     InterDoorLockWriter(ControllerReplies& replies, QWidget* parent);

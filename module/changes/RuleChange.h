@@ -16,3 +16,30 @@ bool SendThenStore(ControllerRollback& rollback, const Rule& rule, Send&& send, 
         *taken = sent;
     return sent && std::invoke(store, rule) == Tolvane::ResultOk;
 }
+
+/// What a page says of a delete of several rules.
+struct SeveralDeleted
+{
+    bool allDeleted = false; ///< Every controller dropped its rules, and the store dropped them.
+    bool anyRemoved = false; ///< The store dropped one at least.
+    std::vector<int64_t> differing;
+};
+
+/// Deletes the rules one after another, each a change of its own, and stops at the first that stays: `deleteOne`
+/// answers true once it has gone from the store, and names its ways back in the rollback.
+template<class Key, class DeleteOne>
+SeveralDeleted DeleteInTurn(const std::vector<Key>& keys, DeleteOne&& deleteOne)
+{
+    SeveralDeleted deleted;
+    for (const Key& key : keys) {
+        ControllerRollback rollback;
+        if (!std::invoke(deleteOne, key, rollback)) {
+            deleted.differing = rollback.PutBack();
+            return deleted;
+        }
+        rollback.Commit();
+        deleted.anyRemoved = true;
+    }
+    deleted.allDeleted = true;
+    return deleted;
+}

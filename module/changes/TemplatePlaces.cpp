@@ -166,9 +166,6 @@ void TemplatePlaceChange::Undo()
     UndoTo(0);
 }
 
-std::mutex TemplatePlaceChange::s_owedMutex;
-std::vector<TemplatePlaceChange::Step> TemplatePlaceChange::s_owed;
-
 bool TemplatePlaceChange::Revert(const Step& step)
 {
     const int undone = step.placeGivenBack != 0
@@ -180,41 +177,19 @@ bool TemplatePlaceChange::Revert(const Step& step)
     return true;
 }
 
-void TemplatePlaceChange::SettleOwed()
-{
-    const std::lock_guard<std::mutex> lock(s_owedMutex);
-    // Services that were reset since took their debts with them; the record that their store keeps settles them.
-    const unsigned services = g_HostServiceTable.m_generation;
-    s_owed.erase(std::remove_if(s_owed.begin(), s_owed.end(),
-                                [&](const Step& step) {
-                                    if (step.services != services)
-                                        return true;
-                                    if (!Revert(step))
-                                        return false;
-                                    // Its way back went out while the place held another template, or none.
-                                    if (step.placeGivenBack != 0)
-                                        static_cast<void>(PutBackTemplate(step.templateId, step.deviceId));
-                                    return true;
-                                }),
-                 s_owed.end());
-}
-
-bool TemplatePlaceChange::IsOwedAt(int64_t deviceId)
-{
-    const std::lock_guard<std::mutex> lock(s_owedMutex);
-    const unsigned services = g_HostServiceTable.m_generation;
-    return std::any_of(s_owed.begin(), s_owed.end(),
-                       [&](const Step& step) { return step.services == services && step.deviceId == deviceId; });
-}
-
 void TemplatePlaceChange::UndoTo(size_t mark)
 {
     for (; m_steps.size() > mark; m_steps.pop_back()) {
-        if (!Revert(m_steps.back())) {
-            // Its record stays too, for the next start, should the program end before a change settles it.
-            const std::lock_guard<std::mutex> lock(s_owedMutex);
-            s_owed.push_back(m_steps.back());
-            s_owed.back().services = g_HostServiceTable.m_generation;
+        const Step step = m_steps.back();
+        if (Revert(step))
+            continue;
+        // Its record stays too, for the next start, should the program end before a change settles it.
+        OwedUndos::Settled settled;
+        if (step.placeGivenBack != 0) {
+            // Its way back went out while the place held another template, or none.
+            settled = [step] { static_cast<void>(PutBackTemplate(step.templateId, step.deviceId)); };
         }
+        OwedUndos::Owe(
+            step.deviceId, [step] { return Revert(step); }, settled);
     }
 }

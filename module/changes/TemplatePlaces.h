@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ControllerRollback.h"
+#include "OwedUndos.h"
 #include "records/TimeTemplates.h"
 
 #include <QtGlobal>
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 /// True also when the device cannot be had.
@@ -39,7 +39,7 @@ class TemplatePlaceChange
 {
 public:
     /// Settles first what an earlier change left owed.
-    TemplatePlaceChange() { SettleOwed(); }
+    TemplatePlaceChange() { OwedUndos::Settle(); }
     ~TemplatePlaceChange() { Undo(); }
     Q_DISABLE_COPY_MOVE(TemplatePlaceChange)
 
@@ -49,7 +49,8 @@ public:
     [[nodiscard]] bool GiveBack(uint32_t templateId, int64_t deviceId);
 
     void Commit();
-    /// Each template returns to the very place that it had, which the controller's records may name.
+    /// Each template returns to the very place that it had, which the controller's records may name. A step whose
+    /// undo the store refuses is owed, and a template that gets its place back then is given to the controller.
     void Undo();
     /// How far the change has come, for UndoTo().
     size_t Mark() const { return m_steps.size(); }
@@ -58,9 +59,6 @@ public:
     /// Leaves the places as they are, and their record in the store for the next start, which counts them anew: a
     /// controller may be following them.
     void Leave() { m_steps.clear(); }
-    /// True while a place at the controller is owed: until the store takes it back, the controller may follow a place
-    /// that the store gives another template, whatever way back it was given.
-    static bool IsOwedAt(int64_t deviceId);
 
 private:
     struct Step
@@ -69,19 +67,12 @@ private:
         int64_t deviceId;
         int placeGivenBack; ///< 0 when a place was taken.
         int64_t changeId;
-        unsigned services = 0; ///< Of an owed step: the generation of the client's services whose store refused it.
     };
 
     /// 0 when the store refuses to keep it.
     static int64_t Begin(uint32_t templateId, int64_t deviceId, int place);
     /// False when the store refuses it.
     static bool Revert(const Step& step);
-    /// The steps whose undoing the store refused, as while another connection locks it, are owed: each change that
-    /// moves places first tries them again, so that a place that nothing uses does not stay taken until the next start,
-    /// and gives a template that gets its place back to the controller.
-    static void SettleOwed();
 
     std::vector<Step> m_steps;
-    static std::mutex s_owedMutex;
-    static std::vector<Step> s_owed; ///< Guarded by s_owedMutex.
 };

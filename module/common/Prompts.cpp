@@ -2,7 +2,7 @@
 
 #include "changes/ControllerRollback.h"
 #include "changes/Lookups.h"
-#include "changes/TemplatePlaces.h"
+#include "changes/OwedUndos.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 
@@ -50,8 +50,8 @@ public:
             .arg(Names(deviceIds));
     }
 
-    /// Of controllers that took their way back while the store would not give back a template place, which the next
-    /// change that moves places settles.
+    /// Of controllers at which the store owes an undo, such as a template place that it would not give back, which the
+    /// next change settles.
     static QString PlacesOwed(const std::vector<int64_t>& deviceIds)
     {
         return tr("The store did not take all of it back, so the doors at %1 may not do what the list shows. Make the "
@@ -99,7 +99,7 @@ void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector
     if (differing.empty()) {
         if (!failure.isEmpty())
             ShowNotice(owner, failure);
-    } else if (std::all_of(differing.begin(), differing.end(), &TemplatePlaceChange::IsOwedAt)) {
+    } else if (std::all_of(differing.begin(), differing.end(), &OwedUndos::IsOwedAt)) {
         // The controllers answered; it is the store that refused.
         ShowNotice(owner,
                    failure.isEmpty() ? Texts::PlacesOwed(differing) : failure + "\n\n" + Texts::PlacesOwed(differing));

@@ -2,6 +2,7 @@
 
 #include "RunWithWaitDialog.h"
 #include "changes/ControllerRollback.h"
+#include "changes/OwedUndos.h"
 
 /// How a change that RunChange() carried out ended.
 struct ChangeOutcome
@@ -27,4 +28,13 @@ ChangeOutcome RunChange(Owner* owner, const std::function<bool(ControllerRollbac
             outcome.differing = rollback.PutBack();
     });
     return outcome;
+}
+
+/// Settles behind the wait dialog what earlier changes left owed, so that what the page shows next, and lets the
+/// operator change, is what the store holds once that is undone. Nothing waits while nothing is owed.
+template<class Owner>
+void SettleOwedUndos(Owner* owner)
+{
+    if (OwedUndos::IsAnyOwed())
+        RunWithWaitDialog(owner, &OwedUndos::Settle);
 }

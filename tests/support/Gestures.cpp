@@ -92,6 +92,24 @@ HeldWorkers::~HeldWorkers()
     QThreadPool::globalInstance()->setMaxThreadCount(m_workers);
 }
 
+WaitDialogCount::WaitDialogCount()
+{
+    QCoreApplication::installTranslator(this);
+}
+
+WaitDialogCount::~WaitDialogCount()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString WaitDialogCount::translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                                   int /*n*/) const
+{
+    if (qstrcmp(context, "KvGUI::KvWaitDialog") == 0 && qstrcmp(sourceText, "Please wait") == 0)
+        ++m_made;
+    return {};
+}
+
 void Show(QWidget* window, QSize size)
 {
     window->resize(size);

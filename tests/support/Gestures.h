@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QSemaphore>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -66,6 +67,20 @@ private:
     int m_workers;
     QSemaphore m_release;
     QFuture<void> m_holder;
+};
+
+/// Counts the wait dialogs made while it lives, by the title that each one has translated as it is made.
+class WaitDialogCount : public QTranslator
+{
+public:
+    WaitDialogCount();
+    ~WaitDialogCount() override;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override;
+    int Made() const { return m_made; }
+
+private:
+    mutable int m_made = 0;
 };
 
 namespace Detail {

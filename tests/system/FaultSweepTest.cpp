@@ -260,13 +260,21 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
     const auto pieceOwing =
         stored || untouched || halfway ? pieces.end() : std::find_if(pieces.begin(), pieces.end(), owesPlacesOf);
     const bool pieceOwesPlaces = pieceOwing != pieces.end();
-    QVERIFY2(stored || untouched || halfway || placesOwed || pieceOwesPlaces,
+    // So may an undo of the store's that a locked store refused: the controller, which the change had not reached, is
+    // left as it was and named, and the next change settles it.
+    const bool undoOwed = !stored && !untouched && !halfway && !placesOwed && !pieceOwesPlaces && round.IsStoreLocked()
+                          && outcome.messages.join('\n').contains(round.FaultedName())
+                          && outcome.controllers == round.before.controllers;
+    QVERIFY2(stored || untouched || halfway || placesOwed || pieceOwesPlaces || undoOwed,
              qPrintable("The store holds part of the change:\n"
                         + Difference(round.before.settings, outcome.settings).join('\n')));
     if (!stored)
         QVERIFY(change.mayFailQuietly || Complains(outcome, wanted));
 
-    const Outcome& held = stored ? wanted : untouched || placesOwed ? round.before : halfway ? *piece : *pieceOwing;
+    const Outcome& held = stored                                ? wanted
+                          : untouched || placesOwed || undoOwed ? round.before
+                          : halfway                             ? *piece
+                                                                : *pieceOwing;
     const QString messages = outcome.messages.join('\n');
     for (int index = 0; index < change.controllers.size(); ++index) {
         const int64_t deviceId = change.controllers[index];
@@ -281,7 +289,7 @@ void JudgeAtTheDoors(const Change& change, Round& round, const Outcome& outcome,
 
     // As in Prepare(), a step that a loaded machine answers after the short time-out fails the attempt, not the test.
     constexpr int Attempts = 3;
-    bool repeated = stored || (!untouched && !placesOwed);
+    bool repeated = stored || (!untouched && !placesOwed && !undoOwed);
     for (int attempt = 0; attempt < Attempts && !repeated; ++attempt)
         repeated = IsCarriedOut(round.Perform(), wanted);
     QVERIFY2(repeated, "The change cannot be made again");

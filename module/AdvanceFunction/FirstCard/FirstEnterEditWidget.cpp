@@ -157,9 +157,9 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     bool saved = false;
     m_progress = 0;
     // Putting the controller back after a failure waits for it too, so the whole change runs behind the dialog.
+    const auto showProgress = [this](int percent) { emit SignalWaitRateValue(percent); };
     RunWithWaitDialog(this, [&, page = parentWidget()] {
-        saved = SaveFirstCardRule(
-            rule, users, IsAdding(), [&] { return Download(rule, page); }, differing);
+        saved = SaveFirstCardRule(rule, users, IsAdding(), page, showProgress, differing);
     });
     if (saved) {
         close();
@@ -167,14 +167,6 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     } else {
         ShowChangeFailure(this, tr("FirstEnter save failure!"), differing);
     }
-}
-
-bool FirstEnterEditWidget::Download(const AcsFirstEnterCard_t& rule, QWidget* page)
-{
-    emit SignalWaitRateValue(0);
-    const bool taken = Rules().RightDataDownFirstEnterCard(page, rule);
-    emit SignalWaitRateValue(FullProgress);
-    return taken;
 }
 
 void FirstEnterEditWidget::OnDownloadProgress(Tolvane::DownloadPersonProgress_t stuPersonDownProgress)

@@ -45,8 +45,6 @@ private:
     AcsFirstEnterCard_t EnteredRule() const;
     /// What keeps the input from being saved; empty when nothing does.
     QString Objection(const AcsFirstEnterCard_t& rule, bool hasUsers) const;
-    /// On the save's worker thread: sends the rule to its controller and drives the progress bar.
-    bool Download(const AcsFirstEnterCard_t& rule, QWidget* page);
 
     std::unique_ptr<Ui::FirstEnterEditWidget> m_ui;
     int m_mode = Tolvane::OperatorView;

@@ -3,8 +3,6 @@
 #include "FirstEnterEditWidget.h"
 #include "changes/FirstCardRules.h"
 
-#include <algorithm>
-
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
 
@@ -36,6 +34,8 @@ void FirstEnterListWidget::OnBnClickedBtnHelp()
 
 void FirstEnterListWidget::OnBnClickedBtnAdd()
 {
+    // A rule that the store still owes the undo of an add holds its door and its key.
+    SettleOwedUndos(this);
     AcsFirstEnterCard_t rule;
     rule.id = Rules().GetTableKeyValue(Tolvane::FirstEnterTable);
     RunEditor(rule, Tolvane::OperatorAdd);
@@ -43,6 +43,7 @@ void FirstEnterListWidget::OnBnClickedBtnAdd()
 
 void FirstEnterListWidget::OnModifyAntiPassBack(const AcsFirstEnterCard_t& info)
 {
+    SettleOwedUndos(this);
     if (const auto rule = FindStoredRule<Rule>(info.id))
         RunEditor(*rule, Tolvane::OperatorEdit);
 }
@@ -82,10 +83,10 @@ void FirstEnterListWidget::OnBnClickedBtnDel()
         tr("Be true select one FirstEnter"), QObject::tr("Are you sure to delete the selected FirstEnter?"));
     if (ruleIds.empty())
         return;
-    const auto deleted = [this](uint32_t ruleId) { return DeleteItemByIndex(ruleId, true); };
-    if (std::all_of(ruleIds.begin(), ruleIds.end(), deleted))
-        ShowChangeAccepted();
-    RefreshCurrentPage();
+    DeleteSeveral(
+        ruleIds,
+        [this](uint32_t ruleId, ControllerRollback& rollback) { return DeleteFirstCardRule(ruleId, &rollback, this); },
+        tr("Failed to Delete"));
 }
 
 void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
@@ -100,15 +101,15 @@ void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
 
 bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDown)
 {
-    std::vector<int64_t> differing;
-    bool deleted = false;
-    const auto remove = [&] { deleted = DeleteFirstCardRule(ulFirstEnterID, bDataDown, this, differing); };
-    // Without a download nothing waits for a controller.
-    if (bDataDown)
-        RunWithWaitDialog(this, remove);
-    else
-        remove();
-    if (!deleted)
-        ShowChangeFailure(this, tr("Failed to Delete"), differing);
-    return deleted;
+    ChangeOutcome outcome;
+    if (bDataDown) {
+        outcome = RunChange(
+            this, [&](ControllerRollback& rollback) { return DeleteFirstCardRule(ulFirstEnterID, &rollback, this); });
+    } else {
+        // Nothing waits for a controller.
+        outcome.done = DeleteFirstCardRule(ulFirstEnterID, nullptr, this);
+    }
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Failed to Delete"), outcome.differing);
+    return outcome.done;
 }

@@ -113,12 +113,12 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
     if (ruleIds.empty())
         return;
 
-    InterDoorLockWriter::SeveralDeleted deleted;
+    SeveralDeleted deleted;
     RunWithWaitDialog(this, [&] { deleted = m_writer.DeleteSeveral(ruleIds); });
     ShowNotices();
     if (deleted.anyRemoved)
         RefreshCurrentPage();
-    if (deleted.allDropped && deleted.allRemoved)
+    if (deleted.allDeleted)
         ShowChangeAccepted();
     else
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), deleted.differing);

@@ -8,8 +8,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
 
@@ -142,10 +140,12 @@ void MultiCardUnlockListWidget::OnBnClickedBtnDel()
         tr("Be true select one multicard"), QObject::tr("Are you sure to delete the selected multicard?"));
     if (keys.empty())
         return;
-    const auto deleted = [this](const QString& key) { return DeleteMultiCardByID(key, true); };
-    if (std::all_of(keys.begin(), keys.end(), deleted))
-        ShowChangeAccepted();
-    RefreshCurrentPage();
+    const auto deleteOne = [this](const QString& key, ControllerRollback& rollback) {
+        // One that has gone meanwhile is as good as deleted.
+        const auto rule = FindStoredRule<Rule>(key);
+        return !rule || DeleteMultiCardRule(*rule, &rollback, this);
+    };
+    DeleteSeveral(keys, deleteOne, tr("Delete MultiCard Failed."));
 }
 
 void MultiCardUnlockListWidget::OnDelDevice(int64_t iUniqueID)

@@ -71,6 +71,40 @@ struct Site
     FirstEnterListWidget page;
 };
 
+/// A site whose Front Door and Side Door have rules, for a change that the store cannot take back while another
+/// program locks it. The change that follows the failed one switches Side Door off.
+struct LockedSite : Site
+{
+    LockedSite()
+    {
+        AddRule(&page, "Front Door", {"1001", "1002"});
+        AddRule(&page, "Side Door", {"1001"});
+        host.TakeToasts();
+        host.AcceptAllPrompts();
+        settled = Stored() + Places();
+        settled[1].replace(", on:", ", off:");
+    }
+
+    void ExpectFailureNamingTheController(const QStringList& prompts)
+    {
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(SaveFailure + "\n\n") && prompts[0].contains("Main Gate"),
+                 qPrintable(prompts[0]));
+    }
+
+    /// Once the lock has lifted, the store holds what it did before the failed change and the controller what the
+    /// store holds.
+    void ExpectSettledByTheNextChange()
+    {
+        ClickRule(&page, "Side Door", Cell::Switch);
+        QCOMPARE(Stored() + Places(), settled);
+        QCOMPARE(Enforced(), Stored());
+        QCOMPARE(ListedDoors(&page), QStringList({"Front Door", "Side Door"}));
+    }
+
+    QStringList settled;
+};
+
 enum Change { Add, Edit, Switch, Delete };
 
 void Make(Change change, RuleListPageBase* page)
@@ -327,7 +361,9 @@ private slots:
         site.Gate().RefuseWrite(2);
         site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected FirstEnter?", 3));
         site.host.ExpectPrompt(DeleteFailure);
+        const WaitDialogCount waits;
         DeleteAllListed(&site.page);
+        QCOMPARE(waits.Made(), 1);
         QCOMPARE(site.host.TakeToasts(), QStringList());
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
         QCOMPARE(site.Enforced(), site.Stored());
@@ -340,6 +376,63 @@ private slots:
         ClickRule(&site.page, "Lobby", Cell::Switch);
         QCOMPARE(site.Gate().WriteCount(), writes);
         QVERIFY(IsShownOn(&site.page, "Lobby"));
+    }
+
+    void aStoreLockedAfterTheRuleWriteOwesItsUndo_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("add") << Add;
+        QTest::newRow("edit") << Edit;
+    }
+
+    /// Another program locks the store from one of the change's writes on, so that the store cannot take back the rule
+    /// that it has written until the lock lifts.
+    void aStoreLockedAfterTheRuleWriteOwesItsUndo()
+    {
+        QFETCH(Change, change);
+        int owed = 0;
+        for (int write = 1;; ++write) {
+            LockedSite site;
+            const QStringList before = site.Stored() + site.Places();
+            const QStringList enforced = site.Enforced();
+
+            site.host->LockStore(write, std::chrono::milliseconds(50));
+            Make(change, &site.page);
+            const bool locked = site.host->IsStoreLocked();
+            site.host->LockStore(0);
+            if (!locked)
+                break;
+            const QStringList prompts = site.host.TakePrompts();
+            if (prompts.isEmpty() || site.Stored() + site.Places() == before)
+                continue;
+
+            ++owed;
+            site.ExpectFailureNamingTheController(prompts);
+            QCOMPARE(site.Enforced(), enforced);
+            site.ExpectSettledByTheNextChange();
+        }
+        QVERIFY(owed > 0);
+    }
+
+    /// The controller carries the new rule out, but its answer is lost and the store is locked by then: the store
+    /// keeps the rule until the lock lifts, and the next change then takes it off the controller as well.
+    void aRuleThatTheStoreOwesLeavesItsControllerOnceSettled()
+    {
+        LockedSite site;
+        site.host.ShortenTimeouts();
+        site.host.Hurry(true);
+        site.Gate().LoseAnswer(1);
+        site.host->LockStoreAtWrite(MainGate, 1, std::chrono::milliseconds(50));
+        Make(Add, &site.page);
+        site.host.Settle();
+        QVERIFY(site.host->IsStoreLocked());
+        site.host->LockStore(0);
+        site.Gate().LoseAnswer(0);
+        site.host.Hurry(false);
+
+        site.ExpectFailureNamingTheController(site.host.TakePrompts());
+        QCOMPARE(site.Enforced(), site.Stored());
+        site.ExpectSettledByTheNextChange();
     }
 
     void thePageFollowsTheSite()

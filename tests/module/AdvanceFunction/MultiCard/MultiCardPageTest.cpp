@@ -165,7 +165,9 @@ private slots:
         site.Gate().RefuseWrite(2);
         site.host.ExpectPrompt(DeletingSeveral("Are you sure to delete the selected multicard?", 3));
         site.host.ExpectPrompt(DeleteFailure);
+        const WaitDialogCount waits;
         DeleteAllListed(&site.page);
+        QCOMPARE(waits.Made(), 1);
         // The refused one is sent again as stored, in case the controller took some of it.
         QCOMPARE(site.Gate().WriteCount(), writes + 3);
         QCOMPARE(ListedDoors(&site.page), QStringList({"Side Door", "Lobby"}));
