@@ -143,6 +143,12 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
     return false;
 }
 
+bool DownloadFirstCard(const AcsFirstEnterCard_t& rule, QWidget* parent)
+{
+    return Rules().RightDataDownData(parent, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
+                                     Tolvane::RightManagerAnalyse::AllPersons);
+}
+
 bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent)
 {
     AcsFirstEnterCard_t rule;

@@ -29,5 +29,9 @@ using DownloadProgress = std::function<void(int percent)>;
                                      QWidget* parent, const DownloadProgress& progress,
                                      std::vector<int64_t>& differing);
 
+/// The switch's download: the rule as it is, with the persons that the store gives it. `parent` is only handed on to
+/// the rule service.
+bool DownloadFirstCard(const AcsFirstEnterCard_t& rule, QWidget* parent);
+
 /// With a rollback, the controller must drop the rule first. True also when the rule is gone already.
 [[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent);

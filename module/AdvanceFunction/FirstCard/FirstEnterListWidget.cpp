@@ -63,8 +63,7 @@ void FirstEnterListWidget::OnEnableAntiPassBack(const AcsFirstEnterCard_t& info)
 
 bool FirstEnterListWidget::Download(const AcsFirstEnterCard_t& rule)
 {
-    return Rules().RightDataDownData(this, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
-                                     RightManagerAnalyse::AllPersons);
+    return DownloadFirstCard(rule, this);
 }
 
 void FirstEnterListWidget::OnDeleteFirstEnter(const AcsFirstEnterCard_t& personInfo)
