@@ -420,6 +420,49 @@ private slots:
         QVERIFY(left.empty());
     }
 
+    /// A store that refuses to end the record of a first-card change that it holds whole leaves the record behind a
+    /// later change of the rule, which a start must not take back.
+    void AFirstCardRecordLeftBehindTakesNothingBackOfALaterChange()
+    {
+        const Change& add = ChangeNamed("add first-card");
+        // The last end of the program before which the record stays: by then the store holds the whole change.
+        std::unique_ptr<Crash> last;
+        ChangeUnderWay record;
+        for (int n = 1;; ++n) {
+            auto crash = std::make_unique<Crash>(IndexOf(add), n);
+            if (!crash->Ended())
+                break;
+            HostFixture host(OSTREL_TEST_SITE, crash->Folder());
+            std::vector<ChangeUnderWay> left;
+            host->Journal().GetChangesUnderWay(left);
+            const auto found = std::find_if(left.begin(), left.end(), [](const ChangeUnderWay& change) {
+                return change.kind == "first-card store";
+            });
+            if (found != left.end()) {
+                record = *found;
+                last = std::move(crash);
+            }
+        }
+        QVERIFY(last);
+        HostFixture host(OSTREL_TEST_SITE, last->Folder());
+        host.AcceptAllPrompts();
+        StartModule(host);
+        {
+            const std::unique_ptr<QWidget> page = add.makePage();
+            Show(page.get());
+            ChangeNamed("switch first-card").perform(host, page.get());
+            host.Settle();
+        }
+        const Outcome switched = Look(host, add);
+
+        host.Restart();
+        QVERIFY(host->Journal().BeginChange(record.deviceId, record.kind, record.record) != 0);
+        StartModule(host);
+        const Outcome after = Look(host, add);
+        QCOMPARE(after.settings, switched.settings);
+        QVERIFY(after.controller == switched.controller);
+    }
+
     void AControllerOutOfReachIsNamedAndTriedAgain()
     {
         const Change& change = ChangeNamed("switch anti-passback");
