@@ -15,8 +15,10 @@ class WayBackKind
 {
 public:
     using PutBack = bool (*)(int64_t deviceId, const QByteArray& record);
-    /// A start takes the kinds stage by stage, in this order.
-    enum Stage { Places, Rules, Templates, Doors };
+    /// A start takes the kinds stage by stage, in this order: what the store keeps of a change cut off between its
+    /// writes is taken back first, then the template places are counted from what the store then holds, and only then
+    /// are the controllers sent what uses them.
+    enum Stage { Store, Places, Rules, Templates, Doors };
     /// True when the controller, or the store for a kind that does not reach one, holds again what the store holds.
     enum Reach { Controller, StoreOnly };
 

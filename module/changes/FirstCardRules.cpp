@@ -1,5 +1,6 @@
 #include "FirstCardRules.h"
 
+#include "FirstCardStore.h"
 #include "RulePutBack.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -16,67 +17,37 @@ using Download = std::function<bool()>;
 /// Takes the store back to what it held before the change. Should the store refuse, as while another connection locks
 /// it, the undo is owed, and the controller is left as it is until that is settled: its way back would send it what the
 /// store is yet to take back.
-void UndoInStore(const AcsFirstEnterCard_t& rule, const OwedUndos::Undo& undo, ControllerRollback& rollback)
+void UndoInStore(const FirstCardStoreChange& change, int64_t changeId, ControllerRollback& rollback)
 {
+    const OwedUndos::Undo undo = [change, changeId] { return TakeBackFirstCardStore(change, changeId); };
     if (undo())
         return;
     rollback.Leave();
-    OwedUndos::Owe(rule.deviceId, undo, [rule] { static_cast<void>(PutBackRule(rule)); });
+    OwedUndos::Owe(change.rule.deviceId, undo, [rule = change.rule] { static_cast<void>(PutBackRule(rule)); });
 }
 
-bool AddRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
-             ControllerRollback& rollback)
+/// Adds the rule, or edits it when the change has a previous rule, and then sends it.
+bool StoreRule(const FirstCardStoreChange& change, const Download& download, ControllerRollback& rollback)
 {
+    const AcsFirstEnterCard_t& rule = change.rule;
+    const std::optional<AcsFirstEnterCard_t>& previous = change.previous;
     // Named before the store takes the rule, which a crash may leave stored but not at the controller.
     TouchRule(rollback, rule);
+    const int64_t changeId = BeginFirstCardStoreChange(change);
     TemplatePlaceChange places;
-    if (!places.Take(rule.templateId, rule.deviceId) || Rules().AddFirstEnter(rule) != ResultOk)
+    if ((previous && !places.GiveBack(previous->templateId, previous->deviceId))
+        || !places.Take(rule.templateId, rule.deviceId)
+        || (previous ? Rules().EditFirstEnter(rule) : Rules().AddFirstEnter(rule)) != ResultOk) {
+        EndChangeRecord(changeId);
         return false;
+    }
 
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, {}) == ResultOk && download()) {
+    if (Rules().AddOrDeleteFirstEnterUser(rule.id, change.users, change.previousUsers) == ResultOk && download()) {
         places.Commit();
+        EndChangeRecord(changeId);
         return true;
     }
-    UndoInStore(
-        rule,
-        [ruleId = rule.id] {
-            // The rule goes first, as in a delete, so that persons left behind do nothing.
-            const bool removed =
-                Rules().RemoveFirstEnter(ruleId) == ResultOk || !FindStoredRule<AcsFirstEnterCard_t>(ruleId);
-            return removed && Rules().DeleteUsersFromFirstEnter(ruleId) == ResultOk;
-        },
-        rollback);
-    return false;
-}
-
-bool EditRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, const Download& download,
-              ControllerRollback& rollback)
-{
-    AcsFirstEnterCard_t previous;
-    if (!Rules().GetFirstEnterByID(previous, rule.id))
-        return false;
-    const FirstCardUsers previousUsers = StoredFirstCardUsers(rule.id);
-
-    TouchRule(rollback, rule);
-    TemplatePlaceChange places;
-    if (!places.GiveBack(previous.templateId, previous.deviceId) || !places.Take(rule.templateId, rule.deviceId)
-        || Rules().EditFirstEnter(rule) != ResultOk)
-        return false;
-
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, users, previousUsers) == ResultOk && download()) {
-        places.Commit();
-        return true;
-    }
-    UndoInStore(
-        rule,
-        [previous, previousUsers, users] {
-            // The persons are made what they were, whether or not the store took the new ones.
-            if (Rules().AddOrDeleteFirstEnterUser(previous.id, previousUsers, users) != ResultOk)
-                return false;
-            Rules().UpdateFirstEnterCardPersonInfo();
-            return Rules().EditFirstEnter(previous) == ResultOk;
-        },
-        rollback);
+    UndoInStore(change, changeId, rollback);
     return false;
 }
 
@@ -131,8 +102,14 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
         progress(100);
         return taken;
     };
+    // Read once the rollback has settled what an earlier change left owed.
     ControllerRollback rollback;
-    if (adding ? AddRule(rule, users, download, rollback) : EditRule(rule, users, download, rollback)) {
+    FirstCardStoreChange change{std::nullopt, {}, rule, users};
+    if (!adding) {
+        change.previous = FindStoredRule<AcsFirstEnterCard_t>(rule.id);
+        change.previousUsers = StoredFirstCardUsers(rule.id);
+    }
+    if ((adding || change.previous) && StoreRule(change, download, rollback)) {
         rollback.Commit();
         return true;
     }

@@ -3,7 +3,6 @@
 #include "changes/ControllerRollback.h"
 #include "changes/RuleBytes.h"
 #include "changes/WayBackRecord.h"
-#include "controllers/ControllerState.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
 #include "store/Database.h"
@@ -42,36 +41,6 @@ struct Outcome
     QByteArray controller;
     QStringList rows; ///< Of a new page.
 };
-
-/// A first-card rule is stored, and removed, in two writes, for the rule and for its persons. A crash in between
-/// leaves a rule without all of its persons, which the controller must then hold as the store does.
-QStringList FirstCardRules(const std::map<int, StandIn::ControllerState::FirstCardRule>& rules)
-{
-    QStringList lines;
-    for (const auto& [door, held] : rules)
-        lines << QString("%1 %2 %3 %4")
-                     .arg(door)
-                     .arg(held.rule.enabled)
-                     .arg(held.rule.status)
-                     .arg(held.personIds.join(','));
-    return lines;
-}
-
-QStringList StoredFirstCardRules(HostFixture& host)
-{
-    std::vector<AcsFirstEnterCard_t> rules;
-    host->Rules().QueryFirstEnterInfo(1000, 1, {}, rules);
-    std::map<int, StandIn::ControllerState::FirstCardRule> stored;
-    for (const AcsFirstEnterCard_t& rule : rules) {
-        std::vector<Tolvane::AcsFirstEnterCardUser> users;
-        host->Rules().QueryUsersFromFirstEnter(rule.id, users);
-        StandIn::ControllerState::FirstCardRule& entry = stored[int(rule.doorIndex)];
-        entry.rule = rule;
-        for (const auto& user : users)
-            entry.personIds << user.personId;
-    }
-    return FirstCardRules(stored);
-}
 
 Outcome Look(HostFixture& host, const Change& change)
 {
@@ -294,8 +263,10 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
         QVERIFY2(WayBackKind::Named(underWay.kind), underWay.kind.c_str());
     if (reshape)
         Rewrite(host, left, reshape);
-    const bool wasSent = std::any_of(left.begin(), left.end(),
-                                     [](const ChangeUnderWay& change) { return change.kind != "template place"; });
+    const bool wasSent = std::any_of(left.begin(), left.end(), [](const ChangeUnderWay& change) {
+        return WayBackKind::Named(change.kind)->reachesController;
+    });
+    const bool wasStoredWhole = StoredSettings(host) == wanted.settings;
     const QStringList prompts = StartModule(host);
     QCOMPARE(prompts, wasSent ? QStringList{BroughtBackNotice("Main Gate")} : QStringList());
     host->Journal().GetChangesUnderWay(left);
@@ -303,11 +274,7 @@ void Judge(const Change& change, const QString& folder, const Outcome& before, c
 
     const Outcome after = Look(host, change);
     const bool isDone = after.settings == wanted.settings;
-    if (!isDone && after.settings != before.settings && change.name.endsWith("first-card")) {
-        QCOMPARE(FirstCardRules(host->ControllerOf(TestSite::MainGate).State().firstCardRules),
-                 StoredFirstCardRules(host));
-        return;
-    }
+    QVERIFY2(isDone || !wasStoredWhole, "The start took back a change that the store held whole");
     QVERIFY2(isDone || after.settings == before.settings,
              qPrintable("The store holds neither what it held before nor the change:\n" + after.settings.join('\n')));
     const Outcome& expected = isDone ? wanted : before;
@@ -451,6 +418,49 @@ private slots:
         QVERIFY(ControllerMemory(host, TestSite::MainGate) != held);
         host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
+    }
+
+    /// A store that refuses to end the record of a first-card change that it holds whole leaves the record behind a
+    /// later change of the rule, which a start must not take back.
+    void AFirstCardRecordLeftBehindTakesNothingBackOfALaterChange()
+    {
+        const Change& add = ChangeNamed("add first-card");
+        // The last end of the program before which the record stays: by then the store holds the whole change.
+        std::unique_ptr<Crash> last;
+        ChangeUnderWay record;
+        for (int n = 1;; ++n) {
+            auto crash = std::make_unique<Crash>(IndexOf(add), n);
+            if (!crash->Ended())
+                break;
+            HostFixture host(OSTREL_TEST_SITE, crash->Folder());
+            std::vector<ChangeUnderWay> left;
+            host->Journal().GetChangesUnderWay(left);
+            const auto found = std::find_if(left.begin(), left.end(), [](const ChangeUnderWay& change) {
+                return change.kind == "first-card store";
+            });
+            if (found != left.end()) {
+                record = *found;
+                last = std::move(crash);
+            }
+        }
+        QVERIFY(last);
+        HostFixture host(OSTREL_TEST_SITE, last->Folder());
+        host.AcceptAllPrompts();
+        StartModule(host);
+        {
+            const std::unique_ptr<QWidget> page = add.makePage();
+            Show(page.get());
+            ChangeNamed("switch first-card").perform(host, page.get());
+            host.Settle();
+        }
+        const Outcome switched = Look(host, add);
+
+        host.Restart();
+        QVERIFY(host->Journal().BeginChange(record.deviceId, record.kind, record.record) != 0);
+        StartModule(host);
+        const Outcome after = Look(host, add);
+        QCOMPARE(after.settings, switched.settings);
+        QVERIFY(after.controller == switched.controller);
     }
 
     void AControllerOutOfReachIsNamedAndTriedAgain()
