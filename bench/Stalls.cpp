@@ -1,12 +1,9 @@
 #include "../tests/system/Changes.h"
 #include "Areas.h"
 #include "Session.h"
+#include "support/PauseWatch.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
-#include <QTimer>
-
-#include <atomic>
 
 // How long the window goes without handling an event while a change waits for a controller that takes 2.5 s to carry
 // out each write, or that is silent. A timer ticks on the window's thread, and the longest gap between its ticks, from
@@ -18,50 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto TickInterval = 10ms;
 constexpr auto SlowWrite = 2500ms;
 /// A stall of the window should go unnoticed; one of a quarter of a second fails the check.
-constexpr Target Responsive{Target::Absolute, 100, 250};
-
-/// The longest that the thread it was made on goes without running its timer, from Arm() on.
-class StallWatch
-{
-public:
-    StallWatch()
-    {
-        m_clock.start();
-        m_ticks.setTimerType(Qt::PreciseTimer);
-        m_ticks.setInterval(TickInterval);
-        QObject::connect(&m_ticks, &QTimer::timeout, [this] { Tick(); });
-        m_ticks.start();
-    }
-
-    /// From any thread.
-    void Arm() { m_armedAt = m_clock.nsecsElapsed(); }
-    bool IsArmed() const { return m_armedAt >= 0; }
-
-    double LongestMs()
-    {
-        Tick();
-        return m_longest / 1e6;
-    }
-
-private:
-    void Tick()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        const qint64 armedAt = m_armedAt;
-        if (armedAt >= 0)
-            m_longest = std::max(m_longest, now - std::max(m_lastTick, armedAt));
-        m_lastTick = now;
-    }
-
-    QElapsedTimer m_clock;
-    QTimer m_ticks;
-    std::atomic<qint64> m_armedAt{-1};
-    qint64 m_lastTick = 0;
-    qint64 m_longest = 0;
-};
+constexpr Target Responsive{Target::Absolute, 100, PauseWatch::LimitMs};
 
 enum class Controllers { Prompt, Slow, Silent };
 
@@ -121,7 +77,7 @@ double LongestStall(const Kind& kind, Controllers controllers)
     change.prepare(host, page.get());
     host.Settle();
 
-    StallWatch watch;
+    PauseWatch watch;
     if (kind.button)
         QObject::connect(Child<QAbstractButton>(page.get(), kind.button), &QAbstractButton::pressed,
                          [&] { watch.Arm(); });

@@ -1,8 +1,8 @@
 #include "Areas.h"
-#include "BareStore.h"
 #include "Measure.h"
 #include "Session.h"
 #include "changes/TemplatePlaces.h"
+#include "store/Store.h"
 
 #include <QProcess>
 
@@ -68,16 +68,17 @@ private:
 /// so that the start gives every one of those controllers what the store holds.
 void LeaveChangesUnderWay(const QString& dataFolder)
 {
-    BareStore store(dataFolder);
-    BareStatement places = store.Prepare("SELECT device_id, template_id FROM template_place");
-    BareStatement leave =
-        store.Prepare("INSERT INTO change_under_way (device_id, kind, record) VALUES (?, 'template', ?)");
-    while (places.Step()) {
-        // The stand-in keeps the bytes of a record as Base64.
-        const std::string record = TemplateRecord(QByteArray(places.Text(1)).toUInt()).toBase64().toStdString();
-        leave.Bind(1, QByteArray(places.Text(0)).toLongLong());
-        leave.Bind(2, record);
-        static_cast<void>(leave.Step());
+    // Through the stand-in's own tables, so that the notes are in the shape in which a change leaves them.
+    StandIn::Database db(dataFolder + '/' + StandIn::Store::FileName, StandIn::Database::Open,
+                         [](const char* reason) { qFatal("The store refused a change under way: %s", reason); });
+    StandIn::DeviceTables devices(db);
+    StandIn::PlaceTable places(db);
+    StandIn::ChangeTable changes(db);
+    for (const auto& [deviceId, device] : devices.List()->devices) {
+        for (const VornLogic::AcsDeviceTemplate_t& held : places.Templates(deviceId)) {
+            if (held.place != 0 && changes.Begin(deviceId, "template", TemplateRecord(held.id)) == 0)
+                qFatal("The store did not note a change under way at controller %lld", qlonglong(deviceId));
+        }
     }
 }
 

@@ -39,3 +39,20 @@ function(ostrel_library target kind)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${includes}/${folder} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${includes})
 endfunction()
+
+# Every header of QtWidgets includes this one first, so a stand-in for it that stops the compiler keeps QtWidgets out
+# of the targets that must run without a window, although Qt's include root, which QtCore needs, holds QtWidgets too.
+set(widget_free_includes ${PROJECT_BINARY_DIR}/widget-free)
+file(CONFIGURE OUTPUT ${widget_free_includes}/QtWidgets/qtwidgetsglobal.h CONTENT [[
+#error "This target runs without a window and links QtCore alone: it includes no header of QtWidgets."
+]])
+
+# ostrel_widget_free(<target>): the target compiles without QtWidgets' headers and, when it is a shared library,
+# links only when everything that it uses is defined by what it links.
+function(ostrel_widget_free target)
+    target_include_directories(${target} BEFORE PRIVATE ${widget_free_includes})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL SHARED_LIBRARY)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
+endfunction()

@@ -19,7 +19,9 @@ struct ChangeUnderWay
 /// What a client may offer beside IAcsDataManager, implemented by the same object: a record of the changes under way,
 /// kept with the client's data, so that a start after a crash can give each controller that such a change touched
 /// what the store holds. A client without it is asked for nothing of this; a change that fails while the program
-/// runs is put back all the same, and only a change cut off by a crash is left as it was. Safe from any thread.
+/// runs is put back all the same, and a controller that misses its way back is given it when it comes back online.
+/// Only what would outlast the program is left as it was: a change cut off by a crash, and what a controller is still
+/// owed when the program ends. Safe from any thread.
 class IAcsChangeJournal
 {
 public:

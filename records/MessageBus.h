@@ -40,6 +40,8 @@ using HostBusCallback = int (*)(void* source, const HostBusMessage* message, voi
 
 /// The asynchronous channel to the controllers' configuration. Callbacks run on a thread of the bus. The bus copies
 /// every object before the call that hands it over returns.
+///
+/// These are the client's operations at their places in its table of virtual functions, the destructor first.
 class IHostMessageBus
 {
 public:
@@ -48,6 +50,8 @@ public:
     virtual void Subscribe(HostBusCallback callback, void* userData) = 0;
     /// No call arrives once this has returned.
     virtual void Unsubscribe(HostBusCallback callback, void* userData) = 0;
+    /// Holds the place of a client's operation that the module never calls, so that the ones below keep theirs.
+    virtual void Reserved3() = 0;
 
     /// Answered by a ConfigReply.
     virtual void RequestDeviceConfig(int deviceId, int channel, int configKind) = 0;

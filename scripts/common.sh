@@ -21,8 +21,12 @@ install_packages() {
     echo "Installing ${missing[*]}" >&2
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's own lines, one a step, go to the error output, which the scripts keep for what is not their result.
+    echo "Updating the package lists" >&2
+    "${as_root[@]}" apt-get update -q >&2
+    echo "Downloading, unpacking and setting up ${#missing[@]} packages and what they need" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o Dpkg::Use-Pty=0 "${missing[@]}" >&2
 }
 
 # build <preset> [options of cmake --build]

@@ -11,10 +11,15 @@
 #include <QIcon>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -135,12 +140,43 @@ std::unique_ptr<QWidget> ShowModule(KvPluginAPI::IAbstractWidget& module)
     return window;
 }
 
+int g_signalPair[2] = {-1, -1};
+
+void OnEndingSignal(int /*signal*/)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPair[1], &byte, 1);
+}
+
+/// Turns SIGTERM and SIGINT into the window's Close, so that the program ends as it always does: the plugin, the page
+/// and the services go in order, and the data folder is let go. A second signal ends it at once.
+void CloseOnEndingSignals(QWidget* window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPair) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPair[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_signalPair[0], &byte, 1);
+        notifier->setEnabled(false);
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+        window->close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 /// Setting up a new data folder from a large site takes seconds, so it runs on a thread of its own while a window
 /// shows how far it has come. A folder that has its store is only locked and let go, for the services to lock again.
 void SetUpDataFolder(const Host::Options& options)
 {
     KvGUI::KvWaitDialog window(nullptr);
-    const QString title = QCoreApplication::translate("StandIn::SetUp", "Setting up the site %1")
+    const QString title = QCoreApplication::translate("StandIn::SetUp", "Setting up the site \"%1\"")
                               .arg(QFileInfo(options.siteFile).completeBaseName());
     window.SetTitle(title);
     window.setWindowTitle(title);
@@ -169,6 +205,20 @@ void SetUpDataFolder(const Host::Options& options)
         std::rethrow_exception(failure);
 }
 
+/// The module can only say that a change could not be stored; this says why, beside it.
+void ShowStoreTrouble(const QString& dataDir, Host::StoreTrouble trouble)
+{
+    QMetaObject::invokeMethod(qApp, [dataDir, trouble] {
+        const QString text =
+            trouble == Host::StoreTrouble::DiskFull
+                ? QCoreApplication::translate("StandIn::Store", "The disk of the data folder %1 is full: no change "
+                                                                "can be stored until it has room again.")
+                : QCoreApplication::translate("StandIn::Store", "The store in %1 may be read but not written: no "
+                                                                "change can be stored until its user may write it.");
+        KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance()->AddTextNotification(text.arg(dataDir));
+    });
+}
+
 int Run(const CommandLine& options)
 {
     if (options.english)
@@ -182,8 +232,13 @@ int Run(const CommandLine& options)
     std::unique_ptr<QWidget> window;
     LoadedPlugin plugin(BesideProgram("plugins/libOstrelUI.so"));
 
-    host.emplace(options.host);
+    Host::Options hostOptions = options.host;
+    hostOptions.onStoreTrouble = [dataDir = options.host.dataDir](Host::StoreTrouble trouble) {
+        ShowStoreTrouble(dataDir, trouble);
+    };
+    host.emplace(hostOptions);
     window = ShowModule(plugin.Start(host->Locator()));
+    CloseOnEndingSignals(window.get());
     return QApplication::exec();
 }
 

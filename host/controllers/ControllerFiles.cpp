@@ -6,6 +6,10 @@
 #include <QDataStream>
 #include <QFile>
 
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 namespace StandIn {
 
 namespace {
@@ -62,6 +66,13 @@ auto Fields(DevAlarmItem_t& v) { return std::tie(v.userId, v.channelNumber, v.ti
 auto Fields(StoredRecords& v) { return std::tie(v.cards, v.logs, v.alarms); }
 // clang-format on
 
+template<class T, class = void>
+constexpr bool IsRecord = false;
+template<class T>
+constexpr bool IsRecord<T, std::void_t<decltype(Fields(std::declval<T&>()))>> = true;
+template<class T>
+using FieldsOf = decltype(Fields(std::declval<T&>()));
+
 /// Moves values to or from a stream, whichever its device was opened for.
 class Archive
 {
@@ -83,7 +94,20 @@ public:
     }
 
     void Pass(QString& text) { PassStreamable(text); }
-    void Pass(QStringList& texts) { PassStreamable(texts); }
+    /// As QDataStream writes a list, but read through the guard of PassSize(): Qt's own read makes room for as many
+    /// texts as the count says before it reads one.
+    void Pass(QStringList& texts)
+    {
+        const quint32 size = PassSize(texts);
+        if (m_reading) {
+            texts.clear();
+            for (quint32 i = 0; i < size && m_stream.status() == QDataStream::Ok; ++i)
+                PassStreamable(*texts.insert(texts.end(), QString()));
+        } else {
+            for (QString& text : texts)
+                PassStreamable(text);
+        }
+    }
 
     void Pass(std::string& text)
     {
@@ -146,11 +170,23 @@ private:
         return size;
     }
 
-    /// The fewest bytes that a value of the type takes in a file.
+    /// The fewest bytes that a value of the type takes in a file, so that no count makes room for more values than
+    /// the bytes left could hold.
     template<class T>
     static constexpr qint64 SmallestSize()
     {
-        return std::is_trivially_copyable_v<T> ? sizeof(T) : 1;
+        if constexpr (std::is_trivially_copyable_v<T>)
+            return sizeof(T);
+        else if constexpr (IsRecord<T>)
+            return SmallestSizeOf(static_cast<FieldsOf<T>*>(nullptr));
+        else
+            return sizeof(quint32); // A text, a list or a door's bytes: each begins with its length.
+    }
+
+    template<class... Field>
+    static constexpr qint64 SmallestSizeOf(std::tuple<Field...>* /*fields*/)
+    {
+        return (SmallestSize<std::remove_reference_t<Field>>() + ... + 0);
     }
 
     template<class T>

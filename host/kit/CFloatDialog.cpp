@@ -120,10 +120,15 @@ void CFloatDialog::Place()
 {
     const QWidget* page = parentWidget();
     QRect area = page ? QRect(page->mapToGlobal(QPoint(0, 0)), page->size()) : geometry();
-    area.setLeft(area.right() + 1 - qMax(1, qRound(m_width * m_shownPart)));
+    // The panel slides in from the page's far edge, which is its left one in a mirrored layout.
+    const int shown = qMax(1, qRound(m_width * m_shownPart));
+    if (isRightToLeft())
+        area.setWidth(shown);
+    else
+        area.setLeft(area.right() + 1 - shown);
     if (m_fitHeight)
         area.setHeight(qMin(area.height(), m_body->layout()->sizeHint().height()));
-    m_body->resize(m_width, area.height());
+    m_body->setGeometry(isRightToLeft() ? shown - m_width : 0, 0, m_width, area.height());
     setGeometry(area);
 }
 

@@ -103,7 +103,9 @@ void CNavigationBarCtrl::SizeChange()
         entry->setMinimumHeight(m_shrinks ? LowEntryHeight : EntryHeight);
 
     if (m_shade) {
-        const QPoint corner = m_shade->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(width(), 0)));
+        // The shade falls on the page, which lies to the left of the bar in a right-to-left layout.
+        const QPoint edge = isRightToLeft() ? QPoint(-ShadeWidth, 0) : QPoint(width(), 0);
+        const QPoint corner = m_shade->parentWidget()->mapFromGlobal(mapToGlobal(edge));
         m_shade->setGeometry(QRect(corner, QSize(ShadeWidth, height())));
         m_shade->raise();
     }

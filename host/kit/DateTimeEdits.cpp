@@ -76,6 +76,8 @@ private:
 KvTimeEdit::KvTimeEdit(QWidget* parent)
     : QTimeEdit(parent)
 {
+    // A time reads from left to right in a mirrored layout too, and the edit would turn its sections round.
+    setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat("HH:mm:ss");
     SectionTyping::Install(this, lineEdit());
 }
@@ -105,6 +107,7 @@ KvDateCalendar::KvDateCalendar(QWidget* parent)
     , m_calendar(new KvCalendar(this))
 {
     m_calendar->m_field = this;
+    setLayoutDirection(Qt::LeftToRight);
     setCalendarPopup(true);
     setCalendarWidget(m_calendar);
     ChangeDisplayType(DateAndTime);

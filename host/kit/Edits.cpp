@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace KvGUI {
 
@@ -62,16 +63,35 @@ constexpr int MarkWidth = 16;
 CRequiredEdit::CRequiredEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    setTextMargins(0, 0, MarkWidth / 2, 0);
+    KeepClearOfMark();
+}
+
+void CRequiredEdit::KeepClearOfMark()
+{
+    setTextMargins(isRightToLeft() ? MarkWidth : 0, 0, isRightToLeft() ? 0 : MarkWidth, 0);
+}
+
+QRect CRequiredEdit::MarkRect() const
+{
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(width() - MarkWidth, 0, MarkWidth, height()));
+}
+
+void CRequiredEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        KeepClearOfMark();
+    QLineEdit::changeEvent(event);
 }
 
 void CRequiredEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
+    if (isReadOnly())
+        return; // Nothing is asked of a field that is only shown.
 
     QPainter painter(this);
     painter.setPen(KvGUI::GetSkinColor(isEnabled() ? "danger" : "disabled"));
-    painter.drawText(QRect(width() - MarkWidth, 0, MarkWidth, height()), Qt::AlignCenter, "*");
+    painter.drawText(MarkRect(), Qt::AlignCenter, "*");
 }
 
 CPasswordEdit::CPasswordEdit(QWidget* parent)

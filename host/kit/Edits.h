@@ -66,8 +66,15 @@ class CRequiredEdit : public QLineEdit
 public:
     explicit CRequiredEdit(QWidget* parent = nullptr);
 
+    /// Where the mark is drawn, at the end where the text ends: its text keeps clear of it.
+    QRect MarkRect() const;
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void KeepClearOfMark();
 };
 
 /// Never shows its text.

@@ -73,6 +73,14 @@ void KvBaseViewItemDelegate::initStyleOption(QStyleOptionViewItem* option, const
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_HasFocus;
     option->text.replace(QChar::LineSeparator, ' '); // Rows are one line high.
+    // In a mirrored view a time or an English name still reads from left to right, where the mirrored alignment puts
+    // it. A cell with a picture or a check box keeps its direction, which places them.
+    const auto besideText = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    if (option->direction == Qt::RightToLeft && !option->text.isRightToLeft() && !(option->features & besideText)) {
+        option->displayAlignment = QStyle::visualAlignment(Qt::RightToLeft, option->displayAlignment)
+                                   | (option->displayAlignment & Qt::AlignVertical_Mask) | Qt::AlignAbsolute;
+        option->direction = Qt::LeftToRight;
+    }
 }
 
 KvBaseView::KvBaseView(QWidget* parent)

@@ -20,8 +20,11 @@ TitleBar::TitleBar(Options options, QWidget* parent)
     m_title->setObjectName("lblDialogTitle");
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+    // On the side where the title begins, also in a mirrored layout.
+    m_title->setIndent(12);
+
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_title, 1);
     if (!options.testFlag(Closable))
         return;

@@ -37,6 +37,11 @@ struct Host::Parts
 Host::Host(const Options& options)
     : m_parts(std::make_unique<Parts>(options))
 {
+    if (options.onStoreTrouble) {
+        m_parts->store.db.SetTroubleHandler([tell = options.onStoreTrouble](Database::Trouble trouble) {
+            tell(trouble == Database::Trouble::DiskFull ? StoreTrouble::DiskFull : StoreTrouble::ReadOnly);
+        });
+    }
     kvl::DPrintLog::instance()->Open(m_parts->folder.Path() + '/' + LogName);
     QSystem::GetInstance()->SetBaseDir(m_parts->folder.Path());
     QSystem::GetInstance()->SetDeviceManager(&Devices());
@@ -165,6 +170,11 @@ void Host::SetDownloadTimeout(std::chrono::milliseconds timeout)
 void Host::SetCardShowType(int cardShowType)
 {
     m_parts->services.users.SetCardShowType(cardShowType);
+}
+
+void Host::FillStoreDisk()
+{
+    m_parts->store.db.StopGrowing();
 }
 
 void Host::RefuseStoreWrite(int n)

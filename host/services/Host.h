@@ -12,6 +12,7 @@
 #include "util/DepartmentEditing.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace StandIn {
@@ -21,12 +22,16 @@ namespace StandIn {
 class Host
 {
 public:
+    enum class StoreTrouble { DiskFull, ReadOnly };
+
     struct Options
     {
         QString dataDir;
         QString configDir; ///< Holds the key that seals door passwords.
         QString siteFile;  ///< Read only when the data folder is new.
         std::chrono::milliseconds downloadTimeout{3000};
+        /// Hears, on the writing thread, why no change can be stored until someone sees to the disk or the file.
+        std::function<void(StoreTrouble)> onStoreTrouble = {};
     };
 
     /// Throws std::runtime_error, whose text is one line for the operator, when the folder or the site is unusable.
@@ -71,6 +76,8 @@ public:
     void SetDownloadTimeout(std::chrono::milliseconds timeout);
     void SetCardShowType(int cardShowType);
 
+    /// Lets the store's file grow no more, as a full disk would.
+    void FillStoreDisk();
     /// Makes the store refuse the n-th write from now, counted from 1; 0 calls that off.
     void RefuseStoreWrite(int n);
     /// True from RefuseStoreWrite() until that write has come.

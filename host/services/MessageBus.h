@@ -17,6 +17,7 @@ public:
     void Subscribe(HostBusCallback callback, void* userData) override { m_subscribers.Add({callback, userData}); }
     void Unsubscribe(HostBusCallback callback, void* userData) override { m_subscribers.Remove({callback, userData}); }
     void UnsubscribeAll() { m_subscribers.Clear(); }
+    void Reserved3() override {}
 
     void RequestDeviceConfig(int deviceId, int channel, int configKind) override;
     void SetDeviceConfig(int deviceId, int channel, const RbSdk::IDevConfigEx* config) override;

@@ -60,6 +60,9 @@ std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
     auto connection =
         std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | OwnLocking, BusyTimeoutMs);
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, hasLog, nullptr);
+    // SQLite opens a file that it may not write for reading alone, and then refuses every change.
+    if (sqlite3_db_readonly(connection->getHandle(), "main") == 1)
+        throw std::runtime_error("its user may read it but not write it, so no change could be stored");
     CheckSchema(*connection);
     sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     UpgradeSchema(*connection);
@@ -146,6 +149,9 @@ bool Database::Guarded(const std::function<void()>& work)
         if (m_writing)
             throw;
         m_onError(error.what());
+        const int code = error.getErrorCode() & 0xff;
+        if (m_onTrouble && (code == SQLITE_FULL || code == SQLITE_READONLY))
+            m_onTrouble(code == SQLITE_FULL ? Trouble::DiskFull : Trouble::ReadOnly);
         return false;
     }
 }
@@ -159,6 +165,13 @@ SQLite::Statement& Database::Prepared(std::string_view sql)
     }
     known->second.tryReset();
     return known->second;
+}
+
+void Database::StopGrowing()
+{
+    const Lock lock = Hold();
+    const int64_t pages = m_connection->execAndGet("PRAGMA page_count").getInt64();
+    m_connection->exec("PRAGMA max_page_count = " + std::to_string(pages));
 }
 
 void Database::RefuseWrite(int n)

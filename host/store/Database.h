@@ -60,11 +60,19 @@ public:
     using Lock = std::unique_lock<std::recursive_mutex>;
     using Values = std::vector<std::variant<int64_t, std::string>>;
     using ErrorHandler = std::function<void(const char* reason)>;
+    /// What keeps every write out until someone sees to the disk or the file.
+    enum class Trouble { DiskFull, ReadOnly };
+    /// Called on the writing thread, holding the store, after the error handler.
+    using TroubleHandler = std::function<void(Trouble)>;
     /// How long a write waits for a lock that another connection holds before it fails.
     static constexpr std::chrono::milliseconds Patience{2000};
 
-    /// Throws std::runtime_error, and leaves the files as they are, when they are damaged or of a newer schema.
+    /// Throws std::runtime_error, and leaves the files as they are, when they are damaged, of a newer schema, or may be
+    /// read but not written.
     Database(const QString& path, Mode mode, ErrorHandler onError);
+
+    /// Before the first write.
+    void SetTroubleHandler(TroubleHandler onTrouble) { m_onTrouble = std::move(onTrouble); }
 
     void MakeDurable();
 
@@ -124,6 +132,9 @@ public:
         return numbers.empty() ? std::nullopt : std::optional(numbers.front());
     }
 
+    /// Lets the file grow no more, so that a write that needs another page fails as it does on a full disk. For tests.
+    void StopGrowing();
+
     /// Refuses the n-th write from now that would change something; 0 calls that off.
     void RefuseWrite(int n);
     bool IsRefusalPending();
@@ -173,6 +184,7 @@ private:
     std::unique_ptr<SQLite::Database> m_connection;
     std::map<std::string, SQLite::Statement, std::less<>> m_statements;
     ErrorHandler m_onError;
+    TroubleHandler m_onTrouble;
     bool m_writing = false;
     bool m_isAccount = false;
     int m_writesUntilRefusal = 0;

@@ -15,6 +15,7 @@ struct SubControllerRecord
 
 struct DeviceRecord
 {
+    /// A store whose device has another kind is refused when it opens.
     enum Kind { Standard = 0, Qrv = 1, Wyv = 2, SingleReader = 3 };
     static constexpr auto DefaultGroup = "Default Group";
 

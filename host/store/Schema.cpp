@@ -1,9 +1,12 @@
 #include "Schema.h"
 
+#include "DeviceTables.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <set>
+#include <vector>
 
 namespace StandIn {
 
@@ -144,11 +147,26 @@ void CheckLayout(SQLite::Database& connection, int version)
         if (columns.empty())
             throw std::runtime_error("it lacks the table " + name + ", which this program reads");
         for (const std::string& column : wanted) {
-            if (columns.count(column) == 0)
-                throw std::runtime_error("it lacks the column " + column + " of the table " + name
-                                         + ", which this program reads");
+            if (columns.count(column) == 0) {
+                std::string message = "it lacks the column " + column;
+                message += " of the table " + name;
+                message += ", which this program reads";
+                throw std::runtime_error(message);
+            }
         }
     }
+}
+
+/// A kind is read into an enumeration, which cannot hold any other value.
+void CheckDeviceKinds(SQLite::Database& connection)
+{
+    SQLite::Statement strange(connection, "SELECT id, quote(kind) FROM device WHERE typeof(kind) != 'integer' "
+                                          "OR kind NOT BETWEEN ? AND ? ORDER BY id LIMIT 1");
+    strange.bind(1, DeviceRecord::Standard);
+    strange.bind(2, DeviceRecord::SingleReader);
+    if (strange.executeStep())
+        throw std::runtime_error("the device " + strange.getColumn(0).getString() + " has the kind "
+                                 + strange.getColumn(1).getString() + ", which this program does not know");
 }
 
 } // namespace
@@ -175,6 +193,7 @@ void CheckSchema(SQLite::Database& connection)
     if (faults.executeStep())
         throw std::runtime_error("it is damaged");
     CheckLayout(connection, version);
+    CheckDeviceKinds(connection);
 }
 
 void UpgradeSchema(SQLite::Database& connection)

@@ -105,6 +105,10 @@
         <source>FirstEnter save failure!</source>
         <translation>The first-card rule could not be saved.</translation>
     </message>
+    <message>
+        <source>The first-card rule was saved, but its controller has not received it.</source>
+        <translation>The first-card rule was saved, but its controller has not received it.</translation>
+    </message>
 </context>
 <context>
     <name>FirstEnterListWidget</name>
@@ -298,6 +302,10 @@
         <source>Delete MultiCard Failed.</source>
         <translation>The multi-card rule could not be deleted.</translation>
     </message>
+    <message>
+        <source>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</source>
+        <translation>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</translation>
+    </message>
 </context>
 <context>
     <name>MultiCardUnlockUserGroupConfigWidget</name>
@@ -395,6 +403,14 @@
     <message>
         <source>Failed to delete!</source>
         <translation>The user group could not be deleted.</translation>
+    </message>
+    <message>
+        <source>No user group matches &quot;%1&quot;.</source>
+        <translation>No user group matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no user group yet. Press Add to make one.</source>
+        <translation>There is no user group yet. Press Add to make one.</translation>
     </message>
 </context>
 <context>

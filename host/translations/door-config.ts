@@ -11,10 +11,6 @@
         <source>Group Tree</source>
         <translation>Doors</translation>
     </message>
-    <message>
-        <source>%1 is offline: the settings of its doors cannot be read now.</source>
-        <translation>%1 is offline: the settings of its doors cannot be read now.</translation>
-    </message>
 </context>
 <context>
     <name>ACSDoorSetParameter</name>
@@ -378,6 +374,18 @@
     <message>
         <source>Please input the super password, or switch it off.</source>
         <translation>Please input the super password, or switch it off.</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>This controller cannot unlock its doors this way.</source>
+        <translation>This controller cannot unlock its doors this way.</translation>
+    </message>
+    <message>
+        <source>The unlock method chosen above fixes how the door unlocks.</source>
+        <translation>The unlock method chosen above fixes how the door unlocks.</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,14 @@
         <source>While Event is All, every event is searched. Choose a category to search for one of its events.</source>
         <translation>While Event is All, every event is searched. Choose a category to search for one of its events.</translation>
     </message>
+    <message>
+        <source>The departments may have changed meanwhile. Choose the department again, then press Search.</source>
+        <translation>The departments may have changed meanwhile. Choose the department again, then press Search.</translation>
+    </message>
+    <message>
+        <source>Counting the events, please wait.</source>
+        <translation>Counting the events, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailsDlg</name>

@@ -136,8 +136,19 @@
 <context>
     <name>StandIn::SetUp</name>
     <message>
-        <source>Setting up the site %1</source>
-        <translation>Setting up the site %1</translation>
+        <source>Setting up the site &quot;%1&quot;</source>
+        <translation>Setting up the site &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>StandIn::Store</name>
+    <message>
+        <source>The disk of the data folder %1 is full: no change can be stored until it has room again.</source>
+        <translation>The disk of the data folder %1 is full: no change can be stored until it has room again.</translation>
+    </message>
+    <message>
+        <source>The store in %1 may be read but not written: no change can be stored until its user may write it.</source>
+        <translation>The store in %1 may be read but not written: no change can be stored until its user may write it.</translation>
     </message>
 </context>
 <context>

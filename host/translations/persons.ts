@@ -56,6 +56,14 @@
         <source>Selected</source>
         <translation>Selected </translation>
     </message>
+    <message>
+        <source>There is no person in this department.</source>
+        <translation>There is no person in this department.</translation>
+    </message>
+    <message>
+        <source>No person matches &quot;%1&quot;.</source>
+        <translation>No person matches &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>OstrelUI::DepTreeWidget</name>

@@ -210,6 +210,18 @@
         <source>%1 (not in force: &quot;%2&quot; is)</source>
         <translation>%1 (not in force: &quot;%2&quot; is)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is switched on, but not in force: the change has switched off the doors of %2.</source>
+        <translation>&quot;%1&quot; is switched on, but not in force: the change has switched off the doors of %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in force: %2 follows &quot;%3&quot; now.</source>
+        <translation>&quot;%1&quot; is not in force: %2 follows &quot;%3&quot; now.</translation>
+    </message>
+    <message>
+        <source>To make %2 follow &quot;%1&quot;, save it again or switch it off and on.</source>
+        <translation>To make %2 follow &quot;%1&quot;, save it again or switch it off and on.</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassbackGraphicsWidget</name>
@@ -450,6 +462,18 @@
     <message>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Choose a controller first.</source>
+        <translation>Choose a controller first.</translation>
+    </message>
+    <message>
+        <source>Choose a controller, then add groups of its doors here.</source>
+        <translation>Choose a controller, then add groups of its doors here.</translation>
+    </message>
+    <message>
+        <source>Press Add to make a group, then tick in the tree what belongs in it.</source>
+        <translation>Press Add to make a group, then tick in the tree what belongs in it.</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@
         <source>%1 is offline: no rule can be set on it now.</source>
         <translation>%1 is offline: no rule can be set on it now.</translation>
     </message>
+    <message>
+        <source>%1, on %2</source>
+        <translation>%1, on %2</translation>
+    </message>
 </context>
 <context>
     <name>AdvanceFunctionWidget</name>
@@ -119,6 +123,10 @@
             <numerusform>%n rules will be deleted.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again, unless the program ends first.</source>
+        <translation>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again, unless the program ends first.</translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>
@@ -163,6 +171,13 @@
     <message>
         <source>OSTREL-MODULE</source>
         <translation>Ostrel Access Control</translation>
+    </message>
+</context>
+<context>
+    <name>TextLimits</name>
+    <message>
+        <source>The field holds no more than this: what went beyond was cut off.</source>
+        <translation>The field holds no more than this: what went beyond was cut off.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>Are you sure to cancel?</source>
         <translation>Close this holiday? Any changes will be lost.</translation>
     </message>
+    <message>
+        <source>A holiday lasts at least one day, so %1 lasts one.</source>
+        <translation>A holiday lasts at least one day, so %1 lasts one.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidaySchemeEdit</name>
@@ -383,6 +387,36 @@
     <message>
         <source>Are you sure to delete the selected time template?</source>
         <translation>Delete the ticked time templates?</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateUsers</name>
+    <message>
+        <source>the door %1 on %2</source>
+        <translation>the door %1 on %2</translation>
+    </message>
+    <message>
+        <source>the anti-passback rule %1</source>
+        <translation>the anti-passback rule %1</translation>
+    </message>
+    <message>
+        <source>the inter-door lock %1</source>
+        <translation>the inter-door lock %1</translation>
+    </message>
+    <message>
+        <source>the first-card rule of the door %1 on %2</source>
+        <translation>the first-card rule of the door %1 on %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is used by %1.</source>
+        <translation>It is used by %1.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 
 #include "changes/Lookups.h"
 #include "changes/Services.h"
-#include "common/Prompts.h"
 #include "common/Styling.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/GroupTreeModel.h"
@@ -96,14 +95,15 @@ void ACSConfigWidget::OnGroupTreeClick(const QModelIndex& iIndex, int iMouseButt
     if (iMouseButton == Qt::RightButton) {
         LoadOrHide(node);
     } else if (iMouseButton == Qt::LeftButton) {
-        // Unlike the other gestures, a left click on a door that is out of reach leaves the form as it is.
+        // Unlike the other gestures, a left click on a door that is out of reach leaves the form as it is, without a
+        // word: the node's tooltip says that its controller is offline.
         const std::optional<ChannelInfo> channel = ChannelOf(node);
         if (!channel || node->data(TreeRole::DeviceKind).toInt() != DeviceType::AccessController)
             HideDoor();
         else if (IsOnlineDoor(*channel))
             LoadDoor(channel->id);
         else
-            RefuseOfflineDoor(*channel);
+            PointAtCurrentDoor();
     } else {
         PointAtCurrentDoor();
     }
@@ -132,12 +132,6 @@ void ACSConfigWidget::PointAtCurrentDoor()
 {
     // The press has already moved the highlight; the form stayed, so the highlight goes back to what it shows.
     m_tree->SelectItem(m_currentDoor == NoDoor ? nullptr : m_model->FindNode(NodeType::Channel, m_currentDoor));
-}
-
-void ACSConfigWidget::RefuseOfflineDoor(const ChannelInfo& door)
-{
-    PointAtCurrentDoor();
-    ShowToast(tr("%1 is offline: the settings of its doors cannot be read now.").arg(DeviceName(door.deviceId)));
 }
 
 void ACSConfigWidget::HideDoor()

@@ -6,7 +6,6 @@
 #include <memory>
 
 class QStandardItem;
-struct ChannelInfo;
 
 namespace Ui {
 class ACSConfigWidget;
@@ -48,8 +47,6 @@ private:
     void LoadDoor(int64_t doorId);
     void HideDoor();
     void PointAtCurrentDoor();
-    /// The form keeps the door it shows, and the operator learns why the click changed nothing.
-    void RefuseOfflineDoor(const ChannelInfo& door);
 
     std::unique_ptr<Ui::ACSConfigWidget> m_ui;
     VornComponent::GroupTreeCtrl* m_tree = nullptr;

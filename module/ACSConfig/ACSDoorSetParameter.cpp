@@ -69,6 +69,7 @@ ACSDoorSetParameter::~ACSDoorSetParameter()
     m_dismissed = true;
     m_writer.disconnect(this);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_writer.DeliverQueuedAnswers();
 }
 
 void ACSDoorSetParameter::ConnectSignals()
@@ -295,13 +296,18 @@ QString ACSDoorSetParameter::EnteredName() const
     return m_ui->lineDoorName->text().trimmed();
 }
 
-bool ACSDoorSetParameter::SavePasswordAndBinding()
+DoorChange::Kept ACSDoorSetParameter::EnteredKept() const
 {
+    DoorChange::Kept kept;
+    if (const std::string name = EnteredName().toStdString(); name != m_door.name)
+        kept.name = name;
+    if (m_ui->btnSuperPassword->isChecked())
+        kept.superPassword = m_ui->editSuperPassword->text();
     // The picker knows the bound camera but not its channel: written back, the camera would show its channel 0.
     const int64_t camera = m_ui->m_cmbReader->GetDeviceId();
-    const bool bindingStays = camera != VornModel::_BingIPCInfo::NoCamera && camera == m_loadedCamera;
-    return (bindingStays || SaveVideoBinding(m_door, camera, m_ui->m_cmbReader->GetChannel()))
-           && (!m_ui->btnSuperPassword->isChecked() || SaveSuperPassword(m_door, m_ui->editSuperPassword->text()));
+    if (camera == VornModel::_BingIPCInfo::NoCamera || camera != m_loadedCamera)
+        kept.camera = std::pair(camera, m_ui->m_cmbReader->GetChannel());
+    return kept;
 }
 
 void ACSDoorSetParameter::WriteDoorConfig(const DoorTemplateChoices& templates, const TemplatePlaceMap& places)
@@ -310,25 +316,30 @@ void ACSDoorSetParameter::WriteDoorConfig(const DoorTemplateChoices& templates, 
     m_fields->ReadFormIntoConfig(record);
     SetTemplateIndexes(record, templates, places, IsTimeZoneModeOne(m_door.deviceId));
 
-    auto change = std::make_unique<DoorChange>(m_door, IdsOf(templates), places, m_fields->Readers());
-    if (!change->ReservePlaces() || !SavePasswordAndBinding() || !Rename())
-        return OnWriteEnded(m_door.id, false);
-    m_writer.Save(m_door, record, m_records->asRead, std::move(change));
-}
-
-bool ACSDoorSetParameter::Rename()
-{
-    const std::string name = EnteredName().toStdString();
-    if (name != m_door.name && Services::Devices().SetChannelName(m_door.id, name) != 0)
-        return false;
-    m_door.name = name;
-    return true;
+    ChannelInfo door = m_door;
+    const AcsDoorCfgData before = m_records->asRead;
+    auto change = std::make_unique<DoorChange>(door, IdsOf(templates), places, m_fields->Readers());
+    const DoorChange::Kept kept = EnteredKept();
+    // A store that another program locks makes each of these writes wait, which the window must not.
+    bool prepared = false;
+    RunWithWaitDialog(this, [&] { prepared = change->Prepare(kept); });
+    if (!prepared)
+        return OnWriteEnded(door.id, false);
+    if (kept.name) {
+        door.name = *kept.name;
+        if (m_door.id == door.id)
+            m_door.name = door.name;
+    }
+    m_writer.Save(door, record, before, std::move(change));
 }
 
 void ACSDoorSetParameter::OnSetCfg(int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal)
 {
+    // The controller's line has matched the reply to its write, and told the writer that sent it.
     const std::unique_ptr<RbSdk::IDevConfigEx> received(pCfgData);
-    m_writer.HandleReply(iUniqueID, iChannel, AsDoorRecord(pCfgData), retVal == 0);
+    static_cast<void>(iUniqueID);
+    static_cast<void>(iChannel);
+    static_cast<void>(retVal);
 }
 
 void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, bool succeeded)

@@ -76,8 +76,8 @@ private:
 
     bool CheckInput();
     QString EnteredName() const;
-    bool SavePasswordAndBinding();
-    bool Rename();
+    /// What the form asks the client to keep about the door.
+    DoorChange::Kept EnteredKept() const;
     void WriteDoorConfig(const DoorTemplateChoices& templates, const TemplatePlaceMap& places);
     void OnWriteEnded(int64_t doorId, bool succeeded);
     void OnNotPutBack(int64_t deviceId);

@@ -8,14 +8,6 @@
 namespace {
 
 constexpr int InterlockCount = 3;
-/// Followed by the door number, it is the person under whom a super password is filed.
-constexpr auto SuperPasswordPerson = "9999999";
-
-QString BindingKey(int64_t deviceId, int channel)
-{
-    return QString("%1$1$0$%2").arg(deviceId).arg(channel);
-}
-
 bool HasDoor(const AcsMultiDoorLock_t& lock, int doorNumber)
 {
     return std::any_of(lock.groups.begin(), lock.groups.end(), [doorNumber](const AcsDoorGroup_t& group) {
@@ -30,26 +22,6 @@ QString StoredSuperPassword(const ChannelInfo& door)
     AcsDoorPassword_t record;
     Services::Data().GetDoorSuperPassword(door.deviceId, door.number, record);
     return QString::fromStdString(record.password);
-}
-
-bool SaveSuperPassword(const ChannelInfo& door, const QString& password)
-{
-    AcsDoorPassword_t record;
-    record.deviceId = door.deviceId;
-    record.doorNumbers = {door.number};
-    record.enabled = true;
-    record.password = password.toStdString();
-    record.personId = SuperPasswordPerson + std::to_string(door.number);
-    return Services::Data().SaveDoorSuperPassword(record) == 0;
-}
-
-bool SaveVideoBinding(const ChannelInfo& door, int64_t cameraId, int cameraChannel)
-{
-    VornModel::_BingIPCInfo binding;
-    binding.doorKey = BindingKey(door.deviceId, door.number);
-    if (cameraId != VornModel::_BingIPCInfo::NoCamera)
-        binding.cameraKey = BindingKey(cameraId, cameraChannel);
-    return Services::Users().AddDoorBindIPC(uint32_t(door.id), binding) == 0;
 }
 
 std::map<int, QString> InterlocksOf(const ChannelInfo& door)

@@ -10,8 +10,6 @@
 
 /// Empty when none is stored.
 QString StoredSuperPassword(const ChannelInfo& door);
-[[nodiscard]] bool SaveSuperPassword(const ChannelInfo& door, const QString& password);
-[[nodiscard]] bool SaveVideoBinding(const ChannelInfo& door, int64_t cameraId, int cameraChannel);
 
 /// The names of the enabled AB locks that the door is part of, by lock index.
 std::map<int, QString> InterlocksOf(const ChannelInfo& door);

@@ -4,6 +4,7 @@
 #include "ACSDoorSetParameter.h"
 #include "ComboValues.h"
 #include "DoorData.h"
+#include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/TextLimits.h"
 
@@ -95,6 +96,8 @@ void DoorFields::PrepareDoorForm(const ChannelInfo& door)
     m_unlockMethod.SetSupport(QueryUnlockSupport(door.deviceId));
     m_templates.FillTemplateLists(door.deviceId);
     ShowName(m_ui.lineDoorName, door.name);
+    // Many doors of a site may share a name.
+    m_ui.lblDoorController->setText(OstrelUI::ACSDoorSetParameter::tr("on %1").arg(DeviceName(door.deviceId)));
     m_ui.editSuperPassword->setText(StoredSuperPassword(door));
     FillInterlockList(door);
     LoadReaders(door);

@@ -71,8 +71,13 @@ void UnlockMethodFields::ShowFixedMethod(int code)
 
 void UnlockMethodFields::OnCmbOpenDoorMethodChanged()
 {
-    for (const auto& [factor, box] : m_boxes)
-        box->setEnabled(HasFactors() && m_support.factors.testFlag(factor));
+    for (const auto& [factor, box] : m_boxes) {
+        const bool supported = m_support.factors.testFlag(factor);
+        box->setEnabled(HasFactors() && supported);
+        box->setToolTip(!supported      ? tr("This controller cannot unlock its doors this way.")
+                        : !HasFactors() ? tr("The unlock method chosen above fixes how the door unlocks.")
+                                        : QString());
+    }
     m_ui.btnOpenModeCheck->setVisible(Mode() == UnlockMode::ByPeriod);
     m_ui.cmdCardIDMode->setVisible(Mode() == UnlockMode::FaceIdCard);
 }

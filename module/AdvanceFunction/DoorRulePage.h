@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RuleListPage.h"
+#include "changes/GroupDownload.h"
 #include "changes/RuleChange.h"
 #include "common/RunChange.h"
 
@@ -28,14 +29,14 @@ protected:
     {
         if (IsGroupDownloadRunning())
             return;
-        bool taken = false;
-        const ChangeOutcome outcome = RunChange(this, [&](ControllerRollback& rollback) {
-            return SendThenStore(
-                rollback, wanted, [this](const Rule& sent) { return Download(sent); },
-                [store](const Rule& stored) { return std::invoke(store, Services::Rules(), stored); }, &taken);
+        ChangeResult result;
+        RunWithWaitDialog(this, [&] {
+            result = SwitchStoredRule(
+                wanted, [this](const Rule& sent) { return Download(sent); },
+                [store](const Rule& stored) { return std::invoke(store, Services::Rules(), stored); });
         });
-        if (!outcome.done)
-            ShowChangeFailure(this, taken ? storeFailure : QString(), outcome.differing);
+        if (!result.done)
+            ShowChangeFailure(this, result.storeRefused ? storeFailure : QString(), result.differing);
         this->RefreshCurrentPage();
     }
 
@@ -46,7 +47,7 @@ protected:
     {
         SeveralDeleted deleted;
         RunWithWaitDialog(this, [&] { deleted = DeleteInTurn(keys, deleteOne); });
-        if (deleted.allDeleted)
+        if (deleted.done)
             ShowChangeAccepted();
         else
             ShowChangeFailure(this, failure, deleted.differing);

@@ -2,8 +2,10 @@
 #include "ui_GroupArea.h"
 
 #include "RuleKind.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -30,6 +32,28 @@ GroupArea::GroupArea(const QMetaObject& kind, const char* skinFolder, int maxCar
     m_ui->m_btnAdd->setText(KindText(kind, QT_TRANSLATE_NOOP("RulePages", "Add")));
     m_ui->m_btnAdd->setToolTip(m_ui->m_btnAdd->text());
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &GroupArea::OnBtnAddClicked);
+    m_hint = EmptyListNote::Over(m_ui->m_pScrollArea);
+    ShowHint();
+}
+
+void GroupArea::SetControllerChosen(bool chosen)
+{
+    m_controllerChosen = chosen;
+    m_ui->m_btnAdd->setEnabled(chosen);
+    m_ui->m_btnAdd->setToolTip(chosen ? m_ui->m_btnAdd->text()
+                                      : QCoreApplication::translate("RulePages", "Choose a controller first."));
+    ShowHint();
+}
+
+void GroupArea::ShowHint()
+{
+    QString hint;
+    if (!m_controllerChosen)
+        hint = QCoreApplication::translate("RulePages", "Choose a controller, then add groups of its doors here.");
+    else if (m_cards.isEmpty())
+        hint = QCoreApplication::translate("RulePages",
+                                           "Press Add to make a group, then tick in the tree what belongs in it.");
+    m_hint->ShowReason(hint);
 }
 
 GroupArea::~GroupArea() = default;
@@ -114,6 +138,7 @@ void GroupArea::AddGroupCard(const QString& name)
     connect(card, &GroupCard::SignalSmallGroupSelected, this, &GroupArea::OnSelectSmallGroup);
     card->show();
     UpdateCardLayout();
+    ShowHint();
 }
 
 void GroupArea::OnRemoveSmallGroup(int iGroupID)
@@ -136,6 +161,7 @@ void GroupArea::RemoveGroupCard(GroupCard* card)
     for (int index = 0; index < m_cards.size(); ++index)
         m_cards[index]->SetGroupID(index + 1);
     UpdateCardLayout();
+    ShowHint();
 }
 
 void GroupArea::UpdateCardLayout()

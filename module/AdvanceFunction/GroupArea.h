@@ -2,6 +2,8 @@
 
 #include "GroupCard.h"
 
+class EmptyListNote;
+
 namespace Ui {
 class GroupArea;
 }
@@ -26,6 +28,8 @@ public:
     const QVector<GroupCard*>& GetCards() const { return m_cards; }
     /// Null when there is none.
     GroupCard* GetSelectedGroupCard() const;
+    /// Until then Add is greyed, and the empty area says what to do first.
+    void SetControllerChosen(bool chosen);
 
 signals:
     // Only for what the operator removes.
@@ -60,8 +64,11 @@ private:
     GroupCard* FindGroupCard(int groupId) const { return m_cards.value(groupId - 1); }
     void RemoveGroupCard(GroupCard* card);
     void UpdateCardLayout();
+    void ShowHint();
 
     std::unique_ptr<Ui::GroupArea> m_ui;
     QVector<GroupCard*> m_cards;
     int m_maxCards;
+    bool m_controllerChosen = true;
+    EmptyListNote* m_hint;
 };

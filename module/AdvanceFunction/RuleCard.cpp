@@ -3,6 +3,7 @@
 #include "WrapText.h"
 #include "common/CEnableButtonItem.h"
 #include "kit/GraphicsItems.h"
+#include "kit/Skin.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -99,9 +100,20 @@ void RuleCardBase::CreateTextItems()
 void RuleCardBase::SetColors(const CardColors& colors)
 {
     m_colors = colors;
-    m_title->SetTextPen(colors.titleText);
-    m_body->SetTextPen(colors.text);
+    m_title->SetTextPen(m_warning ? KvGUI::GetSkinColor("warning") : colors.titleText);
+    m_body->SetTextPen(GetTextColor());
     update();
+}
+
+void RuleCardBase::SetWarning(bool warning)
+{
+    m_warning = warning;
+    SetColors(m_colors);
+}
+
+QColor RuleCardBase::GetTextColor() const
+{
+    return m_warning ? KvGUI::GetSkinColor("warning") : m_colors.text;
 }
 
 void RuleCardBase::SetEnableState(bool on)

@@ -29,6 +29,8 @@ public:
     QString GetTitle() const;
     QStringList GetLines() const { return m_lines; }
     QString GetBody() const;
+    /// The colour in which the body is drawn.
+    QColor GetTextColor() const;
 
     int type() const override { return Type; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -45,6 +47,8 @@ protected:
     /// The body is either a wrapped text or a list of names, one a line.
     void SetBodyText(const QString& text);
     void SetBodyNames(const QStringList& names);
+    /// Draws the title and the body in the skin's warning colour, as the table draws the name of such a rule.
+    void SetWarning(bool warning);
 
     bool IsSwitchedOn() const;
     virtual void ReportChecked(bool checked) = 0;
@@ -72,6 +76,7 @@ private:
     KvGUI::KvSimpleTextItem* m_body = nullptr;
     QStringList m_lines;
     CardColors m_colors;
+    bool m_warning = false;
 };
 
 /// The card of one kind of rule. `Derived` sets the texts in its constructor, and declares the signals

@@ -1,6 +1,7 @@
 #include "RuleListPage.h"
 #include "ui_RuleListPage.h"
 
+#include "changes/GroupDownload.h"
 #include "common/EmptyListNote.h"
 #include "common/HelpWidget.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RuleKind.h"
+#include "changes/GroupDownload.h"
 #include "common/Prompts.h"
 #include "kit/QPageComponent.h"
 #include "records/Notifications.h"

@@ -17,6 +17,9 @@ private:
     KvGUI::KvTableView* m_view;
 };
 
+/// Names in the client's log a rule that is taken out of the store because its controller or door is gone.
+void LogDroppedRule(const char* page, const QString& key, int64_t deviceId);
+
 /// The table page of one kind of rule. `Derived` declares the signals SgnDeleteItem(rule, key), SgnModifyItem(rule) and
 /// SgnEnableItem(rule). They carry copies, so that a receiver may reload the table.
 template<class Derived, class RuleType, class Frame = RuleTableFrame>

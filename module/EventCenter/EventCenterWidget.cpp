@@ -120,6 +120,9 @@ void EventCenterWidget::InitTable()
     std::vector<ColumnShare> shares;
     for (const int width : ColumnWidths)
         shares.push_back({width});
+    // A time or a card number cut short reads as another one.
+    shares[EventColumn::Time].kind = ColumnShare::Whole;
+    shares[EventColumn::Card].kind = ColumnShare::Whole;
     shares.back().kind = ColumnShare::Fixed;
     m_columnRoom = new ColumnRoom(view, std::move(shares));
     m_emptyNote = EmptyListNote::Over(view);
@@ -157,6 +160,18 @@ void EventCenterWidget::ResetDepartmentFilter()
     m_ui->m_cmbDeptSelect->SetUserManager(&Services::Users(), false);
     m_ui->m_cmbDeptSelect->ShowPopup(false);
     m_uDepID = 0;
+
+    // The box no longer shows the department that the table was searched with.
+    if (m_search.Selection().HasDepartment()) {
+        m_search.Clear();
+        ShowCounting(false);
+        SetSearching(false);
+        ClearTable();
+        ShowCount(1, true);
+        m_tableNote->ShowReason({});
+        m_emptyNote->ShowReason(
+            tr("The departments may have changed meanwhile. Choose the department again, then press Search."));
+    }
 }
 
 void EventCenterWidget::OnSelAlarmCboItem(int index)
@@ -223,8 +238,17 @@ void EventCenterWidget::OnClickQuery()
     ClearTable();
     ShowCount(1, true);
     m_emptyNote->ShowReason(tr("Searching the stored events, please wait."));
-    m_tableNote->ShowReason({});
+    ShowCounting(true);
     SetSearching(true);
+}
+
+void EventCenterWidget::ShowCounting(bool counting)
+{
+    // Until the search has counted the events, the note stands where the pager would say "Total: 0".
+    QWidget* pager = m_ui->pEventTablelist->GetPager();
+    m_tableNote->setMinimumHeight(counting ? pager->sizeHint().height() : 0);
+    pager->setVisible(!counting);
+    m_tableNote->ShowReason(counting ? tr("Counting the events, please wait.") : QString());
 }
 
 void EventCenterWidget::SetSearching(bool searching)
@@ -243,7 +267,7 @@ void EventCenterWidget::OnSearchPageFound()
 
 void EventCenterWidget::OnSearchEnded(bool wasRead)
 {
-    m_tableNote->ShowReason({});
+    ShowCounting(false);
     // The first page may have been shown in full already.
     if (!wasRead || m_pModel->rowCount() != int(m_search.Page().size()))
         ShowRows();

@@ -71,6 +71,7 @@ private:
 
     bool CheckDateRange();
     void SetSearching(bool searching);
+    void ShowCounting(bool counting);
     void ShowPage(int page, bool wasRead);
     void ShowRows();
     void ShowCount(int page, bool wasRead);

@@ -8,21 +8,21 @@ constexpr int RowsPerRead = 10000;
 
 } // namespace
 
-EventSearch::~EventSearch()
+EventSearch::EventSearch()
 {
-    StopWorker();
+    connect(&m_worker, &QFutureWatcherBase::finished, this, &EventSearch::OnWorkerEnded);
 }
 
-void EventSearch::StopWorker()
+EventSearch::~EventSearch()
 {
     if (m_cancelled)
         *m_cancelled = true;
+    m_next = {};
     m_worker.waitForFinished();
 }
 
 void EventSearch::Run(const EventSelection& selection, int rowsPerPage)
 {
-    StopWorker();
     m_selection = selection;
     m_nTotal = 0;
     m_vecDepRecords = {};
@@ -35,14 +35,44 @@ void EventSearch::Run(const EventSelection& selection, int rowsPerPage)
     });
 }
 
-void EventSearch::StartWorker(std::function<void(const Cancelled&)> work)
+void EventSearch::Clear()
 {
-    m_running = true;
-    m_cancelled = std::make_shared<std::atomic<bool>>(false);
-    m_worker = RunInBackground([work = std::move(work), cancelled = m_cancelled] { work(cancelled); });
+    // The worker that runs, if any, reads on unheard.
+    if (m_cancelled)
+        *m_cancelled = true;
+    m_next = {};
+    m_running = false;
+    m_selection = {};
+    m_nTotal = 0;
+    m_vecDepRecords = {};
+    m_vecPageRecords.clear();
 }
 
-void EventSearch::ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled)
+void EventSearch::StartWorker(std::function<void(const Cancelled&)> work)
+{
+    if (m_cancelled)
+        *m_cancelled = true;
+    m_running = true;
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_next = [this, work = std::move(work), cancelled = m_cancelled] {
+        m_workerRuns = true;
+        m_worker.setFuture(RunInBackground([work, cancelled] {
+            if (!*cancelled)
+                work(cancelled);
+        }));
+    };
+    if (!m_workerRuns)
+        std::exchange(m_next, {})();
+}
+
+void EventSearch::OnWorkerEnded()
+{
+    m_workerRuns = false;
+    if (m_next)
+        std::exchange(m_next, {})();
+}
+
+void EventSearch::ReadPage(const EventSelection& selection, int rowsPerPage, const Cancelled& cancelled)
 {
     auto page = std::make_shared<std::vector<EventLogInfo_t>>();
     int32_t total = 0;
@@ -108,7 +138,6 @@ void EventSearch::TurnTo(int page, int rowsPerPage)
 {
     // A total of 0 also stands for no Search yet, whose empty condition would match every event.
     if (m_nTotal > 0 && !m_selection.IsSifted()) {
-        StopWorker();
         StartWorker([this, selection = m_selection, page, rowsPerPage](const Cancelled& cancelled) {
             ReadLaterPage(selection, page, rowsPerPage, cancelled);
         });
@@ -122,7 +151,7 @@ void EventSearch::TurnTo(int page, int rowsPerPage)
     emit SignalPageTurned(page, true);
 }
 
-void EventSearch::ReadLaterPage(EventSelection selection, int page, int rowsPerPage, const Cancelled& cancelled)
+void EventSearch::ReadLaterPage(const EventSelection& selection, int page, int rowsPerPage, const Cancelled& cancelled)
 {
     auto events = std::make_shared<std::vector<EventLogInfo_t>>();
     const bool wasRead = selection.Read(page - 1, rowsPerPage, *events);

@@ -2,7 +2,7 @@
 
 #include "EventSelection.h"
 
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <atomic>
@@ -15,18 +15,22 @@
 /// A Search reads on a worker, which gets its own copy of the selection and hands what it finds to the UI thread: the
 /// first page as soon as its events are known, and the count and the rest when it is done. Meanwhile the previous
 /// result is gone, and nothing but a new Search may be asked of it. A later page that the store serves is read on a
-/// worker too, and while it is read nothing but a new Search may be asked either.
+/// worker too, and while it is read nothing but a new Search may be asked either. The UI thread never waits for a
+/// worker: one that is given up on still reads to its end, unheard, and the next starts when it has ended, so that
+/// one worker at a time reads.
 class EventSearch : public QObject
 {
     Q_OBJECT
 
 public:
-    EventSearch() = default;
-    /// Waits for the worker, which gives up at its next event.
+    EventSearch();
+    /// Waits for the worker, which gives up at its next event: the store that it reads may go with the search's owner.
     ~EventSearch() override;
 
     /// Counts the events and turns to the first page.
     void Run(const EventSelection& selection, int rowsPerPage);
+    /// Gives the result up, as if there had been no Search.
+    void Clear();
     /// True also while a page is read.
     bool IsRunning() const { return m_running; }
     /// Pages count from 1. A page that the store serves is read on a worker, and SignalPageTurned() follows.
@@ -62,19 +66,24 @@ private:
     using Cancelled = std::shared_ptr<std::atomic<bool>>;
 
     // On the worker.
-    void ReadPage(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
+    void ReadPage(const EventSelection& selection, int rowsPerPage, const Cancelled& cancelled);
     void ReadSifted(EventSelection selection, int rowsPerPage, const Cancelled& cancelled);
-    void ReadLaterPage(EventSelection selection, int page, int rowsPerPage, const Cancelled& cancelled);
+    void ReadLaterPage(const EventSelection& selection, int page, int rowsPerPage, const Cancelled& cancelled);
+    /// Gives up on the worker that runs, and starts the work once it has ended.
     void StartWorker(std::function<void(const Cancelled&)> work);
+    void OnWorkerEnded();
     /// Runs the work on the UI thread, unless the search is given up meanwhile.
     void HandOver(const Cancelled& cancelled, std::function<void()> work);
-    void StopWorker();
 
     EventSelection m_selection;
     int32_t m_nTotal = 0;
     SiftedEvents m_vecDepRecords;
     std::vector<EventLogInfo_t> m_vecPageRecords;
     bool m_running = false;
-    QFuture<void> m_worker;
+    QFutureWatcher<void> m_worker;
+    /// From the start of a worker until the watcher has told of its end.
+    bool m_workerRuns = false;
     Cancelled m_cancelled;
+    /// The work of the latest Search or TurnTo, while an earlier worker still reads.
+    std::function<void()> m_next;
 };

@@ -18,6 +18,7 @@ public:
 
     /// True when the store's matches are only candidates, and its count and its pages therefore of no use.
     bool IsSifted() const { return !m_listDepID.isEmpty() || SiftsCards(); }
+    bool HasDepartment() const { return !m_listDepID.isEmpty(); }
 
     /// A page of the store's matches, counted from 0. With `count` the store counts them as well.
     [[nodiscard]] bool Read(int pageIndex, int rows, std::vector<EventLogInfo_t>& events,

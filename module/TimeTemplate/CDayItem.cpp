@@ -51,7 +51,7 @@ void CDayItem::PaintTicks(QPainter& painter, int span) const
 {
     painter.setPen(m_clrLine);
     for (int hour = 0; hour <= HoursPerDay; ++hour) {
-        const int x = std::min(hour * span / HoursPerDay, span - 1) + m_nMargin / 2;
+        const int x = TimeSections::TickPos(hour, span) + m_nMargin / 2;
         painter.drawLine(x, height() - (hour % HoursPerLabel == 0 ? LongTick : ShortTick), x, height() - 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/TextLimits.h"
 
 #include <QRegExpValidator>
+#include <QStyle>
 
 namespace {
 
@@ -72,10 +73,20 @@ void CHolidayInfoWidget::SetHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
 
     if (nMode < Tolvane::OperatorView || nMode > Tolvane::OperatorEdit)
         return;
+    // Shown only, the fields read as text: no frames, no marks of required fields and no calendar button.
     const bool editable = nMode != Tolvane::OperatorView;
-    m_ui->lineHolidayName->setEnabled(editable);
-    m_ui->m_pTimeCalendar->setEnabled(editable);
-    m_ui->lineEditDay->setEnabled(editable);
+    m_ui->lineHolidayName->setReadOnly(!editable);
+    m_ui->m_pTimeCalendar->setReadOnly(!editable);
+    m_ui->lineEditDay->setReadOnly(!editable);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_ui->lineHolidayName, m_ui->m_pTimeCalendar, m_ui->lineEditDay}) {
+        field->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+        // The sheet knows no read-only state of a date field.
+        field->setProperty("shownOnly", !editable);
+        field->style()->unpolish(field);
+        field->style()->polish(field);
+    }
+    m_ui->lineHolidayName->deselect();
     m_ui->m_pBtnOK->setVisible(editable);
     m_ui->m_pBtnCancel->setVisible(editable);
 }
@@ -97,9 +108,11 @@ int CHolidayInfoWidget::exec()
     m_nResult = Open;
     emit signalEnableControl(false);
     m_pFloatDlg->AnimaShow(true);
-    if (m_ui->lineHolidayName->isEnabled()) {
+    if (!m_ui->lineHolidayName->isReadOnly()) {
         m_ui->lineHolidayName->setFocus();
         m_ui->lineHolidayName->end(false);
+    } else {
+        m_ui->lineHolidayName->deselect();
     }
     return m_pFloatDlg->exec();
 }
@@ -118,18 +131,26 @@ void CHolidayInfoWidget::OnBtnOkClicked()
     const std::string name = EnteredName();
     if (name.empty())
         ShowNotice(PromptOwner(), tr("HolidayName name can't be null"));
+
     else if (m_pOwner && m_pOwner->IsExistHolidayName(name, m_stuHolidayInfo.id))
         ShowNotice(PromptOwner(), tr("HolidayName can not be repeat"));
-    else
+    else {
+        TellLeastDays();
         SlideOut(Accepted);
+    }
+}
+
+void CHolidayInfoWidget::TellLeastDays()
+{
+    // A holiday of no days is stored as one of a day, which the operator did not type.
+    if (m_ui->lineEditDay->text().toInt() < 1)
+        ShowToast(tr("A holiday lasts at least one day, so %1 lasts one.").arg(QString::fromStdString(EnteredName())));
 }
 
 void CHolidayInfoWidget::OnBtnCancelClicked()
 {
-    if (m_nResult != Open)
-        return;
-    // A holiday that is only shown has nothing to lose.
-    if (m_nMode == Tolvane::OperatorView || Confirm(PromptOwner(), tr("Are you sure to cancel?")))
+    // Asked in every mode, also of a holiday that is only shown.
+    if (m_nResult == Open && Confirm(PromptOwner(), tr("Are you sure to cancel?")))
         SlideOut(Rejected);
 }
 

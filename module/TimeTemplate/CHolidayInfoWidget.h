@@ -53,6 +53,7 @@ private:
 
     std::string EnteredName() const;
     QWidget* PromptOwner();
+    void TellLeastDays();
     /// Only the first result of a run counts.
     void SlideOut(DialogCode result);
 

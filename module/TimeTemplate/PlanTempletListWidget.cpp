@@ -1,10 +1,12 @@
 #include "PlanTempletListWidget.h"
 #include "ui_PlanTempletListWidget.h"
 
+#include "TemplateUsers.h"
 #include "changes/ControllerRollback.h"
 #include "changes/HolidayPlanRequests.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
+#include "changes/TemplateDeletion.h"
 #include "changes/TemplatePlaces.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
@@ -381,7 +383,7 @@ void PlanTempletListWidget::DeleteOneRow(int row)
     if (!GetTemplateOfRow(listed, row))
         return;
     if (Services::Data().IsTimeTemplateUsed(listed.id))
-        return ShowNotice(this, tr("time template is used, can't be delete!"));
+        return ShowNotice(this, InUseNotice(tr("time template is used, can't be delete!"), listed.id));
     if (!Confirm(this, tr("Are you sure to delete this time template?")))
         return;
     if (!DeleteTimeZone(row))

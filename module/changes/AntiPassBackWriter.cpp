@@ -43,13 +43,13 @@ bool RemoveStored(const AcsAntiPassBack_t& rule)
 
 bool SendStoredRule(const AcsAntiPassBack_t& rule)
 {
-    HeardReplies replies;
+    ControllerReplies replies;
     return AntiPassBackWriter(replies).SendStored(rule);
 }
 
 bool WithdrawRule(const AcsAntiPassBack_t& rule)
 {
-    HeardReplies replies;
+    ControllerReplies replies;
     return AntiPassBackWriter(replies).Withdraw(rule);
 }
 
@@ -78,29 +78,23 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bo
     if (replaced && replaced->nDeviceLevel != 0)
         retired = BuildDeviceConfig(Switched(*replaced, false));
 
-    ControllerRollback rollback;
-    // Declared after the rollback, so that the places are given back before the controller is.
-    TemplatePlaceChange places;
-    if (!MoveTemplatePlace(places, rule, replaced))
-        return Failed;
-
-    TouchRule(rollback, rule);
-    const auto fail = [&] {
-        places.Undo();
-        return Fail(rollback);
-    };
-    if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
-        return fail();
-
-    SendRoutes(rule, DoorCount(device));
-    SendDoorSwitches(rule, DoorCount(device));
-    if (!m_replies.Wait() || (retired && !SendDeviceConfig(rule.nDeviceID, *retired)))
-        return fail();
-    if (!FindDevice(rule.nDeviceID) || !Store(rule, adding))
-        return fail();
-    places.Commit();
-    rollback.Commit();
-    return Done;
+    return OutcomeOf(CarryChange([&](ControllerRollback& rollback) {
+        // Given back as the change ends, before the controller is.
+        TemplatePlaceChange places;
+        if (!MoveTemplatePlace(places, rule, replaced))
+            return false;
+        TouchRule(rollback, rule);
+        if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+            return false;
+        SendRoutes(rule, DoorCount(device));
+        SendDoorSwitches(rule, DoorCount(device));
+        if (!m_replies.Wait() || (retired && !SendDeviceConfig(rule.nDeviceID, *retired)))
+            return false;
+        if (!FindDevice(rule.nDeviceID) || !Store(rule, adding))
+            return false;
+        places.Commit();
+        return true;
+    }));
 }
 
 AntiPassBackWriter::Outcome AntiPassBackWriter::Switch(int64_t deviceId, uint32_t ruleId, bool on)
@@ -113,13 +107,11 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Switch(int64_t deviceId, uint32_
     if (!stored || device->GetType() != DeviceType::AccessController || DoorCount(device) == 0)
         return Failed;
 
-    AcsAntiPassBack_t rule = Switched(*stored, on);
-    ControllerRollback rollback;
-    TouchRule(rollback, rule);
-    if (!SendState(rule, DoorCount(device)) || !Store(rule, false))
-        return Fail(rollback);
-    rollback.Commit();
-    return Done;
+    const AcsAntiPassBack_t rule = Switched(*stored, on);
+    return OutcomeOf(CarryChange([&](ControllerRollback& rollback) {
+        TouchRule(rollback, rule);
+        return SendState(rule, DoorCount(device)) && Store(rule, false);
+    }));
 }
 
 AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_t ruleId)
@@ -132,21 +124,21 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_
     if (!rule)
         return Failed;
 
-    ControllerRollback rollback;
-    if (device->GetType() == DeviceType::AccessController) {
-        TouchRule(rollback, *rule);
-        if (!SendState(Switched(*rule, false), DoorCount(device)))
-            return Fail(rollback);
-    }
-    if (!RemoveStored(*rule))
-        return Fail(rollback);
-    rollback.Commit();
-    return Done;
+    return OutcomeOf(CarryChange([&](ControllerRollback& rollback) {
+        if (device->GetType() == DeviceType::AccessController) {
+            TouchRule(rollback, *rule);
+            if (!SendState(Switched(*rule, false), DoorCount(device)))
+                return false;
+        }
+        return RemoveStored(*rule);
+    }));
 }
 
-AntiPassBackWriter::Outcome AntiPassBackWriter::Fail(ControllerRollback& rollback)
+AntiPassBackWriter::Outcome AntiPassBackWriter::OutcomeOf(const ChangeResult& result)
 {
-    return rollback.PutBack().empty() ? Failed : Differs;
+    if (result.done)
+        return Done;
+    return result.differing.empty() ? Failed : Differs;
 }
 
 bool AntiPassBackWriter::SendStored(const AcsAntiPassBack_t& rule)
@@ -197,7 +189,7 @@ void AntiPassBackWriter::SendRoutes(const AcsAntiPassBack_t& rule, int doorCount
 {
     int index = 0;
     for (const OpenDoorRoute& route : BuildRoutes(rule, doorCount)) {
-        m_replies.Expect(rule.nDeviceID);
+        m_replies.Expect(rule.nDeviceID, Notification::OpenDoorRouteWritten);
         Services::Data().SetOpenDoorRoute(rule.nDeviceID, index++, route);
     }
 }
@@ -207,7 +199,7 @@ void AntiPassBackWriter::SendDoorSwitches(const AcsAntiPassBack_t& rule, int doo
     const DoorTable doors = MarkRuleDoors(rule, Services::Expander().IsBidirectionDevice(rule.nDeviceID));
     for (int door = 0; door < doorCount; ++door) {
         const bool marked = door < static_cast<int>(doors.size()) && doors[door];
-        m_replies.Expect(rule.nDeviceID);
+        m_replies.Expect(rule.nDeviceID, Notification::DoorAntiPassBackWritten);
         Services::Data().SetDoorAntiPassBackEnable(rule.nDeviceID, door, rule.bEnable && marked);
     }
 }
@@ -225,7 +217,7 @@ bool AntiPassBackWriter::SendState(const AcsAntiPassBack_t& rule, int doorCount)
 
 bool AntiPassBackWriter::SendDeviceConfig(int64_t deviceId, const AntiPassBackDeviceCfg& config)
 {
-    m_replies.Expect(deviceId);
+    m_replies.Expect(deviceId, Notification::DeviceAntiPassBackWritten);
     Services::Data().SetDeviceAntiPassBack(deviceId, config);
     return m_replies.Wait();
 }

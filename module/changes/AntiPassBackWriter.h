@@ -1,13 +1,14 @@
 #pragma once
 
 #include "AntiPassBackRules.h"
-
-class ControllerReplies;
+#include "CarryChange.h"
+#include "ControllerReplies.h"
 class ControllerRollback;
 
 /// Carries a change of an anti-passback rule to its controller, waits for the answers, and only then stores it.
-/// After a failure the stored rules and the template places are as they were, and the controller is given back what
-/// the store holds. It touches no widget.
+/// After a failure the stored rules are as they were, the template places are given back, and the controller is given
+/// back what the store holds; a place that the store refuses to give back is owed (OwedUndos) until a later change
+/// settles it. It touches no widget.
 class AntiPassBackWriter
 {
 public:
@@ -31,8 +32,7 @@ public:
     bool Withdraw(const AcsAntiPassBack_t& rule);
 
 private:
-    /// Failed, or Differs, once the controller has been given back what the store holds.
-    static Outcome Fail(ControllerRollback& rollback);
+    static Outcome OutcomeOf(const ChangeResult& result);
 
     bool SendDoorByDoor(const AcsAntiPassBack_t& rule, int doorCount);
     /// Those of a door-by-door rule that is stored for the controller, or every door switched off.

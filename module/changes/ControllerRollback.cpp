@@ -1,5 +1,7 @@
 #include "ControllerRollback.h"
 
+#include "ControllerLine.h"
+#include "OwedPutBacks.h"
 #include "OwedUndos.h"
 #include "Services.h"
 #include "WayBackRecord.h"
@@ -50,18 +52,21 @@ const WayBackKind* WayBackKind::Named(const std::string& name)
 int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
 {
     IAcsChangeJournal* journal = Services::Journal();
-    return journal ? journal->BeginChange(deviceId, kind.name, record) : 0;
+    const int64_t changeId = journal ? journal->BeginChange(deviceId, kind.name, record) : 0;
+    // A put-back that runs while the change is under way, as when its controller comes back, leaves it to the change.
+    ControllerLine::Claim(deviceId, changeId);
+    return changeId;
 }
 
 void EndChangeRecord(int64_t changeId)
 {
-    if (IAcsChangeJournal* journal = Services::Journal(); journal && changeId != 0)
+    if (changeId == 0)
+        return;
+    ControllerLine::Release(changeId);
+    // The record and the debt of this run that names it are one.
+    OwedPutBacks::ForgetChange(changeId);
+    if (IAcsChangeJournal* journal = Services::Journal())
         static_cast<void>(journal->EndChange(changeId));
-}
-
-ControllerRollback::ControllerRollback()
-{
-    OwedUndos::Settle();
 }
 
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
@@ -70,13 +75,28 @@ void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const 
     if (!kind.owedWhileOffline && !Services::Devices().IsDeviceOnline(deviceId))
         return;
     const int64_t changeId = BeginChangeRecord(deviceId, kind, record);
-    m_touched.push_back({deviceId, [&kind, deviceId, record] { return kind.putBack(deviceId, record); }, changeId});
+    m_touched.push_back({deviceId, &kind, record, changeId});
 }
 
 void ControllerRollback::Commit()
 {
-    for (const Touched& touched : m_touched)
-        EndChangeRecord(touched.changeId);
+    std::vector<int64_t> confirmed;
+    for (auto touched = m_touched.rbegin(); touched != m_touched.rend(); ++touched) {
+        EndChangeRecord(touched->changeId);
+        if (!touched->kind->reachesController || Holds(confirmed, touched->deviceId)
+            || !ControllerLine::MayDiffer(touched->deviceId))
+            continue;
+        // Its answers may have been another write's: what the store now holds is sent once more, and heard.
+        confirmed.push_back(touched->deviceId);
+        if (touched->WayBack())
+            ControllerLine::HoldsWhatTheStoreHolds(touched->deviceId);
+    }
+    m_touched.clear();
+}
+
+void ControllerRollback::Leave()
+{
+    // The records stay for the next start; in this run the debt that made the change leave them settles them.
     m_touched.clear();
 }
 
@@ -87,12 +107,16 @@ std::vector<int64_t> ControllerRollback::PutBack()
     for (; !m_touched.empty(); m_touched.pop_back()) {
         const Touched& touched = m_touched.back();
         // A controller that has missed one way back is not asked to take the next: each would wait out its silence.
-        // Its records stay, so that the next start tries again.
-        if (Holds(missed, touched.deviceId))
+        // It is owed them, so that its return tries again, and its records stay for the next start.
+        if (Holds(missed, touched.deviceId) || !touched.WayBack()) {
+            AddDiffering(missed, {touched.deviceId});
+            ControllerLine::Release(touched.changeId);
+            OwedPutBacks::Owe(touched.deviceId, *touched.kind, touched.record, touched.changeId);
             continue;
-        if (!touched.wayBack())
-            missed.push_back(touched.deviceId);
-        else if (OwedUndos::IsOwedAt(touched.deviceId))
+        }
+        if (touched.kind->reachesController)
+            ControllerLine::HoldsWhatTheStoreHolds(touched.deviceId);
+        if (OwedUndos::IsOwedAt(touched.deviceId) || ControllerLine::MayDiffer(touched.deviceId))
             AddDiffering(differing, {touched.deviceId});
         else
             EndChangeRecord(touched.changeId);
@@ -111,45 +135,87 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
 
 namespace {
 
+/// A way back that a controller still misses: a record of the client's journal, a debt of this run, or both.
+struct Owed
+{
+    ChangeUnderWay change; ///< Its id is 0 for a debt that no record keeps.
+    const WayBackKind* kind;
+    std::optional<uint64_t> debt;
+};
+
 /// Those that this program can put back: of a kind that it knows, in a record that it reads.
-std::vector<ChangeUnderWay> ChangesUnderWay(std::optional<int64_t> deviceId)
+std::vector<Owed> OwedWayBacks(std::optional<int64_t> deviceId)
 {
     std::vector<ChangeUnderWay> changes;
     if (IAcsChangeJournal* journal = Services::Journal())
         journal->GetChangesUnderWay(changes);
-    changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                 [&](const ChangeUnderWay& change) {
-                                     return (deviceId && change.deviceId != *deviceId)
-                                            || !WayBackKind::Named(change.kind) || IsOfNewerProgram(change.record);
-                                 }),
-                  changes.end());
-    return changes;
+    std::vector<Owed> owed;
+    for (ChangeUnderWay& change : changes) {
+        // Those of changes under way in this run are theirs to end.
+        if ((deviceId && change.deviceId != *deviceId) || ControllerLine::IsClaimed(change.id)
+            || IsOfNewerProgram(change.record))
+            continue;
+        if (const WayBackKind* kind = WayBackKind::Named(change.kind))
+            owed.push_back({std::move(change), kind, std::nullopt});
+    }
+    for (OwedPutBacks::Debt& debt : OwedPutBacks::Owed(deviceId)) {
+        const auto recorded = std::find_if(owed.begin(), owed.end(), [&](const Owed& each) {
+            return debt.changeId != 0 && each.change.id == debt.changeId;
+        });
+        if (recorded != owed.end()) {
+            recorded->debt = debt.id;
+            continue;
+        }
+        ChangeUnderWay change{0, debt.deviceId, debt.kind->name, std::move(debt.record)};
+        owed.push_back({std::move(change), debt.kind, debt.id});
+    }
+    return owed;
+}
+
+/// The way back has been taken, or has been found to be another's that was taken.
+void Settled(const Owed& owed)
+{
+    EndChangeRecord(owed.change.id);
+    if (owed.debt)
+        OwedPutBacks::Forget(*owed.debt);
+}
+
+bool IsSameWayBack(const Owed& a, const Owed& b)
+{
+    return a.kind == b.kind && a.change.deviceId == b.change.deviceId && a.change.record == b.change.record;
 }
 
 } // namespace
 
 bool HasChangesUnderWay(std::optional<int64_t> deviceId)
 {
-    return !ChangesUnderWay(deviceId).empty();
+    return !OwedWayBacks(deviceId).empty();
 }
 
 UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
 {
-    const std::vector<ChangeUnderWay> changes = ChangesUnderWay(deviceId);
+    const std::vector<Owed> owedWayBacks = OwedWayBacks(deviceId);
 
     UnfinishedChanges outcome;
+    std::vector<const Owed*> taken;
     for (const WayBackKind* kind : WayBackKind::All()) {
         // The latest first, as a change puts back its own.
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-            if (change->kind != kind->name || Holds(outcome.differing, change->deviceId))
+        for (auto owed = owedWayBacks.rbegin(); owed != owedWayBacks.rend(); ++owed) {
+            const int64_t owedAt = owed->change.deviceId;
+            if (owed->kind != kind || Holds(outcome.differing, owedAt))
                 continue;
-            if (!kind->putBack(change->deviceId, change->record)) {
-                outcome.differing.push_back(change->deviceId);
+            const bool isTaken =
+                std::any_of(taken.begin(), taken.end(), [&](const Owed* each) { return IsSameWayBack(*each, *owed); });
+            if (!isTaken && !kind->putBack(owedAt, owed->change.record)) {
+                outcome.differing.push_back(owedAt);
                 continue;
             }
-            EndChangeRecord(change->id);
-            if (kind->reachesController)
-                AddDiffering(outcome.broughtBack, {change->deviceId});
+            Settled(*owed);
+            taken.push_back(&*owed);
+            if (kind->reachesController) {
+                ControllerLine::HoldsWhatTheStoreHolds(owedAt);
+                AddDiffering(outcome.broughtBack, {owedAt});
+            }
         }
     }
     outcome.broughtBack.erase(std::remove_if(outcome.broughtBack.begin(), outcome.broughtBack.end(),

@@ -59,12 +59,9 @@ void EndChangeRecord(int64_t changeId);
 class ControllerRollback
 {
 public:
-    /// True when the controller has taken all of what the store holds.
-    using WayBack = std::function<bool()>;
-
-    /// Settles first what an earlier change left owed, so that this one starts from what the store holds once that
-    /// is undone.
-    ControllerRollback();
+    /// What an earlier change left owed is settled by the job that this change runs in, on the controller's line, so
+    /// that the change starts from what the store holds once that is undone.
+    ControllerRollback() = default;
     /// A change that is neither committed nor put back is put back here, though nobody then learns of a failure.
     ~ControllerRollback() { static_cast<void>(PutBack()); }
     Q_DISABLE_COPY_MOVE(ControllerRollback)
@@ -72,19 +69,25 @@ public:
     /// A way back that a crash does not lose; nothing for a controller that is offline, unless the kind is owed
     /// while offline. Should the store refuse to keep it, the change still goes ahead.
     void Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
-    /// Call it right after the change's last write to the store.
+    /// Call it right after the change's last write to the store. A controller whose line cannot tell its answers apart
+    /// is sent what the store now holds, so that it is known to hold the change.
     void Commit();
     /// The controllers that could not be given back what the store holds, and that may therefore differ from the lists.
+    /// Each of those that missed its way back is owed it, and is given it when it comes back online.
     [[nodiscard]] std::vector<int64_t> PutBack();
     /// Leaves the controllers as they are, and the records for the next start: for a change whose way back would send
     /// what the store still owes an undo of.
-    void Leave() { m_touched.clear(); }
+    void Leave();
 
 private:
     struct Touched
     {
+        /// True when the controller has taken all of what the store holds.
+        bool WayBack() const { return kind->putBack(deviceId, record); }
+
         int64_t deviceId;
-        WayBack wayBack;
+        const WayBackKind* kind;
+        QByteArray record;
         int64_t changeId; ///< Its record in the store, or 0.
     };
 
@@ -98,13 +101,17 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
 struct UnfinishedChanges
 {
     std::vector<int64_t> broughtBack; ///< Each given what the store holds.
-    std::vector<int64_t> differing;   ///< Each out of reach; it is tried again at the next start.
+    /// Each out of reach; it stays owed, and is tried again when it comes back online, and at the next start where the
+    /// client keeps the record of changes under way.
+    std::vector<int64_t> differing;
 };
 
-/// False also for a client that keeps no record of them. With a device id, only those of that controller count. Those
-/// that PutBackUnfinishedChanges() leaves for another program count for nothing.
+/// The ways back that controllers still miss: those that the store's record of changes under way holds, and those
+/// that controllers missed in this run, which count also on a client that keeps no record. With a device id, only
+/// those of that controller count. Those that PutBackUnfinishedChanges() leaves for another program count for nothing.
 bool HasChangesUnderWay(std::optional<int64_t> deviceId = std::nullopt);
-/// Takes the ways back that the store still holds, kind by kind in the order of WayBackKind::All() and the latest
-/// first. Those of a kind that this program does not know, or in a record of a newer version than it reads, stay for
-/// a program that knows them. With a device id, only those of that controller.
+/// Takes those ways back, kind by kind in the order of WayBackKind::All() and the latest first, each once: a record
+/// and the debt of this run that it keeps too are one, and so are two of the same thing, which read the same store.
+/// Those of a kind that this program does not know, or in a record of a newer version than it reads, stay for a
+/// program that knows them. With a device id, only those of that controller.
 UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId = std::nullopt);

@@ -6,6 +6,38 @@
 
 using Tolvane::ResultOk;
 
+namespace {
+
+/// Followed by the door number, it is the person under whom a super password is filed.
+constexpr auto SuperPasswordPerson = "9999999";
+
+QString BindingKey(int64_t deviceId, int channel)
+{
+    return QString("%1$1$0$%2").arg(deviceId).arg(channel);
+}
+
+bool SaveSuperPassword(const ChannelInfo& door, const QString& password)
+{
+    AcsDoorPassword_t record;
+    record.deviceId = door.deviceId;
+    record.doorNumbers = {door.number};
+    record.enabled = true;
+    record.password = password.toStdString();
+    record.personId = SuperPasswordPerson + std::to_string(door.number);
+    return Services::Data().SaveDoorSuperPassword(record) == 0;
+}
+
+bool SaveVideoBinding(const ChannelInfo& door, int64_t cameraId, int cameraChannel)
+{
+    VornModel::_BingIPCInfo binding;
+    binding.doorKey = BindingKey(door.deviceId, door.number);
+    if (cameraId != VornModel::_BingIPCInfo::NoCamera)
+        binding.cameraKey = BindingKey(cameraId, cameraChannel);
+    return Services::Users().AddDoorBindIPC(uint32_t(door.id), binding) == 0;
+}
+
+} // namespace
+
 DoorChange::DoorChange(ChannelInfo door, const DoorTemplateIds& templates, TemplatePlaceMap places,
                        VornModel::_AcsReaderInfo readers)
     : m_door(std::move(door))
@@ -13,6 +45,22 @@ DoorChange::DoorChange(ChannelInfo door, const DoorTemplateIds& templates, Templ
     , m_places(std::move(places))
     , m_readers(std::move(readers))
 {
+}
+
+bool DoorChange::Prepare(const Kept& kept)
+{
+    return ReservePlaces() && StoreKept(kept);
+}
+
+bool DoorChange::StoreKept(const Kept& kept)
+{
+    if (kept.camera && !SaveVideoBinding(m_door, kept.camera->first, kept.camera->second))
+        return false;
+    if (kept.superPassword && !SaveSuperPassword(m_door, *kept.superPassword))
+        return false;
+    if (kept.name && *kept.name != m_door.name && Services::Devices().SetChannelName(m_door.id, *kept.name) != 0)
+        return false;
+    return true;
 }
 
 // Places are counted per user, so each field takes its template's place anew and later gives back the old one, also

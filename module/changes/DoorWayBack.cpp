@@ -1,32 +1,13 @@
 #include "DoorWayBack.h"
 
+#include "changes/ControllerLine.h"
 #include "changes/Lookups.h"
 #include "changes/Timeouts.h"
 #include "changes/WayBackRecord.h"
 #include "records/MessageBus.h"
 #include "shell/HostServiceTable.h"
 
-#include <atomic>
-#include <future>
-
 namespace {
-
-struct Awaited
-{
-    int deviceId;
-    int doorNumber;
-    std::promise<bool> taken;
-    std::atomic<bool> isAnswered = false;
-};
-
-int HearAnswer(void* /*source*/, const HostBusMessage* message, void* userData)
-{
-    auto* awaited = static_cast<Awaited*>(userData);
-    if (message->type == HostBusMessage::WriteReply && message->deviceId == awaited->deviceId
-        && message->subject.channel == awaited->doorNumber && !awaited->isAnswered.exchange(true))
-        awaited->taken.set_value(message->result == 0);
-    return 0;
-}
 
 /// A door's save as its record holds it.
 struct RecordedSave
@@ -35,13 +16,13 @@ struct RecordedSave
     qint32 doorNumber = 0;
     AcsDoorCfgData replaced;
     DoorTemplateIds templates{};
-    std::optional<DoorTemplateIds> replacedTemplates; ///< Not kept by the programs before the earlier one.
+    std::optional<DoorTemplateIds> replacedTemplates; ///< Missing from the oldest unmarked records.
 };
 
 std::optional<RecordedSave> ReadDoorRecord(const QByteArray& record)
 {
-    // The earlier program wrote the same fields, only without the marker and the version; before it, one that did not
-    // keep the templates that the save replaced.
+    // The unmarked format has the same fields, only without the marker and the version; its oldest records end before
+    // the templates that the save replaced.
     const bool isEarlier = IsOfEarlierProgram(record);
     RecordReader reader(record, isEarlier ? RecordReader::Headerless : RecordReader::Marked);
     RecordedSave save;
@@ -83,11 +64,8 @@ bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& rec
     if (!bus)
         return false;
 
-    Awaited awaited{int(deviceId), doorNumber, {}, false};
-    std::future<bool> taken = awaited.taken.get_future();
-    bus->Subscribe(HearAnswer, &awaited);
+    ControllerLine::Writes writes;
+    writes.ExpectDoorRecord(deviceId, doorNumber, record);
     bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
-    const bool isTaken = taken.wait_for(g_timeouts.controllerReply) == std::future_status::ready && taken.get();
-    bus->Unsubscribe(HearAnswer, &awaited);
-    return isTaken;
+    return writes.Wait();
 }

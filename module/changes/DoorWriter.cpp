@@ -1,9 +1,12 @@
 #include "DoorWriter.h"
 
 #include "DoorWayBack.h"
+#include "changes/ControllerLine.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
 #include "shell/HostServiceTable.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -36,7 +39,16 @@ void DoorWriter::QueueDoorWrite(Write write)
     queued.deadline->start(g_timeouts.controllerReply);
     emit SignalWritingChanged();
 
-    g_HostServiceTable.m_pMessageBus->SetDeviceConfig(int(queued.door.deviceId), queued.door.number, &queued.record);
+    const auto answered = [self = m_self](uint64_t lineWrite, bool accepted, bool /*late*/) {
+        const std::lock_guard lock(self->mutex);
+        if (DoorWriter* writer = self->writer) {
+            QMetaObject::invokeMethod(
+                writer, [writer, lineWrite, accepted] { writer->OnAnswered(lineWrite, accepted); },
+                Qt::QueuedConnection);
+        }
+    };
+    queued.lineWrite =
+        ControllerLine::SendDoorRecord(queued.door.deviceId, queued.door.number, queued.record, answered);
 }
 
 void DoorWriter::QueuePutBack(Write& save)
@@ -60,13 +72,54 @@ void DoorWriter::QueuePutBack(Write& save)
 DoorWriter::DoorWriter(Runner runner)
     : m_runner(std::move(runner))
 {
+    Q_ASSERT(m_runner);
+    connect(this, &DoorWriter::SignalControllerChanged, this, &DoorWriter::OnControllerChanged, Qt::QueuedConnection);
+    Services::Devices().AddObserver(this);
 }
 
 DoorWriter::~DoorWriter()
 {
+    Services::Devices().RemoveObserver(this);
+    {
+        const std::lock_guard lock(m_self->mutex);
+        m_self->writer = nullptr;
+    }
     for (Write& unsettled : m_unsettled) {
         if (unsettled.change)
             unsettled.change->LeavePlaces();
+        // Left to the put-back when the controller comes back, or at the next start.
+        ControllerLine::Release(unsettled.changeId);
+    }
+}
+
+void DoorWriter::DeliverQueuedAnswers()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+int DoorWriter::Notify(const LogicNotifyInfo* info)
+{
+    if (info && info->code == Notification::DeviceChanged && info->result == 0)
+        emit SignalControllerChanged(info->id);
+    return 0;
+}
+
+void DoorWriter::OnControllerChanged(int64_t deviceId)
+{
+    if (!Services::Devices().IsDeviceOnline(deviceId))
+        return;
+    for (auto unsettled = m_unsettled.begin(); unsettled != m_unsettled.end();) {
+        if (unsettled->door.deviceId != deviceId || IsWriting(unsettled->door.id)) {
+            ++unsettled;
+            continue;
+        }
+        Write putBack(unsettled->door, unsettled->record);
+        putBack.reported = false;
+        putBack.puttingBack = true;
+        putBack.changeId = std::exchange(unsettled->changeId, 0);
+        putBack.change = std::move(unsettled->change);
+        unsettled = m_unsettled.erase(unsettled);
+        QueueDoorWrite(std::move(putBack));
     }
 }
 
@@ -75,7 +128,7 @@ void DoorWriter::OnOverdue(Write& write)
     emit SignalWritingChanged();
     if (write.puttingBack) {
         // The controller may follow the save still, so its places stay taken, and its record for the next start.
-        m_unsettled.push_back(Write(write.door, write.record));
+        m_unsettled.emplace_back(write.door, write.record);
         m_unsettled.back().change = std::move(write.change);
         m_unsettled.back().changeId = std::exchange(write.changeId, 0);
         emit SignalNotPutBack(write.door.deviceId);
@@ -83,15 +136,19 @@ void DoorWriter::OnOverdue(Write& write)
     }
     if (write.reported)
         emit SignalEnded(write.door.id, false);
+    ControllerLine::GiveUp(write.door.deviceId, write.lineWrite);
     if (write.change)
         QueuePutBack(write);
 }
 
-void DoorWriter::HandleReply(int deviceId, int doorNumber, const AcsDoorCfgData* record, bool accepted)
+void DoorWriter::OnAnswered(uint64_t lineWrite, bool accepted)
 {
-    std::optional<Write> write = TakeAnswered(deviceId, doorNumber, record);
-    if (!write)
+    const auto answered = std::find_if(m_writes.begin(), m_writes.end(),
+                                       [lineWrite](const Write& write) { return write.lineWrite == lineWrite; });
+    if (answered == m_writes.end())
         return;
+    std::optional<Write> write(std::move(*answered));
+    m_writes.erase(answered);
 
     const bool wasAwaited = write->IsAwaited();
     write->deadline.reset();
@@ -141,36 +198,13 @@ void DoorWriter::Settle(Write& write)
     EndChangeRecord(std::exchange(write.changeId, 0));
 }
 
-// The bus does not number its replies. Where a door has several writes open, because one was lost or is very late,
-// the record that comes back tells them apart; failing that, the oldest that is still awaited is meant.
-std::optional<DoorWriter::Write> DoorWriter::TakeAnswered(int deviceId, int doorNumber, const AcsDoorCfgData* record)
-{
-    const auto isForDoor = [&](const Write& write) {
-        return write.door.deviceId == deviceId && write.door.number == doorNumber;
-    };
-    const auto fit = [&](const Write& write) {
-        return std::tuple(isForDoor(write), record && record->ToBytes() == write.record.ToBytes(), write.IsAwaited());
-    };
-    const auto best = std::max_element(m_writes.begin(), m_writes.end(),
-                                       [&](const Write& a, const Write& b) { return fit(a) < fit(b); });
-    if (best == m_writes.end() || !isForDoor(*best))
-        return std::nullopt;
-
-    Write answered = std::move(*best);
-    // A controller answers in order, so it will never answer what it was sent earlier.
-    for (auto earlier = m_writes.begin(); earlier != best;)
-        earlier = isForDoor(*earlier) && !earlier->IsAwaited() ? m_writes.erase(earlier) : std::next(earlier);
-    m_writes.erase(best);
-    return answered;
-}
-
 bool DoorWriter::Complete(Write& write, bool accepted)
 {
     // Recording sends the templates to the controller, and waits for it.
     bool recorded = !accepted || !write.change;
     if (!recorded) {
         const auto record = [&recorded, change = write.change.get()] { recorded = change->Record(); };
-        m_runner ? m_runner(record) : record();
+        m_runner(record);
     }
     // A refused save left the controller as it was.
     if (recorded) {

@@ -1,5 +1,6 @@
 #include "FirstCardRules.h"
 
+#include "CarryChange.h"
 #include "FirstCardStore.h"
 #include "RulePutBack.h"
 #include "changes/Lookups.h"
@@ -26,8 +27,10 @@ void UndoInStore(const FirstCardStoreChange& change, int64_t changeId, Controlle
     OwedUndos::Owe(change.rule.deviceId, undo, [rule = change.rule] { static_cast<void>(PutBackRule(rule)); });
 }
 
+enum class Stored { Whole, Not, WithoutTheController };
+
 /// Adds the rule, or edits it when the change has a previous rule, and then sends it.
-bool StoreRule(const FirstCardStoreChange& change, const Download& download, ControllerRollback& rollback)
+Stored StoreRule(const FirstCardStoreChange& change, const Download& download, ControllerRollback& rollback)
 {
     const AcsFirstEnterCard_t& rule = change.rule;
     const std::optional<AcsFirstEnterCard_t>& previous = change.previous;
@@ -39,16 +42,24 @@ bool StoreRule(const FirstCardStoreChange& change, const Download& download, Con
         || !places.Take(rule.templateId, rule.deviceId)
         || (previous ? Rules().EditFirstEnter(rule) : Rules().AddFirstEnter(rule)) != ResultOk) {
         EndChangeRecord(changeId);
-        return false;
+        return Stored::Not;
     }
 
-    if (Rules().AddOrDeleteFirstEnterUser(rule.id, change.users, change.previousUsers) == ResultOk && download()) {
+    const bool whole = Rules().AddOrDeleteFirstEnterUser(rule.id, change.users, change.previousUsers) == ResultOk;
+    if (whole && download()) {
         places.Commit();
         EndChangeRecord(changeId);
-        return true;
+        return Stored::Whole;
+    }
+    if (whole && !TakeBackFirstCardStore(change, changeId) && HoldsAllOfFirstCardStore(change)) {
+        // The store holds all of the change and will not let it go, and the controller may well have taken it, its
+        // answer lost: the change stands, and the controller is to be given what the store holds.
+        places.Commit();
+        EndChangeRecord(changeId);
+        return Stored::WithoutTheController;
     }
     UndoInStore(change, changeId, rollback);
-    return false;
+    return Stored::Not;
 }
 
 bool RemoveFromStore(const AcsFirstEnterCard_t& rule)
@@ -93,40 +104,44 @@ FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::
     return users;
 }
 
-bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding, QWidget* parent,
+bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
                        const DownloadProgress& progress, std::vector<int64_t>& differing)
 {
     const Download download = [&] {
         progress(0);
-        const bool taken = Rules().RightDataDownFirstEnterCard(parent, rule);
+        const bool taken = Rules().RightDataDownFirstEnterCard(nullptr, rule);
         progress(100);
         return taken;
     };
-    // Read once the rollback has settled what an earlier change left owed.
-    ControllerRollback rollback;
+    // Read in the job, which has settled first what an earlier change left owed.
     FirstCardStoreChange change{std::nullopt, {}, rule, users};
     if (!adding) {
         change.previous = FindStoredRule<AcsFirstEnterCard_t>(rule.id);
         change.previousUsers = StoredFirstCardUsers(rule.id);
     }
-    if ((adding || change.previous) && StoreRule(change, download, rollback)) {
-        rollback.Commit();
+    Stored stored = Stored::Not;
+    const ChangeResult result = CarryChange([&](ControllerRollback& rollback) {
+        if (adding || change.previous)
+            stored = StoreRule(change, download, rollback);
+        // A change that stands without the controller is put back too: its way back sends what the store now holds.
+        return stored == Stored::Whole;
+    });
+    differing = result.differing;
+    if (stored != Stored::Not)
         return true;
-    }
-    differing = rollback.PutBack();
     // Also a controller that was left as it is while the store owes an undo.
     if (OwedUndos::IsOwedAt(rule.deviceId))
         AddDiffering(differing, {rule.deviceId});
     return false;
 }
 
-bool DownloadFirstCard(const AcsFirstEnterCard_t& rule, QWidget* parent)
+bool DownloadFirstCard(const AcsFirstEnterCard_t& rule)
 {
-    return Rules().RightDataDownData(parent, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
+    return Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
                                      Tolvane::RightManagerAnalyse::AllPersons);
 }
 
-bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent)
+bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
 {
     AcsFirstEnterCard_t rule;
     if (!Rules().GetFirstEnterByID(rule, ruleId))
@@ -135,7 +150,7 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget*
     rule.operation = Tolvane::RuleOperation::Delete;
     if (rollback) {
         TouchRule(*rollback, rule);
-        if (!Rules().RightDataDownFirstEnterCard(parent, rule))
+        if (!Rules().RightDataDownFirstEnterCard(nullptr, rule))
             return false;
     }
     return RemoveFromStore(rule);

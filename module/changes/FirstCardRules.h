@@ -6,10 +6,10 @@
 #include <functional>
 
 class ControllerRollback;
-class QWidget;
 
 // A first-card rule is three things in the store: the rule, its persons and a place for its template. A change that
-// fails leaves all three as they were.
+// fails takes all three back; what the store refuses to take back is owed (OwedUndos), and the controller is left as it
+// is until a later change settles that.
 
 using FirstCardUsers = std::vector<Tolvane::AcsFirstEnterCardUser>;
 
@@ -23,15 +23,14 @@ FirstCardUsers MakeFirstCardUsers(uint32_t ruleId, const std::vector<VornModel::
 using DownloadProgress = std::function<void(int percent)>;
 
 /// Stores first, because a download takes the persons and the template's place from the store, and then sends the rule
-/// to its controller. `parent` is only handed on to the rule service. After a failure `differing` has the controller if
-/// it could not be given back what the store holds.
+/// to its controller. After a failure `differing` has the controller if it could not be given back what the store
+/// holds. A change that the store will not take back once all of it is stored stands, whatever the controller
+/// answered: it is then given what the store holds, and `differing` has it if it did not take that either.
 [[nodiscard]] bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& users, bool adding,
-                                     QWidget* parent, const DownloadProgress& progress,
-                                     std::vector<int64_t>& differing);
+                                     const DownloadProgress& progress, std::vector<int64_t>& differing);
 
-/// The switch's download: the rule as it is, with the persons that the store gives it. `parent` is only handed on to
-/// the rule service.
-bool DownloadFirstCard(const AcsFirstEnterCard_t& rule, QWidget* parent);
+/// The switch's download: the rule as it is, with the persons that the store gives it.
+bool DownloadFirstCard(const AcsFirstEnterCard_t& rule);
 
 /// With a rollback, the controller must drop the rule first. True also when the rule is gone already.
-[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback, QWidget* parent);
+[[nodiscard]] bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback);

@@ -50,13 +50,18 @@ QStringList PersonIdsOf(const FirstCardUsers& users)
 /// True when the store holds what a change cut off between its writes leaves of it: the new rule without all of the
 /// persons that the change wrote. Once the store holds all of the change, or the rule as it was, or as a later change
 /// made it while the record stayed behind a store that refused to end it, nothing is taken back.
-bool IsCutOff(const FirstCardStoreChange& change)
+bool HoldsTheRuleOf(const FirstCardStoreChange& change)
 {
     const std::optional<AcsFirstEnterCard_t> stored = FindStoredRule<AcsFirstEnterCard_t>(change.rule.id);
     const AcsFirstEnterCard_t& rule = change.rule;
     return stored && stored->deviceId == rule.deviceId && stored->doorIndex == rule.doorIndex
            && stored->doorId == rule.doorId && stored->templateId == rule.templateId && stored->enabled == rule.enabled
-           && stored->status == rule.status && PersonIdsOf(StoredFirstCardUsers(rule.id)) != PersonIdsOf(change.users);
+           && stored->status == rule.status;
+}
+
+bool IsCutOff(const FirstCardStoreChange& change)
+{
+    return HoldsTheRuleOf(change) && PersonIdsOf(StoredFirstCardUsers(change.rule.id)) != PersonIdsOf(change.users);
 }
 
 std::optional<FirstCardStoreChange> ReadFirstCardStoreChange(const QByteArray& record)
@@ -94,6 +99,11 @@ int64_t BeginFirstCardStoreChange(const FirstCardStoreChange& change)
     return BeginChangeRecord(
         change.rule.deviceId, FirstCardStoreWayBack,
         WriteRecord(change.previous.has_value(), previous, change.previousUsers, RuleBytes(change.rule), change.users));
+}
+
+bool HoldsAllOfFirstCardStore(const FirstCardStoreChange& change)
+{
+    return HoldsTheRuleOf(change) && PersonIdsOf(StoredFirstCardUsers(change.rule.id)) == PersonIdsOf(change.users);
 }
 
 bool TakeBackFirstCardStore(const FirstCardStoreChange& change, int64_t changeId)

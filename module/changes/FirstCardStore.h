@@ -22,3 +22,5 @@ int64_t BeginFirstCardStoreChange(const FirstCardStoreChange& change);
 /// Takes the store back to what it held before the change, however far the change had come, and ends its record.
 /// False while the store refuses; it may be tried any number of times.
 bool TakeBackFirstCardStore(const FirstCardStoreChange& change, int64_t changeId);
+/// True while the store holds the rule and the persons that the change wrote.
+bool HoldsAllOfFirstCardStore(const FirstCardStoreChange& change);

@@ -5,6 +5,7 @@
 #include "Services.h"
 #include "TemplatePlaces.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -26,6 +27,24 @@ std::vector<AcsMultiCard_t> MultiCardsWithGroup(uint32_t groupId)
         });
     }
     return found;
+}
+
+/// The groups that hold any of the persons.
+std::set<uint32_t> GroupsHolding(const std::vector<ulong>& personNumbers)
+{
+    const std::set<ulong> persons(personNumbers.begin(), personNumbers.end());
+    std::vector<AcsMultiCardOpenDoorUserGroup_t> groups;
+    Services::Rules().GetMultiCardUserGroup(groups);
+    std::set<uint32_t> holding;
+    for (const AcsMultiCardOpenDoorUserGroup_t& group : groups) {
+        std::vector<Tolvane::AcsMultiCardOpenDoorUser> members;
+        Services::Rules().QueryUsersFromMultiCardUserGroup(group.id, members);
+        if (std::any_of(members.begin(), members.end(), [&](const Tolvane::AcsMultiCardOpenDoorUser& member) {
+                return persons.count(member.personNumber) != 0;
+            }))
+            holding.insert(group.id);
+    }
+    return holding;
 }
 
 /// Nothing has been sent before the store answers, so a refusal leaves nothing to put back.
@@ -52,10 +71,24 @@ int StoreHolidayEdit(const AcsHolidayInfo_t& holiday, std::vector<int64_t>& miss
     return StoreThenResend(rollback, Services::Data().ModifyHoliday(holiday, IAcsDataManager::HolidayModified), missed);
 }
 
-int StoreUserGroupEdit(const AcsMultiCardOpenDoorUserGroup_t& group, QWidget* parent, std::vector<int64_t>& missed)
+int StoreUserGroupEdit(const AcsMultiCardOpenDoorUserGroup_t& group, std::vector<int64_t>& missed)
 {
     ControllerRollback rollback;
     for (const AcsMultiCard_t& rule : MultiCardsWithGroup(group.id))
         rollback.Touch(rule.deviceId, UserGroupWayBack, RuleBytes(rule));
-    return StoreThenResend(rollback, Services::Rules().EditMultiCardUserGroup(group, parent), missed);
+    return StoreThenResend(rollback, Services::Rules().EditMultiCardUserGroup(group, nullptr), missed);
+}
+
+int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed)
+{
+    ControllerRollback rollback;
+    // Found before the store forgets who was in which group. A rule of several such groups is sent once.
+    std::set<QString> keys;
+    for (const uint32_t groupId : GroupsHolding(personNumbers)) {
+        for (const AcsMultiCard_t& rule : MultiCardsWithGroup(groupId)) {
+            if (keys.insert(rule.key).second)
+                rollback.Touch(rule.deviceId, UserGroupWayBack, RuleBytes(rule));
+        }
+    }
+    return StoreThenResend(rollback, Services::Rules().DeleteMultiCardUserGroupToUser(personNumbers, nullptr), missed);
 }

@@ -16,21 +16,6 @@ void AppendDoors(Request& request, const DeviceInfo& device)
     }
 }
 
-void DisableHolidayPlan(IHostMessageBus& bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
-{
-    std::vector<ChannelInfo> channels;
-    Services::Devices().GetAllChannels(channels);
-    const auto door = std::find_if(channels.begin(), channels.end(),
-                                   [](const ChannelInfo& channel) { return channel.type == ChannelType::Door; });
-    if (door == channels.end())
-        return;
-
-    Request request;
-    FillHolidayPlanRequest(&request, timeTemplate, false);
-    // Unanswered: a controller that misses it keeps the plan, which no door follows once the template has gone.
-    bus.SendDeviceConfig(int(door->deviceId), &request);
-}
-
 } // namespace
 
 void FillHolidayPlanRequest(Request* request, const VornLogic::AcsPlanTempletInfo_t& timeTemplate, bool enable)
@@ -58,13 +43,4 @@ void ApplyHolidayPlan(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_
         // Unanswered, like every holiday plan request: the caller is told nothing of what each device made of it.
         bus->SendDeviceConfigDirect(int(device.id), &request);
     }
-}
-
-int StoreTemplateDeletion(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
-{
-    // The store first: a template that it keeps must keep its plan at the controller too.
-    const int result = Services::Data().DeleteTimeTemplate(timeTemplate.id);
-    if (result == 0 && bus)
-        DisableHolidayPlan(*bus, timeTemplate);
-    return result;
 }

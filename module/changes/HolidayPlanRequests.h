@@ -11,7 +11,3 @@ void FillHolidayPlanRequest(RbSdk::DevSetACSHolidayPlan* request, const VornLogi
 
 /// Goes to every device, for as many of its doors as a request holds. Nothing without a bus.
 void ApplyHolidayPlan(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate);
-
-/// Deletes the template from the store and, once the store has taken that, disables its holiday plan at the controller
-/// of the client's first door, the only one that is sent it. Answers the store's result.
-int StoreTemplateDeletion(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate);

@@ -73,8 +73,8 @@ bool SendStoredRule(const AcsMultiDoorLock_t& rule)
 
     AcsAbLockCfg_t config;
     FillAbLockCfg(rule, config);
-    HeardReplies replies;
-    replies.Expect(rule.deviceId);
+    ControllerReplies replies;
+    replies.Expect(rule.deviceId, Notification::InterDoorLockWritten, int(config.lockIndex));
     Services::Data().SetInterDoorLock(rule.deviceId, config);
     return replies.Wait();
 }

@@ -8,9 +8,8 @@
 
 using Tolvane::RightManagerAnalyse;
 
-InterDoorLockWriter::InterDoorLockWriter(ControllerReplies& replies, QWidget* parent)
+InterDoorLockWriter::InterDoorLockWriter(ControllerReplies& replies)
     : m_replies(replies)
-    , m_parent(parent)
 {
 }
 
@@ -20,40 +19,37 @@ int InterDoorLockWriter::Save(const AcsMultiDoorLock_t& rule, int mode, bool& st
     if (rule.abLock)
         return NotDownloaded;
 
-    ControllerRollback rollback;
-    const auto fail = [&](int result) {
-        differing = rollback.PutBack();
-        return result;
-    };
-    TouchRule(rollback, rule);
-    if (!Download(rule))
-        return fail(NotDownloaded);
-
-    int result = Tolvane::ResultOk;
-    if (mode == Tolvane::OperatorAdd) {
-        result = Services::Rules().AddMultiDoorLock(rule);
-    } else if (mode == Tolvane::OperatorEdit) {
-        const auto replaced = FindStoredRule<AcsMultiDoorLock_t>(rule.id);
-        if (replaced && replaced->abLock) {
-            const AcsMultiDoorLock_t retired = Switched(*replaced, false);
-            TouchRule(rollback, retired);
-            if (!WriteAbLocks({retired}))
-                return fail(NotDownloaded);
+    int result = NotDownloaded;
+    const ChangeResult carried = CarryChange([&](ControllerRollback& rollback) {
+        TouchRule(rollback, rule);
+        if (!Download(rule))
+            return false;
+        if (mode == Tolvane::OperatorAdd) {
+            result = Services::Rules().AddMultiDoorLock(rule);
+        } else if (mode == Tolvane::OperatorEdit) {
+            const auto replaced = FindStoredRule<AcsMultiDoorLock_t>(rule.id);
+            if (replaced && replaced->abLock) {
+                const AcsMultiDoorLock_t retired = Switched(*replaced, false);
+                TouchRule(rollback, retired);
+                if (!WriteAbLocks({retired}))
+                    return false;
+            }
+            result = replaced ? ReplaceStoredLock(*replaced, rule) : Tolvane::ResultFailed;
+        } else {
+            result = Tolvane::ResultOk;
         }
-        result = replaced ? ReplaceStoredLock(*replaced, rule) : Tolvane::ResultFailed;
-    }
-    storeRefused = result != Tolvane::ResultOk;
-    if (storeRefused)
-        return fail(result);
-    rollback.Commit();
+        storeRefused = result != Tolvane::ResultOk;
+        return !storeRefused;
+    });
+    differing = carried.differing;
     return result;
 }
 
-bool InterDoorLockWriter::Switch(const AcsMultiDoorLock_t& rule, ControllerRollback& rollback, bool& taken)
+ChangeResult InterDoorLockWriter::Switch(const AcsMultiDoorLock_t& rule)
 {
     const auto store = [](const AcsMultiDoorLock_t& stored) { return Services::Rules().EditMultiDoorLock(stored); };
-    return SendThenStore(
-        rollback, rule, [this](const AcsMultiDoorLock_t& sent) { return Download(sent); }, store, &taken);
+    return SwitchStoredRule(
+        rule, [this](const AcsMultiDoorLock_t& sent) { return Download(sent); }, store);
 }
 
 bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)
@@ -85,12 +81,15 @@ SeveralDeleted InterDoorLockWriter::DeleteSeveral(std::vector<uint32_t> ruleIds)
             continue;
         allRemoved = false;
         if (const auto kept = FindStoredRule<AcsMultiDoorLock_t>(ruleId)) {
-            ControllerRollback rollback;
-            TouchRule(rollback, *kept);
-            AddDiffering(deleted.differing, rollback.PutBack());
+            // The store keeps it, so its controller is given it back.
+            const ChangeResult putBack = CarryChange([&](ControllerRollback& rollback) {
+                TouchRule(rollback, *kept);
+                return false;
+            });
+            AddDiffering(deleted.differing, putBack.differing);
         }
     }
-    deleted.allDeleted = allDropped && allRemoved;
+    deleted.done = allDropped && allRemoved;
     return deleted;
 }
 
@@ -108,15 +107,13 @@ bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds
 
     // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them goes back.
     const auto sendAll = [&](const Rules& rules, const std::function<bool()>& send) {
-        ControllerRollback rollback;
-        for (const AcsMultiDoorLock_t& rule : rules)
-            TouchRule(rollback, rule);
-        if (send()) {
-            rollback.Commit();
-            return true;
-        }
-        AddDiffering(differing, rollback.PutBack());
-        return false;
+        const ChangeResult sent = CarryChange([&](ControllerRollback& rollback) {
+            for (const AcsMultiDoorLock_t& rule : rules)
+                TouchRule(rollback, rule);
+            return send();
+        });
+        AddDiffering(differing, sent.differing);
+        return sent.done;
     };
     const auto hold = [&held](const Rules& rules) {
         for (const AcsMultiDoorLock_t& rule : rules)
@@ -127,7 +124,7 @@ bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds
     for (const AcsMultiDoorLock_t& rule : plainLocks)
         addresses.push_back(Tolvane::AddressOf(rule));
     const auto downloadPlain = [&] {
-        return Services::Rules().RightDataDownData(m_parent, addresses, Tolvane::MultiDoorLockDown,
+        return Services::Rules().RightDataDownData(nullptr, addresses, Tolvane::MultiDoorLockDown,
                                                    RightManagerAnalyse::AllPersons)
                != 0;
     };
@@ -160,7 +157,7 @@ bool InterDoorLockWriter::Download(const AcsMultiDoorLock_t& rule)
 {
     if (rule.abLock)
         return SendAbLock(rule);
-    return Services::Rules().RightDataDownData(m_parent, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
+    return Services::Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
                                                RightManagerAnalyse::AllPersons);
 }
 
@@ -186,7 +183,7 @@ bool InterDoorLockWriter::WriteAbLocks(const Rules& rules)
     for (const AcsMultiDoorLock_t& rule : rules) {
         AcsAbLockCfg_t config;
         FillAbLockCfg(rule, config);
-        m_replies.Expect(rule.deviceId);
+        m_replies.Expect(rule.deviceId, Notification::InterDoorLockWritten, int(config.lockIndex));
         Services::Data().SetInterDoorLock(rule.deviceId, config);
     }
     return m_replies.Wait();

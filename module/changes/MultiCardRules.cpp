@@ -6,21 +6,21 @@
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
 
-bool DownloadMultiCard(const AcsMultiCard_t& rule, QWidget* parent)
+bool DownloadMultiCard(const AcsMultiCard_t& rule)
 {
     // Read for every download: a group may have been edited since the rule was listed.
     AcsMultiCard_t withMembers = rule;
     Rules().QueryUsersFromMultiCard(withMembers, true);
-    return Rules().RightDataDownData(parent, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
+    return Rules().RightDataDownData(nullptr, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
                                      RightManagerAnalyse::AllPersons);
 }
 
 bool SendStoredRule(const AcsMultiCard_t& rule)
 {
-    return !FindDevice(rule.deviceId) || DownloadMultiCard(rule, nullptr);
+    return !FindDevice(rule.deviceId) || DownloadMultiCard(rule);
 }
 
-bool SaveMultiCardRule(AcsMultiCard_t rule, bool adding, QWidget* parent, std::vector<int64_t>& differing)
+bool SaveMultiCardRule(AcsMultiCard_t rule, bool adding, std::vector<int64_t>& differing)
 {
     if (adding) {
         rule.key = QStringLiteral("%1|%2").arg(rule.deviceId).arg(rule.doorIndex);
@@ -29,22 +29,17 @@ bool SaveMultiCardRule(AcsMultiCard_t rule, bool adding, QWidget* parent, std::v
     const auto store = [adding](const AcsMultiCard_t& stored) {
         return adding ? Rules().AddMultiCard(stored) : Rules().EditMultiCard(stored);
     };
-    ControllerRollback rollback;
-    if (SendThenStore(
-            rollback, rule, [parent](const AcsMultiCard_t& sent) { return DownloadMultiCard(sent, parent); }, store)) {
-        rollback.Commit();
-        return true;
-    }
-    differing = rollback.PutBack();
-    return false;
+    const ChangeResult result = CarryChange(
+        [&](ControllerRollback& rollback) { return SendThenStore(rollback, rule, DownloadMultiCard, store); });
+    differing = result.differing;
+    return result.done;
 }
 
-bool DeleteMultiCardRule(AcsMultiCard_t rule, ControllerRollback* rollback, QWidget* parent)
+bool DeleteMultiCardRule(AcsMultiCard_t rule, ControllerRollback* rollback)
 {
     rule.operation = Tolvane::RuleOperation::Delete;
     const auto remove = [](const AcsMultiCard_t& removed) { return Rules().RemoveMultiCard(removed.key); };
     if (!rollback)
         return remove(rule) == Tolvane::ResultOk;
-    return SendThenStore(
-        *rollback, rule, [parent](const AcsMultiCard_t& sent) { return DownloadMultiCard(sent, parent); }, remove);
+    return SendThenStore(*rollback, rule, DownloadMultiCard, remove);
 }

@@ -92,7 +92,7 @@ QByteArray RuleBytes(const AcsMultiCard_t& rule)
 template<class Rule>
 std::optional<Rule> RuleFromBytes(const QByteArray& bytes)
 {
-    // The earlier program wrote the same fields, only without the marker and the version.
+    // The unmarked format has the same fields, only without the marker and the version.
     RecordReader reader(bytes, IsOfEarlierProgram(bytes) ? RecordReader::Headerless : RecordReader::Marked);
     Rule rule;
     reader >> rule;

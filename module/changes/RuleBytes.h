@@ -14,6 +14,7 @@ QByteArray RuleBytes(const AcsMultiDoorLock_t& rule);
 QByteArray RuleBytes(const AcsFirstEnterCard_t& rule);
 QByteArray RuleBytes(const AcsMultiCard_t& rule);
 
-/// Nothing when the bytes are not a whole rule of the kind. Reads the records of the earlier program too.
+/// Nothing when the bytes are not a whole rule of the kind. Reads the unmarked records too, from before
+/// version 1 of the journal's format.
 template<class Rule>
 std::optional<Rule> RuleFromBytes(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CarryChange.h"
 #include "RulePutBack.h"
 
 // What a change of a rule of any kind does when it sends the rule and then stores it.
@@ -17,12 +18,23 @@ bool SendThenStore(ControllerRollback& rollback, const Rule& rule, Send&& send, 
     return sent && std::invoke(store, rule) == Tolvane::ResultOk;
 }
 
-/// What a page says of a delete of several rules.
-struct SeveralDeleted
+/// Switches a rule on or off with SendThenStore(), as a change of its own. `storeRefused` tells the store's refusal
+/// from the controller's.
+template<class Rule, class Send, class Store>
+ChangeResult SwitchStoredRule(const Rule& wanted, Send&& send, Store&& store)
 {
-    bool allDeleted = false; ///< Every controller dropped its rules, and the store dropped them.
+    return CarryChange([&](ControllerRollback& rollback, ChangeResult& result) {
+        bool taken = false;
+        const bool done = SendThenStore(rollback, wanted, send, store, &taken);
+        result.storeRefused = taken && !done;
+        return done;
+    });
+}
+
+/// What a delete of several rules did: `done` once every controller and the store dropped them all.
+struct SeveralDeleted : ChangeResult
+{
     bool anyRemoved = false; ///< The store dropped one at least.
-    std::vector<int64_t> differing;
 };
 
 /// Deletes the rules one after another, each a change of its own, and stops at the first that stays: `deleteOne`
@@ -32,14 +44,13 @@ SeveralDeleted DeleteInTurn(const std::vector<Key>& keys, DeleteOne&& deleteOne)
 {
     SeveralDeleted deleted;
     for (const Key& key : keys) {
-        ControllerRollback rollback;
-        if (!std::invoke(deleteOne, key, rollback)) {
-            deleted.differing = rollback.PutBack();
+        const ChangeResult one =
+            CarryChange([&](ControllerRollback& rollback) { return std::invoke(deleteOne, key, rollback); });
+        AddDiffering(deleted.differing, one.differing);
+        if (!one.done)
             return deleted;
-        }
-        rollback.Commit();
         deleted.anyRemoved = true;
     }
-    deleted.allDeleted = true;
+    deleted.done = true;
     return deleted;
 }

@@ -92,9 +92,3 @@ std::optional<Rule> FindStoredRule(const RuleKey<Rule>& key)
         found = std::invoke(RuleRecord<Rule>::Find, Services::Rules(), rule, key);
     return found ? std::optional(rule) : std::nullopt;
 }
-
-/// While this holds, every change of a rule is dropped without a message.
-inline bool IsGroupDownloadRunning()
-{
-    return Services::Rules().IsRuningGroupRightDown();
-}

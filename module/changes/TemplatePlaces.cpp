@@ -74,7 +74,7 @@ std::optional<uint32_t> ReadTemplateRecord(const QByteArray& record)
 {
     uint32_t templateId = 0;
     bool isWhole = false;
-    // The earlier program wrote the id as decimal text.
+    // The unmarked format holds the id as decimal text.
     if (IsOfEarlierProgram(record))
         templateId = record.toUInt(&isWhole);
     else
@@ -93,7 +93,7 @@ std::optional<RecordedPlace> ReadTemplatePlaceRecord(const QByteArray& record)
     RecordedPlace recorded;
     if (!IsOfEarlierProgram(record))
         return ReadRecord(record, recorded.templateId, recorded.place) ? std::optional(recorded) : std::nullopt;
-    // The earlier program wrote the id and the place as decimal text: "id place".
+    // The unmarked format holds the id and the place as decimal text: "id place".
     const QList<QByteArray> numbers = record.split(' ');
     bool isId = false;
     bool isPlace = false;

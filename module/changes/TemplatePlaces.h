@@ -39,7 +39,7 @@ class TemplatePlaceChange
 {
 public:
     /// Settles first what an earlier change left owed.
-    TemplatePlaceChange() { OwedUndos::Settle(); }
+    TemplatePlaceChange() = default;
     ~TemplatePlaceChange() { Undo(); }
     Q_DISABLE_COPY_MOVE(TemplatePlaceChange)
 

@@ -10,6 +10,8 @@ struct Timeouts
     std::chrono::milliseconds extractionSilence{30000};
     /// After the last batch of an extraction stage.
     std::chrono::milliseconds extractionPause{200};
+    /// How long a controller must be quiet before its line forgets the writes that it gave up on.
+    std::chrono::milliseconds answerGrace{3000};
 };
 
 inline Timeouts g_timeouts;

@@ -2,7 +2,7 @@
 
 namespace {
 
-// No record of the earlier program begins so: those begin with an ASCII digit, a big-endian id far below 0xFF570000,
+// No record of the unmarked format begins so: those begin with an ASCII digit, a big-endian id far below 0xFF570000,
 // or a string's even length or a null string's 0xFFFFFFFF.
 const QByteArray Marker = QByteArrayLiteral("\xFFWBR");
 

@@ -14,12 +14,12 @@
 // so whoever changes the fields that a kind writes raises RecordVersion: a program leaves a record of a version above
 // its own in the journal, for a program that reads it.
 //
-// The program before this one wrote each kind in a shape of its own, without the marker; each kind reads those in
-// one place of its own, where IsOfEarlierProgram() holds.
+// Before version 1 the journal's records had neither marker nor version, and each kind wrote a shape of its own: the
+// unmarked format. Each kind reads its unmarked records in one place of its own, where IsOfEarlierProgram() holds.
 
 inline constexpr quint16 RecordVersion = 1;
 
-/// True for a record without the marker, which only the earlier program wrote.
+/// True for a record without the marker: one of the unmarked format, from before version 1.
 bool IsOfEarlierProgram(const QByteArray& record);
 /// True for a record of a version above RecordVersion, which this program does not read.
 bool IsOfNewerProgram(const QByteArray& record);
@@ -122,7 +122,7 @@ QByteArray WriteRecord(const Fields&... fields)
 class RecordReader
 {
 public:
-    /// Some kinds of the earlier program wrote their fields with this set-up too, only without marker and version.
+    /// Some kinds wrote their unmarked records with this set-up too, only without marker and version.
     enum Header { Marked, Headerless };
 
     explicit RecordReader(const QByteArray& record, Header header = Marked);

@@ -142,15 +142,30 @@ void AcsComboBoxTreeCtrl::SetShowText(const QString& text)
     m_ui->cmbDataSelect->setEditText(text);
     m_popup->SetComboText(text);
     m_ui->lblName->setText(text);
-    m_ui->lblName->setToolTip(text);
     m_ui->lineDataReadOnly->setText(text);
-    m_ui->lineDataReadOnly->setToolTip(text);
+    ShowWhole(text);
+}
+
+void AcsComboBoxTreeCtrl::ShowWhole(const QString& text)
+{
+    const QString whole =
+        m_currentId != 0 && m_wantedNodeType == NodeType::Channel ? WithController(m_currentId, text) : text;
+    m_ui->cmbDataSelect->setToolTip(whole);
+    m_ui->lblName->setToolTip(whole);
+    m_ui->lineDataReadOnly->setToolTip(whole);
+}
+
+QString AcsComboBoxTreeCtrl::WithController(int64_t doorId, const QString& doorName) const
+{
+    // Many doors of a site may share a name.
+    const auto door = FindChannel(doorId);
+    return door ? tr("%1, on %2").arg(doorName, DeviceName(door->deviceId)) : doorName;
 }
 
 void AcsComboBoxTreeCtrl::RestoreLastSelection()
 {
-    SetShowText(m_previousText);
     m_currentId = m_previousId;
+    SetShowText(m_previousText);
 }
 
 void AcsComboBoxTreeCtrl::SetReadOnly(bool readOnly)
@@ -228,6 +243,7 @@ void AcsComboBoxTreeCtrl::Pick(QStandardItem* node)
     m_previousText = m_ui->cmbDataSelect->currentText();
     m_ui->cmbDataSelect->setEditText(node->text());
     m_popup->SetComboText(node->text());
+    ShowWhole(node->text());
     emit SignalSeletedNode(id);
 }
 
@@ -266,7 +282,7 @@ QString AcsComboBoxTreeCtrl::ToolTipOf(const QStandardItem* node, bool excluded,
 {
     const QString name = node->text();
     if (selectable)
-        return name;
+        return TypeOf(node) == NodeType::Channel ? WithController(IdOf(node), name) : name;
     if (excluded)
         return m_exclusionReasons.value(IdOf(node), tr("%1 has a rule of this kind already.").arg(name));
     if (TypeOf(node) == NodeType::Channel) {

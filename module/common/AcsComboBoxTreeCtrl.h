@@ -64,6 +64,9 @@ protected slots:
 private:
     void UseModel(std::unique_ptr<VornModel::GroupTreeModel> model);
     void Pick(QStandardItem* node);
+    /// The text as the tooltip, with the controller of a door.
+    void ShowWhole(const QString& text);
+    QString WithController(int64_t doorId, const QString& doorName) const;
     bool CheckNodeSelectable(int64_t id, int nodeType) const;
     /// Why the node cannot be picked; its name when it can.
     QString ToolTipOf(const QStandardItem* node, bool excluded, bool selectable) const;

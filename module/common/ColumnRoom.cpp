@@ -43,8 +43,10 @@ std::vector<int> ShareRoom(int room, const std::vector<ColumnNeed>& columns)
     for (size_t index = 0; index < columns.size(); ++index) {
         const ColumnNeed& column = columns[index];
         const int need = std::max(column.content, column.title);
-        const bool isText = column.share.kind == ColumnShare::Text;
-        const int least = isText ? column.title : std::min(column.share.width, need);
+        const bool isText = column.share.kind != ColumnShare::Fixed;
+        const int least = column.share.kind == ColumnShare::Whole ? need
+                          : isText                                ? column.title
+                                                                  : std::min(column.share.width, need);
         widths.push_back(least);
         if (column.hidden)
             continue;

@@ -12,6 +12,7 @@ struct ColumnShare
     enum Kind {
         Text,  ///< Grows with the view, and gives room up when the view is narrow.
         Fixed, ///< A check box or a row's controls: never wider than its width.
+        Whole, ///< A text that is of no use cut, as a time: never narrower than its cells, otherwise a Text.
     };
 
     int width; ///< What the column gets in a view that has just the room for all of them.

@@ -3,6 +3,7 @@
 #include "changes/ControllerRollback.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
+#include "changes/Services.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
 
@@ -66,11 +67,17 @@ public:
 
     static QString Deleting(int rules) { return tr("%n rule(s) will be deleted.", nullptr, rules); }
 
-    /// Follows the text of a change that the store has taken.
+    /// Follows the text of a change that the store has taken. What they are owed outlasts the program only where the
+    /// client keeps the record of changes under way.
     static QString NotReached(const std::vector<int64_t>& deviceIds)
     {
+        if (Services::Journal()) {
+            return tr("These controllers have not taken it, so the doors there may not do what the list shows: %1. "
+                      "They are given it when they answer again.")
+                .arg(Names(deviceIds));
+        }
         return tr("These controllers have not taken it, so the doors there may not do what the list shows: %1. They "
-                  "are given it when they answer again.")
+                  "are given it when they answer again, unless the program ends first.")
             .arg(Names(deviceIds));
     }
 };
@@ -81,16 +88,26 @@ QString PromptTitle(const QWidget* owner)
     return title != QLatin1String("Prompt") ? title : QObject::tr("Prompt");
 }
 
+/// A box stands over its owner's window, so an editor that asks before it is shown lends it the window behind it.
+QWidget* ShownOwner(QWidget* owner)
+{
+    QWidget* shown = owner;
+    while (shown && !shown->isVisible())
+        shown = shown->parentWidget();
+    return shown ? shown : owner;
+}
+
 } // namespace
 
 void ShowNotice(QWidget* owner, const QString& text)
 {
-    KvMessageBox::ShowInformation(owner, PromptTitle(owner), text, KvMessageBox::Yes);
+    KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), text, KvMessageBox::Yes);
 }
 
 bool Confirm(QWidget* owner, const QString& question)
 {
-    return KvMessageBox::ShowInformation(owner, PromptTitle(owner), question, KvMessageBox::Ok | KvMessageBox::Cancel)
+    return KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), question,
+                                         KvMessageBox::Ok | KvMessageBox::Cancel)
            == KvMessageBox::Ok;
 }
 
@@ -115,6 +132,13 @@ void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64
         ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
 }
 
+void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed)
+{
+    if (!missed.empty())
+        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(missed),
+                                           HostServiceTable::Text);
+}
+
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
 {
     QStringList paragraphs;
@@ -134,6 +158,14 @@ void ShowToast(const QString& text)
 void ShowChangeAccepted()
 {
     ShowToast(Texts::Accepted());
+}
+
+void ShowChangeAccepted(QWidget* owner, const QStringList& consequences)
+{
+    if (consequences.isEmpty())
+        ShowChangeAccepted();
+    else
+        ShowNotice(owner, Texts::Accepted() + "\n\n" + consequences.join("\n\n"));
 }
 
 bool ConfirmDeleting(QWidget* owner, const QString& question, int rules)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,12 +17,18 @@ void ShowNotice(QWidget* owner, const QString& text);
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing);
 /// After a change that the store has taken, names the controllers that have not taken it yet, if any.
 void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed);
+/// The same in a notification of the client's, for a change that the client began, so that no box comes up over
+/// whatever page is in front.
+void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed);
 /// Names the controllers that a start has given what the lists show, after changes were left under way, and those that
 /// it could not.
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
 void ShowToast(const QString& text);
 /// Once the store and every controller that a change concerns have taken it, says so in a toast.
 void ShowChangeAccepted();
+/// The same, but when the change has brought about more than it says, such as a rule that is no longer in force, in a
+/// box that says that after it.
+void ShowChangeAccepted(QWidget* owner, const QStringList& consequences);
 /// Asks with OK and Cancel before deleting several rules, saying below the question how many.
 [[nodiscard]] bool ConfirmDeleting(QWidget* owner, const QString& question, int rules);
 /// A tooltip at the top-left corner of the field that is at fault.

@@ -1,33 +1,16 @@
 #pragma once
 
 #include "RunWithWaitDialog.h"
-#include "changes/ControllerRollback.h"
+#include "changes/CarryChange.h"
 #include "changes/OwedUndos.h"
 
-/// How a change that RunChange() carried out ended.
-struct ChangeOutcome
+/// Carries out a change with CarryChange() on a worker behind the wait dialog. The change touches no widget.
+template<class Owner, class Change>
+ChangeResult RunChange(Owner* owner, Change&& change)
 {
-    bool done = false;
-    /// The controllers that could not be given back what the store holds.
-    std::vector<int64_t> differing;
-};
-
-/// Carries out a change on a worker behind the wait dialog. The change names its ways back in the rollback and
-/// answers true once the store has taken it; otherwise each controller that it touched is given back what the store
-/// holds. The change touches no widget.
-template<class Owner>
-ChangeOutcome RunChange(Owner* owner, const std::function<bool(ControllerRollback&)>& change)
-{
-    ChangeOutcome outcome;
-    RunWithWaitDialog(owner, [&] {
-        ControllerRollback rollback;
-        outcome.done = change(rollback);
-        if (outcome.done)
-            rollback.Commit();
-        else
-            outcome.differing = rollback.PutBack();
-    });
-    return outcome;
+    ChangeResult result;
+    RunWithWaitDialog(owner, [&] { result = CarryChange(std::forward<Change>(change)); });
+    return result;
 }
 
 /// Settles behind the wait dialog what earlier changes left owed, so that what the page shows next, and lets the

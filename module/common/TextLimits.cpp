@@ -1,11 +1,29 @@
 #include "TextLimits.h"
 
+#include "Prompts.h"
 #include "util/QCommon.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QTextEdit>
+
+namespace {
+
+struct TextLimits
+{
+    Q_DECLARE_TR_FUNCTIONS(TextLimits)
+};
+
+/// What the operator typed or pasted is cut; a text that the program puts there is not the operator's to be told of.
+void TellCut(QWidget* field)
+{
+    if (field->hasFocus())
+        ShowFieldTip(field, TextLimits::tr("The field holds no more than this: what went beyond was cut off."));
+}
+
+} // namespace
 
 void CutToBytes(QLineEdit* field, int maxBytes)
 {
@@ -16,6 +34,7 @@ void CutToBytes(QLineEdit* field, int maxBytes)
     const int position = field->cursorPosition();
     field->setText(cut);
     field->setCursorPosition(position);
+    TellCut(field);
 }
 
 void CutToBytes(QTextEdit* field, int maxBytes)
@@ -30,6 +49,7 @@ void CutToBytes(QTextEdit* field, int maxBytes)
     QTextCursor cursor = field->textCursor();
     cursor.setPosition(qMin(position, cut.size()));
     field->setTextCursor(cursor);
+    TellCut(field);
 }
 
 void ShowName(QLineEdit* field, const std::string& name)

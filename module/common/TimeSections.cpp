@@ -1,6 +1,7 @@
 #include "TimeSections.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace TimeSections {
 
@@ -103,9 +104,22 @@ TimeScheme Erase(const TimeScheme& scheme, TimeSection range)
     return rest;
 }
 
+int TickPos(int hour, int width)
+{
+    return std::min(hour * width / HoursPerDay, width - 1);
+}
+
 int PosToTime(int x, int width)
 {
-    return width > 0 ? int(qint64(LastSecond) * std::clamp(x, 0, width) / width) : 0;
+    if (width <= 0)
+        return 0;
+    x = std::clamp(x, 0, width);
+    // The pixel of an hour's second lies a little right of its tick, so a press on the tick would fall into the hour
+    // before and round down a half hour.
+    const int hour = int((qint64(x) * HoursPerDay + width / 2) / width);
+    if (std::abs(x - TickPos(hour, width)) <= TickReach)
+        return std::min(hour * 3600, LastSecond);
+    return int(qint64(LastSecond) * x / width);
 }
 
 int TimeToPos(int seconds, int width)

@@ -43,6 +43,11 @@ TimeScheme Erase(const TimeScheme& scheme, TimeSection range);
 
 // A time bar shows the whole day across its width. What lies outside is clamped.
 
+/// A press within this many pixels of an hour's tick is on the tick.
+inline constexpr int TickReach = 1;
+/// Where the ruler above a bar draws the tick of the hour, 0 to HoursPerDay.
+int TickPos(int hour, int width);
+/// A point on an hour's tick is that hour.
 int PosToTime(int x, int width);
 int TimeToPos(int seconds, int width);
 

@@ -5,6 +5,7 @@
 #include "CPersonManagerModel.h"
 #include "DepTreeWidget.h"
 #include "PersonRoles.h"
+#include "common/EmptyListNote.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
 
@@ -228,8 +229,17 @@ void CPersonChooseUI::OnTimer()
 void CPersonChooseUI::OnModelLoadFinished()
 {
     RefreshCheckMarks();
+    // Current, not selected: a selected row would look chosen, which only its check box says.
     if (m_pPersonModel->rowCount() > 0)
-        m_ui->tbvUnChoose->setCurrentIndex(m_pPersonModel->index(0, 0));
+        m_ui->tbvUnChoose->selectionModel()->setCurrentIndex(m_pPersonModel->index(0, 0),
+                                                             QItemSelectionModel::NoUpdate);
+    if (!m_emptyNote)
+        m_emptyNote = EmptyListNote::Over(m_ui->tbvUnChoose);
+    if (m_pPersonModel->rowCount() > 0)
+        m_emptyNote->ShowReason({});
+    else
+        m_emptyNote->ShowReason(m_keyword.isEmpty() ? tr("There is no person in this department.")
+                                                    : tr("No person matches \"%1\".").arg(m_keyword));
 
     if (!m_pLoadWait)
         m_pLoadWait = new CLoadWait(m_ui->tbvUnChoose);
@@ -319,7 +329,8 @@ void CPersonChooseUI::RefreshSelectedTable()
 {
     m_timer.stop();
     m_pChosenModel->SetPersons(m_chosen);
-    m_ui->m_pLabSelect->setText(tr("Selected") + QString("(%1)").arg(m_chosen.size()));
+    m_ui->m_pLabSelect->setText(tr("Selected") + QString("(%L1)").arg(m_chosen.size()));
+    emit SignalChoiceChanged(int(m_chosen.size()));
 }
 
 } // namespace OstrelUI

@@ -12,6 +12,8 @@ namespace Ui {
 class CPersonChooseUI;
 }
 
+class EmptyListNote;
+
 namespace OstrelUI {
 
 class CLoadWait;
@@ -48,6 +50,8 @@ signals:
     // The chooser emits neither of these itself.
     void SignalQueryDetail(QString personId, QString personName, QString departmentName);
     void SignalLoadData();
+    /// The right table has been brought up to the choice, of this many persons.
+    void SignalChoiceChanged(int count);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +83,7 @@ private:
     CPersonManagerModel* m_pPersonModel = nullptr;
     ChosenPersonsModel* m_pChosenModel = nullptr;
     CLoadWait* m_pLoadWait = nullptr;
+    EmptyListNote* m_emptyNote = nullptr; ///< Says why the left table shows no one.
     QTimer m_timer{this};
 
     ChosenPersons m_chosen;

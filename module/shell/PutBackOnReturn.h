@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changes/ControllerLine.h"
 #include "records/Notifications.h"
 
 #include <QObject>
@@ -7,9 +8,11 @@
 
 class QWidget;
 
-/// Gives a controller that comes back online what the store holds for the changes left under way there, rather than
-/// only at the next start. It waits while a change runs behind a modal dialog, so that the two do not write to the
-/// controller at once.
+/// Gives a controller that comes back online what the store holds for the changes left under way there and for the ways
+/// back that it missed in this run, rather than only at the next start, and also on a client that keeps no record of
+/// changes under way. It waits while a change runs behind a modal dialog, so that the two do not write to the
+/// controller at once; changes under way in this run are left to end themselves. While the page lives, the
+/// controllers' lines hear every answer, so that one that comes late is still matched to its write.
 class PutBackOnReturn final : public QObject, public VornLogic::IVornLogicObserver
 {
     Q_OBJECT
@@ -30,4 +33,5 @@ private:
     void OnDeviceChanged(int64_t deviceId);
 
     QPointer<QWidget> m_page;
+    ControllerLine::Listener m_listener;
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QPushButton>
 #include <QTimer>
@@ -134,6 +135,12 @@ void HostFixture::ApplyPatience()
     const bool brief = m_briefSilences && (!m_silent.empty() || m_hurried);
     g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms} : Timeouts{};
     m_host->SetDownloadTimeout(brief ? Brief : StandIn::Host::Options().downloadTimeout);
+}
+
+QByteArray HostFixture::Log() const
+{
+    QFile log(m_options.dataDir + "/ostrel.log");
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 void HostFixture::Settle()

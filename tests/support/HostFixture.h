@@ -30,13 +30,23 @@ inline QString DifferingNotice(const QString& controllers, const QString& failur
         .arg(controllers);
 }
 
-/// The notice after a change that the store has taken and these controllers have not.
+/// The text after a change that the store has taken and these controllers have not. Without the record of changes
+/// under way, what they are owed does not outlast the program.
 inline QString NotReachedNotice(const QString& done, const QString& controllers)
 {
+    const bool journal = qEnvironmentVariableIntValue("OSTREL_NO_JOURNAL") == 0;
     return done
            + QString("\n\nThese controllers have not taken it, so the doors there may not do what the list shows: %1. "
-                     "They are given it when they answer again.")
-                 .arg(controllers);
+                     "They are given it when they answer again%2.")
+                 .arg(controllers, journal ? "" : ", unless the program ends first");
+}
+
+/// The notice after controllers that missed what they were owed have been given it.
+inline QString BroughtBack(const QString& controllers)
+{
+    return QString("Changes were left under way, by an end of the program or by a controller that did not answer. "
+                   "These controllers have been given what the lists show again: %1.")
+        .arg(controllers);
 }
 
 /// The toast of a change that the store and every controller it concerns have taken.
@@ -100,6 +110,8 @@ public:
 
     /// A path in the temporary folder, for the test's own files.
     QString Path(const QString& name) const { return m_root + '/' + name; }
+    /// What the client has written to its log so far.
+    QByteArray Log() const;
 
     /// The next box must have this text. `meanwhile` runs while it is open.
     void ExpectPrompt(const QString& text, Answer answer = Accept, std::function<void()> meanwhile = {});

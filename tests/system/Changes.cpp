@@ -154,6 +154,16 @@ void AddDoorChanges(Catalogue<ACSConfigWidget> catalogue)
         door.Save();
     };
     catalogue.Add("save door", open, save).listsTheStore = false;
+    // Side Door follows Work Day already, so that the save shares its place: a place that a failed save gives back
+    // must stay while another door uses it.
+    const auto openBeside = [=](HostFixture& host, ACSConfigWidget* page) {
+        const DoorPageDriver door(page);
+        door.Open("Side Door");
+        door.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        door.Save();
+        open(host, page);
+    };
+    catalogue.Add("save door beside one of its templates", openBeside, save).listsTheStore = false;
 
     // The command travels in a whole record, so it must send what the save has just left at the door.
     const auto openLane = [](HostFixture&, ACSConfigWidget* page) {

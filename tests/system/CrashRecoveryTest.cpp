@@ -203,7 +203,7 @@ QByteArray EarlierRule(const QByteArray& record)
     return earlier;
 }
 
-/// The record in the shape in which the earlier program wrote it, without the marker and the version of this one.
+/// The record in its kind's unmarked format, from before version 1: without the marker and the version.
 QByteArray EarlierShape(const ChangeUnderWay& change)
 {
     if (change.kind == "anti-passback")
@@ -371,7 +371,7 @@ private slots:
     void Door() { EndAtEachOperation(); }
 
     /// Among them every kind of record: the rule kinds share theirs.
-    void RecordsOfTheEarlierProgram_data()
+    void RecordsOfTheUnmarkedFormat_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QStringList>("kinds");
@@ -380,7 +380,7 @@ private slots:
         QTest::newRow("edit template") << QByteArray("edit template") << QStringList{"template"};
         QTest::newRow("save door") << QByteArray("save door") << QStringList{"door", "template place"};
     }
-    void RecordsOfTheEarlierProgram()
+    void RecordsOfTheUnmarkedFormat()
     {
         QFETCH(QStringList, kinds);
         std::set<QString> reshaped;

@@ -1,9 +1,21 @@
+#include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
 #include "Changes.h"
 #include "Snapshots.h"
+#include "changes/ControllerLine.h"
+#include "changes/ControllerRollback.h"
+#include "changes/OwedUndos.h"
 #include "kit/WaitingWidget.h"
+#include "module/ACSConfig/DoorPageDriver.h"
+#include "module/AdvanceFunction/FirstCard/FirstCardDriver.h"
+#include "module/AdvanceFunction/InterDoorLock/InterDoorLockDriver.h"
+#include "shell/PutBackOnReturn.h"
 #include "support/DiskFault.h"
+#include "support/PauseWatch.h"
 
 #include <QApplication>
+#include <QThread>
+
+#include <future>
 
 namespace {
 
@@ -22,6 +34,33 @@ enum Fault {
 bool LeavesItUnsure(Fault fault)
 {
     return fault >= AnswerIsLost;
+}
+
+/// What befalls a controller while a change runs, with the module's put-back on its return alive as in the client.
+enum class Trouble {
+    /// It goes offline and comes back.
+    GoesAway,
+    /// The client renames it, and tells its observers that it changed.
+    IsRenamed,
+    /// It answers late, after the change has given up, while the same change is made again.
+    AnswersTheNextChange,
+    /// It answers late while the change's way back waits, and refuses the way back.
+    RefusesTheWayBack,
+    /// It misses the change, comes back and is put back, and the change is made again.
+    IsPutBackThenChangedAgain,
+};
+
+/// What the client renames a controller to.
+const QString NewName = "North Gate";
+
+/// The put-back at a start, as the client runs it: on a worker, on the line.
+UnfinishedChanges PutBackAtAStart()
+{
+    UnfinishedChanges unfinished;
+    std::async(std::launch::async, [&] {
+        ControllerLine::RunJob([&] { unfinished = PutBackUnfinishedChanges(); });
+    }).wait();
+    return unfinished;
 }
 
 /// Long enough for a store that the test locks, short enough for rounds of many refused writes.
@@ -55,12 +94,14 @@ public:
 
     Outcome Perform()
     {
+        m_pauses.Arm();
         m_change.perform(m_host, m_page.get());
         return Look();
     }
 
     Outcome PerformPiece(const Change::Step& piece)
     {
+        m_pauses.Arm();
         piece(m_host, m_page.get());
         return Look();
     }
@@ -92,8 +133,10 @@ public:
         setFault(n);
         if (m_fault == AnswerComesLate) {
             // The client has given up on it by the time the controller gets round to it.
+            m_pauses.Arm();
             m_change.perform(m_host, m_page.get());
             atGivingUp = Look();
+            m_pauses.Arm();
             controller.ReleaseHeldWrite();
         }
         Outcome outcome = m_fault == AnswerComesLate ? Look() : Perform();
@@ -122,6 +165,11 @@ public:
         return fired ? std::optional(outcome) : std::nullopt;
     }
 
+    /// Nothing when the change has fewer than n writes to the faulted controller.
+    std::optional<Outcome> PerformWithTrouble(Trouble trouble, int n);
+    /// The program ends and starts again on the same store, and the start's put-back runs. The page is gone after it.
+    Outcome Restart(UnfinishedChanges& unfinished);
+
     bool IsStoreRefusalPending() { return m_host->IsStoreRefusalPending(); }
     bool IsStoreLocked() const { return m_fault == StoreIsLocked; }
     int ControllerWrites() { return m_host->ControllerOf(m_deviceId).WriteCount(); }
@@ -133,6 +181,63 @@ public:
     /// That of the controller on which the faults fall.
     QString FaultedName() { return NameOf(m_deviceId); }
 
+    /// Makes the controller on which the faults fall drop what it is sent, or answer again. The module waits for it as
+    /// long as in use, so that a wait on the window's thread stands out however slow the build.
+    void SilenceFaulted(bool silent) { m_host.Silence(m_host->ControllerOf(m_deviceId), silent); }
+    int64_t FaultedId() const { return m_deviceId; }
+
+    /// A first-card and an inter-door lock rule on Warehouse, each on a page of its own that hears of deleted devices.
+    void AddRulesOfWarehouse()
+    {
+        m_firstCards = std::make_unique<FirstEnterListWidget>();
+        Show(m_firstCards.get());
+        FirstCardDriver::AddRule(m_firstCards.get(), "Dock A", {TestSite::PersonId(4)});
+        m_doorLocks = std::make_unique<InterDoorLockListWidget>();
+        Show(m_doorLocks.get());
+        InterDoorLockDriver(m_doorLocks.get()).Add("Warehouse", "Loading", {{"Dock A", "Dock B"}});
+        m_host.Settle();
+        m_host.TakePrompts();
+        m_host.TakeToasts();
+    }
+
+    /// The client deletes Warehouse while the controller on which the faults fall is silent, with the pauses of the
+    /// pages' handling of it alone.
+    void DeleteWarehouseWhileSilent()
+    {
+        m_pauses.Forget();
+        SilenceFaulted(true);
+        m_pauses.Arm();
+        QVERIFY(m_host->DeleteDevice(TestSite::Warehouse));
+        m_host.Settle();
+        m_pauses.Disarm();
+        SilenceFaulted(false);
+    }
+
+    /// A save of Front Door on a door page of its own, while the controller on which the faults fall is silent, with
+    /// the pauses of the save alone.
+    void SaveADoorWhileSilent()
+    {
+        ACSConfigWidget page;
+        Show(&page);
+        const DoorPageDriver door(&page);
+        door.Open("Front Door");
+        door.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        m_host.Settle();
+        m_pauses.Forget();
+        SilenceFaulted(true);
+        m_pauses.Arm();
+        door.Save();
+        m_host.Settle();
+        m_pauses.Disarm();
+        SilenceFaulted(false);
+    }
+
+    void ForgetPauses() { m_pauses.Forget(); }
+
+    /// The longest that the window has gone without handling an event while the module worked: from each gesture of a
+    /// change, of its repeat or of a late answer until the controllers have answered and the pages have heard of it.
+    double LongestPauseMs() { return m_pauses.LongestMs(); }
+
     bool IsStuck() const
     {
         const QList<WaitingWidget*> overlays = m_page->findChildren<WaitingWidget*>();
@@ -142,8 +247,11 @@ public:
 
     QStringList Shown() const { return ShownRows(m_page.get()); }
     QStringList ShownByANewPage() const { return ShownRows(OpenPage().get()); }
+    bool IsFaulted(int64_t deviceId) const { return deviceId == m_deviceId; }
 
     Outcome before;
+    /// Of a round of trouble: what it brought up tells of a write that was given up on.
+    bool gaveUp = false;
     /// Of a round whose answer comes late: before it came.
     std::optional<Outcome> atGivingUp;
 
@@ -158,6 +266,8 @@ private:
     Outcome Look()
     {
         m_host.Settle();
+        // What the test reads to judge the round is no pause of the window's.
+        m_pauses.Disarm();
         QList<QByteArray> controllers;
         for (const int64_t deviceId : m_change.controllers)
             controllers << ControllerMemory(m_host, deviceId);
@@ -170,7 +280,24 @@ private:
     int64_t m_deviceId;
     HostFixture m_host;
     std::unique_ptr<QWidget> m_page;
+    std::unique_ptr<FirstEnterListWidget> m_firstCards;
+    std::unique_ptr<InterDoorLockListWidget> m_doorLocks;
+    PauseWatch m_pauses;
 };
+
+/// The window never waits for a controller or the store, whatever fails: in every round, in every build. The sanitizers
+/// make what the window does some four times slower, and so the limit.
+void CheckPauses(Round& round)
+{
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double Limit = 4 * PauseWatch::LimitMs;
+#else
+    constexpr double Limit = PauseWatch::LimitMs;
+#endif
+    const double longest = round.LongestPauseMs();
+    QVERIFY2(longest <= Limit,
+             qPrintable(QString("The window went %1 ms without handling an event").arg(longest, 0, 'f', 0)));
+}
 
 /// Compares the settings after a failed change with those before it. A controller that a message names may be
 /// following template places that the change took, so those stay taken until the next start counts them anew.
@@ -318,14 +445,21 @@ void Sweep(Fault fault)
     const Change& change = AllChanges().at(index);
     const auto [before, wanted] = [&] {
         Round faultless(change, fault);
-        return std::pair(faultless.before, faultless.Perform());
+        const Outcome performed = faultless.Perform();
+        CheckPauses(faultless);
+        return std::pair(faultless.before, performed);
     }();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(!IsStored(before, wanted), change.writes);
     // Each piece that may stand alone.
     std::vector<Outcome> pieces;
     for (const Change::Step& piece : {change.performFirstPiece, change.performLastPiece}) {
-        if (piece)
-            pieces.push_back(Round(change, fault).PerformPiece(piece));
+        if (piece) {
+            Round alone(change, fault);
+            pieces.push_back(alone.PerformPiece(piece));
+            CheckPauses(alone);
+        }
     }
 
     // A store that is locked is the same for every controller.
@@ -343,6 +477,8 @@ void Sweep(Fault fault)
                 JudgeAtTheDoors(change, round, *outcome, wanted, pieces);
             else
                 Judge(change, round, *outcome, wanted);
+            if (!QTest::currentTestFailed())
+                CheckPauses(round);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QString("That was at %1, which brought up: %2")
                                      .arg(fault == StoreIsLocked
@@ -375,7 +511,286 @@ void FailTwice()
         QVERIFY(!round.IsStuck());
         QVERIFY2(NamesDiffering(outcome->messages, "Main Gate"), qPrintable(outcome->messages.join(" | ")));
         CompareAfterFailure(*outcome, round.before.settings);
+        CheckPauses(round);
         return;
+    }
+}
+
+/// An undo that the locked store refused is owed, and the next change settles it first: while the controller is silent,
+/// the window waits for none of that either. The first round of each change that leaves an undo owed.
+enum class Settler { TheChangeAgain, ADoorSave, ADeviceDeleted };
+
+void SettleOwedWhileSilent(Settler settler)
+{
+    QFETCH(int, index);
+    const Change& change = AllChanges().at(index);
+    for (int n = 1;; ++n) {
+        Round round(change, StoreIsLocked);
+        if (settler == Settler::ADeviceDeleted)
+            round.AddRulesOfWarehouse();
+        if (!round.PerformWithFault(n))
+            return;
+        if (!OwedUndos::IsOwedAt(round.FaultedId()))
+            continue;
+        if (settler == Settler::TheChangeAgain) {
+            round.ForgetPauses();
+            round.SilenceFaulted(true);
+            round.Perform();
+            round.SilenceFaulted(false);
+        } else if (settler == Settler::ADoorSave) {
+            // The door page and the pages that hear of a deleted device make their changes on the window's thread.
+            round.SaveADoorWhileSilent();
+        } else {
+            round.DeleteWarehouseWhileSilent();
+        }
+        CheckPauses(round);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QString("That was after store write %1").arg(n)));
+        return;
+    }
+}
+
+/// Runs `call` on the window's thread, as the client calls its observers there, and waits a while for it: a write
+/// arrives at the controller on a worker.
+void OnTheWindowThread(const std::function<void()>& call)
+{
+    if (QThread::currentThread() == qApp->thread()) {
+        call();
+        return;
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> called = done->get_future();
+    QMetaObject::invokeMethod(
+        qApp,
+        [call, done] {
+            call();
+            done->set_value();
+        },
+        Qt::QueuedConnection);
+    called.wait_for(std::chrono::seconds(5));
+}
+
+std::optional<Outcome> Round::PerformWithTrouble(Trouble trouble, int n)
+{
+    // As in the client, a controller that comes back is given what it is owed.
+    new PutBackOnReturn(m_page.get());
+    StandIn::Controller& controller = m_host->ControllerOf(m_deviceId);
+    StandIn::Host& host = *m_host;
+    const int64_t deviceId = m_deviceId;
+    const int writesBefore = controller.WriteCount();
+    const auto reached = [&] { return controller.WriteCount() - writesBefore >= n; };
+    const auto goAwayAndBack = [&host, deviceId] {
+        host.SetOnline(deviceId, false);
+        host.SetOnline(deviceId, true);
+    };
+    // The trouble falls on the first attempt. A second is made where the first left the store as it was, and then
+    // only what the second brought up counts; where all or a piece of the first stands, what came after it is judged.
+    bool reachedAtFirst = true;
+    const auto performTwice = [&](const std::function<void()>& between) {
+        m_pauses.Arm();
+        m_change.perform(m_host, m_page.get());
+        Outcome first = Look();
+        reachedAtFirst = reached();
+        m_pauses.Arm();
+        between();
+        gaveUp = true;
+        if (!reachedAtFirst)
+            return first;
+        first.messages += Look().messages;
+        if (WithoutPlaces(first.settings) != WithoutPlaces(before.settings) || first.events != before.events)
+            return first;
+        gaveUp = trouble == Trouble::AnswersTheNextChange;
+        return Perform();
+    };
+
+    std::optional<Outcome> outcome;
+    switch (trouble) {
+    case Trouble::GoesAway:
+        controller.CallAtWrite(n, [goAwayAndBack] { OnTheWindowThread(goAwayAndBack); });
+        outcome = Perform();
+        break;
+    case Trouble::IsRenamed:
+        controller.CallAtWrite(
+            n, [&host, deviceId] { OnTheWindowThread([&host, deviceId] { host.RenameDevice(deviceId, NewName); }); });
+        outcome = Perform();
+        break;
+    case Trouble::AnswersTheNextChange:
+        m_host.Hurry(true);
+        controller.HoldWrite(n);
+        outcome = performTwice([&] {
+            // The held write is answered as soon as the next change reaches the controller.
+            controller.CallAtWrite(1, [&controller] { controller.ReleaseHeldWrite(); });
+        });
+        break;
+    case Trouble::RefusesTheWayBack:
+        gaveUp = true;
+        m_host.Hurry(true);
+        controller.HoldWrite(n);
+        controller.RefuseWrite(n + 1);
+        // The refusal comes a little after the late answer, as from a controller that is slow to refuse.
+        controller.CallAtWrite(n + 1, [&controller] {
+            controller.SetDelay(std::chrono::milliseconds(200));
+            controller.ReleaseHeldWrite();
+        });
+        outcome = Perform();
+        break;
+    case Trouble::IsPutBackThenChangedAgain:
+        m_host.Hurry(true);
+        controller.FallSilentAt(n);
+        outcome = performTwice([&] {
+            controller.SetSilent(false);
+            goAwayAndBack();
+            m_host.Settle();
+            if (!QTest::qWaitFor([&] { return !IsStuck(); }, 30'000))
+                Fail("The put-back on return never ended");
+        });
+        break;
+    }
+    if (controller.IsHoldingWrite()) {
+        m_pauses.Arm();
+        controller.ReleaseHeldWrite();
+        const QStringList late = Look().messages;
+        if (outcome)
+            outcome->messages += late;
+    }
+    controller.CallAtWrite(0, {});
+    controller.SetDelay({});
+    controller.RefuseWrite(0);
+    controller.FallSilentAt(0);
+    controller.SetSilent(false);
+    m_host.Hurry(false);
+    return reached() && reachedAtFirst ? outcome : std::nullopt;
+}
+
+Outcome Round::Restart(UnfinishedChanges& unfinished)
+{
+    m_page.reset();
+    m_host.Restart();
+    unfinished = PutBackAtAStart();
+    return Look();
+}
+
+/// Judges a round of a controller's trouble, and then the start after it: each controller holds what the store holds,
+/// or a message names it as one that may differ; a change that the store and its controllers took is not said to have
+/// failed; and the store holds all of the change, none of it, or a piece that may stand alone.
+void JudgeAmidTrouble(const Change& change, Round& round, const Outcome& outcome, const Outcome& wanted,
+                      const std::vector<Outcome>& pieces, const QString& formerName)
+{
+    QVERIFY(!round.IsStuck());
+    if (change.listsTheStore)
+        QCOMPARE(round.Shown(), round.ShownByANewPage());
+
+    const auto names = [&](const QStringList& messages, int64_t deviceId) {
+        return NamesDiffering(messages, round.NameOf(deviceId))
+               || (round.IsFaulted(deviceId) && NamesDiffering(messages, formerName));
+    };
+    const auto anyNamed = [&](const QStringList& messages) {
+        return std::any_of(change.controllers.begin(), change.controllers.end(),
+                           [&](int64_t deviceId) { return names(messages, deviceId); });
+    };
+    std::vector<const Outcome*> states{&wanted, &round.before};
+    for (const Outcome& piece : pieces)
+        states.push_back(&piece);
+    // A controller that a message names may be following template places that the change took, and so may one whose
+    // places the start has counted anew.
+    const auto heldIn = [&](const Outcome& state, bool withoutPlaces) -> const Outcome* {
+        for (const Outcome* candidate : states) {
+            const bool same = withoutPlaces ? WithoutPlaces(state.settings) == WithoutPlaces(candidate->settings)
+                                            : state.settings == candidate->settings;
+            if (same && (change.onlyReads || state.events == candidate->events))
+                return candidate;
+        }
+        return nullptr;
+    };
+    // Whether every controller holds what the store holds, and the first that differs with nothing to excuse it.
+    const auto judgeControllers = [&](const Outcome& state, const Outcome& held, const QStringList& messages,
+                                      const std::vector<int64_t>& outOfReach) {
+        std::pair<bool, QString> verdict{true, {}};
+        for (int index = 0; index < change.controllers.size(); ++index) {
+            const int64_t deviceId = change.controllers[index];
+            if (state.controllers[index] == held.controllers[index])
+                continue;
+            verdict.first = false;
+            const bool excused = change.onlyReads || change.unfollowed || names(messages, deviceId)
+                                 || std::count(outOfReach.begin(), outOfReach.end(), deviceId) != 0;
+            if (!excused && verdict.second.isEmpty())
+                verdict.second = round.NameOf(deviceId)
+                                 + " holds what the store does not, and no message names it as one that may differ";
+        }
+        return verdict;
+    };
+
+    const Outcome* held = heldIn(outcome, anyNamed(outcome.messages));
+    QVERIFY2(held, qPrintable("The store holds part of the change:\n"
+                              + Difference(round.before.settings, outcome.settings).join('\n')));
+    const auto [agree, differing] = judgeControllers(outcome, *held, outcome.messages, {});
+    QVERIFY2(differing.isEmpty(), qPrintable(differing));
+    // The texts that a change brings up when all goes well name the controller by its former name.
+    Outcome said = outcome;
+    said.messages.replaceInStrings(NewName, formerName);
+    // Where a write was given up on, the client could not know in time what became of it: a command such as "Clear
+    // pass count" leaves nothing to compare, and a change may be said to have failed that the controller took late.
+    if (held == &wanted && outcome.events == wanted.events && agree && !round.gaveUp)
+        QVERIFY2(!Complains(said, wanted), "A failure was said over a change that the store and its controllers took");
+    else if (held != &wanted)
+        QVERIFY2(change.mayFailQuietly || Complains(said, wanted), "The change failed, and nothing said so");
+
+    // A controller that was named may still differ: the operator has been told to make the change again.
+    UnfinishedChanges unfinished;
+    const Outcome restarted = round.Restart(unfinished);
+    QVERIFY2(WithoutPlaces(restarted.settings) == WithoutPlaces(outcome.settings),
+             qPrintable("The start changed what the lists show:\n"
+                        + Difference(outcome.settings, restarted.settings).join('\n')));
+    const Outcome* heldAtTheStart = heldIn(restarted, true);
+    QVERIFY(heldAtTheStart);
+    const QString differingAtTheStart =
+        judgeControllers(restarted, *heldAtTheStart, outcome.messages, unfinished.differing).second;
+    QVERIFY2(differingAtTheStart.isEmpty(), qPrintable(differingAtTheStart + ", after a restart"));
+}
+
+/// Brings the trouble about at the first write of each controller of the change, then on a fresh site at its second,
+/// and so on until there is none left.
+void SweepTrouble(Trouble trouble)
+{
+    QFETCH(int, index);
+    if (index < 0)
+        QFAIL("No change is made on that page");
+    const Change& change = AllChanges().at(index);
+    // Of a round whose answer comes late, so that the time-outs are short.
+    constexpr Fault Unsure = AnswerComesLate;
+    const auto [before, wanted] = [&] {
+        Round faultless(change, Unsure);
+        const Outcome performed = faultless.Perform();
+        CheckPauses(faultless);
+        return std::pair(faultless.before, performed);
+    }();
+    if (QTest::currentTestFailed())
+        return;
+    std::vector<Outcome> pieces;
+    for (const Change::Step& piece : {change.performFirstPiece, change.performLastPiece}) {
+        if (piece) {
+            Round alone(change, Unsure);
+            pieces.push_back(alone.PerformPiece(piece));
+            CheckPauses(alone);
+        }
+    }
+
+    for (const int64_t deviceId : change.controllers) {
+        for (int n = 1;; ++n) {
+            const std::unique_ptr<Round> prepared = Prepare(change, Unsure, deviceId, before);
+            Round& round = *prepared;
+            const QString name = round.NameOf(deviceId);
+            const std::optional<Outcome> outcome = round.PerformWithTrouble(trouble, n);
+            if (!outcome)
+                break;
+            JudgeAmidTrouble(change, round, *outcome, wanted, pieces, name);
+            if (!QTest::currentTestFailed())
+                CheckPauses(round);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QString("That was at write %1 of %2, which brought up: %3")
+                                     .arg(n)
+                                     .arg(name, outcome->messages.join(" | "))));
+        }
     }
 }
 
@@ -457,6 +872,30 @@ private slots:
 
     void StoreLocked_data() { ListChanges(); }
     void StoreLocked() { Sweep(StoreIsLocked); }
+
+    void ControllerGoesAway_data() { ListChanges(); }
+    void ControllerGoesAway() { SweepTrouble(Trouble::GoesAway); }
+
+    void ControllerIsRenamed_data() { ListChanges(); }
+    void ControllerIsRenamed() { SweepTrouble(Trouble::IsRenamed); }
+
+    void LateAnswerHeardByTheNextChange_data() { ListChanges(); }
+    void LateAnswerHeardByTheNextChange() { SweepTrouble(Trouble::AnswersTheNextChange); }
+
+    void WayBackRefusedAfterALateAnswer_data() { ListChanges(); }
+    void WayBackRefusedAfterALateAnswer() { SweepTrouble(Trouble::RefusesTheWayBack); }
+
+    void PutBackOnReturnThenChangedAgain_data() { ListChanges(); }
+    void PutBackOnReturnThenChangedAgain() { SweepTrouble(Trouble::IsPutBackThenChangedAgain); }
+
+    void OwedUndoSettledWhileSilent_data() { ListChanges(); }
+    void OwedUndoSettledWhileSilent() { SettleOwedWhileSilent(Settler::TheChangeAgain); }
+
+    void OwedUndoSettledByADoorSave_data() { ListChanges(); }
+    void OwedUndoSettledByADoorSave() { SettleOwedWhileSilent(Settler::ADoorSave); }
+
+    void OwedUndoSettledAsADeviceGoes_data() { ListChanges(); }
+    void OwedUndoSettledAsADeviceGoes() { SettleOwedWhileSilent(Settler::ADeviceDeleted); }
 };
 
 QTEST_MAIN(FaultSweepTest)

@@ -2,6 +2,11 @@
 #include "shell/OstrelMainWidget.h"
 #include "support/HostFixture.h"
 
+#include <QApplication>
+
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 int Setting(const char* name, int fallback)
@@ -50,5 +55,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(RandomWalkTest)
+int main(int argc, char** argv)
+{
+    // However many seeds and steps it is given, a loaded machine gets it to the end, and a hang is still cut off.
+    constexpr qint64 MsPerStep = 200;
+    const qint64 limit =
+        std::max<qint64>(qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT"),
+                         MsPerStep * Setting("OSTREL_WALK_SEEDS", 1) * Setting("OSTREL_WALK_STEPS", 2000));
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::min<qint64>(limit, std::numeric_limits<int>::max())));
+
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    RandomWalkTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "RandomWalkTest.moc"

@@ -1,19 +1,24 @@
 #include "ScreenFit.h"
 
+#include "kit/Edits.h"
 #include "kit/GraphicsItems.h"
 #include "kit/ItemViews.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -59,6 +64,7 @@ public:
     QStringList Run()
     {
         Visit(m_window);
+        CheckOverlaps();
         return m_findings;
     }
 
@@ -355,17 +361,86 @@ private:
         use.need = qMax(use.need, need);
         if (need <= place.width())
             return;
-        // The kit's views show a cut cell's whole text as its tooltip when the cell has none of its own.
-        const QVariant toolTip = index.data(Qt::ToolTipRole);
-        const bool kitTip =
-            !toolTip.isValid() && qobject_cast<const KvGUI::KvBaseViewItemDelegate*>(view->itemDelegate(index));
-        if (!kitTip && !Carries(toolTip.toString(), text))
+        if (!TipOfCell(view, place, text))
             Add(view, QStringLiteral("cell %1,%2 \"%3\" needs %4 px and has %5")
                           .arg(index.row())
                           .arg(index.column())
                           .arg(Flat(text))
                           .arg(need)
                           .arg(place.width()));
+    }
+
+    /// Asks the view for the tooltip at the cell, as the mouse resting on it would.
+    static bool TipOfCell(const QAbstractItemView* view, const QRect& place, const QString& text)
+    {
+        QWidget* viewport = view->viewport();
+        const QPoint at = place.center();
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QToolTip::hideText();
+        QCoreApplication::sendEvent(viewport, &help);
+        const bool carried = QToolTip::isVisible() && Carries(QToolTip::text(), text);
+        QToolTip::hideText();
+        return carried;
+    }
+
+    /// A label that lies over a field hides what is typed there, or is hidden by it.
+    void CheckOverlaps()
+    {
+        std::vector<std::pair<const QWidget*, QRect>> labels;
+        std::vector<std::pair<const QWidget*, QRect>> fields;
+        for (const QWidget* widget : m_window->findChildren<QWidget*>()) {
+            if (widget->window() != m_window || !widget->isVisible() || widget->visibleRegion().isEmpty()
+                || IsScrolled(widget))
+                continue;
+            const QRect place(widget->mapTo(m_window, QPoint()), widget->size());
+            if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+                labels.emplace_back(widget, TextPlace(label).translated(place.topLeft()));
+            else if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)
+                     || qobject_cast<const QAbstractSpinBox*>(widget))
+                fields.emplace_back(widget, place);
+        }
+        for (const auto& [label, text] : labels) {
+            for (const auto& [field, place] : fields) {
+                if (text.intersects(place) && !field->isAncestorOf(label) && !label->isAncestorOf(field)
+                    && !InsideOf(label, field))
+                    Add(label, QStringLiteral("lies over the field %1").arg(PathOf(field)));
+            }
+        }
+        for (const auto& [field, place] : fields) {
+            if (const auto* required = qobject_cast<const Plumwick::CRequiredEdit*>(field))
+                CheckMark(required);
+        }
+    }
+
+    /// Where a label draws its text, within the label.
+    static QRect TextPlace(const QLabel* label)
+    {
+        const QRect room = label->contentsRect();
+        const QSize text = label->sizeHint().boundedTo(room.size());
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
+    }
+
+    /// Of a combo box or a spin box, the edit inside is a part of the field.
+    static bool InsideOf(const QWidget* widget, const QWidget* field)
+    {
+        for (const QWidget* step = widget; step; step = step->parentWidget()) {
+            if (step == field)
+                return true;
+        }
+        return false;
+    }
+
+    /// The mark of a required field must not lie over the room where its text goes.
+    void CheckMark(const Plumwick::CRequiredEdit* edit)
+    {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        room = room.marginsRemoved(edit->textMargins());
+        if (room.intersects(edit->MarkRect()))
+            Add(edit, QStringLiteral("its mark lies over the room of its text"));
     }
 
     void CheckItems(const QGraphicsView* view)

@@ -5,6 +5,8 @@
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/CNavigationBarCtrl.h"
 #include "kit/ComboBoxes.h"
+#include "kit/Edits.h"
+#include "kit/ItemViews.h"
 #include "kit/WaitingWidget.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/QorTableView.h"
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -55,14 +59,18 @@ public:
     {
         window = window ? window : m_page;
         // A panel slides in.
-        const bool still = QTest::qWaitFor([window] {
-            const auto parts = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-            return std::all_of(parts.begin(), parts.end(), [window](const QWidget* part) {
-                return part->isHidden() || window->rect().contains(part->geometry());
-            });
-        });
-        if (!still)
-            Fail(screen + " never came to rest");
+        const auto moving = [window]() -> const QWidget* {
+            for (const QWidget* part : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (!part->isHidden() && !window->rect().contains(part->geometry()))
+                    return part;
+            }
+            return nullptr;
+        };
+        if (!QTest::qWaitFor([&] { return !moving(); }))
+            Fail(QStringLiteral("%1 never came to rest: %2 stays at %3,%4")
+                     .arg(screen, moving()->objectName())
+                     .arg(moving()->x())
+                     .arg(moving()->y()));
         // An editor must fit on the screen of its window, which is at least the smallest one that the program is
         // made for.
         const QSize screenSize = UsualScreen.expandedTo(m_page->size());
@@ -76,7 +84,9 @@ public:
         // OSTREL_SCREENS names a folder for a picture of each screen, to look at by eye.
         if (const QString folder = qEnvironmentVariable("OSTREL_SCREENS"); !folder.isEmpty()) {
             QDir().mkpath(folder);
-            const QString size = QStringLiteral("%1x%2").arg(m_page->width()).arg(m_page->height());
+            QString size = QStringLiteral("%1x%2").arg(m_page->width()).arg(m_page->height());
+            if (m_page->isRightToLeft())
+                size += " reverse";
             const_cast<QWidget*>(window)->grab().save(QDir(folder).filePath(size + " " + screen + ".png"));
         }
     }
@@ -264,6 +274,11 @@ private slots:
     /// The window's least size takes over from what is asked.
     void everyScreenFitsTheSmallestWindow() { Walk(QSize(1, 1)); }
 
+    /// As with -reverse: every screen is a mirror, whose texts are laid out right to left.
+    void everyScreenFitsTheUsualSizeRightToLeft() { Walk(UsualScreen, Qt::RightToLeft); }
+    void everyScreenFitsALargeScreenRightToLeft() { Walk(QSize(1920, 1080), Qt::RightToLeft); }
+    void everyScreenFitsTheSmallestWindowRightToLeft() { Walk(QSize(1, 1), Qt::RightToLeft); }
+
     /// A window of known faults, beside texts that fit or are elided with their whole text as the tooltip.
     void findsWhatIsCutOrOutOfPlace()
     {
@@ -303,21 +318,55 @@ private slots:
         for (int column = 0; column < wide.columnCount(); ++column)
             scrolled->setColumnWidth(column, column + 1 < wide.columnCount() ? 80 : 30);
         Show(&window, window.size());
+        // A field that a label covers, and a required one whose mark its text runs under.
+        auto* covered = new QLineEdit;
+        place(covered, {300, 120, 100, 24});
+        auto* over = new QLabel("Over");
+        place(over, {310, 122, 40, 20});
+        auto* required = new Plumwick::CRequiredEdit;
+        place(required, {300, 150, 100, 24});
+        required->setTextMargins(0, 0, 0, 0);
+        for (QWidget* added : std::initializer_list<QWidget*>{covered, over, required})
+            added->show();
+        // A view of the kit's whose cells cut their texts without a tooltip.
+        QStandardItemModel kitModel;
+        kitModel.appendRow(new QStandardItem(longText));
+        KvGUI::KvTableView kitView;
+        kitView.setModel(&kitModel);
+        kitView.setItemDelegate(new QStyledItemDelegate(&kitView));
+        kitView.header()->hide();
+        kitView.setParent(&window);
+        kitView.setGeometry(0, 170, 100, 30);
+        kitView.setColumnWidth(0, 60);
+        kitView.show();
 
         const QStringList findings = ScreenFindings(&window);
-        const QStringList expected{"needs",    "is elided",      "needs",
-                                   "needs",    "needs",          "outside its window",
-                                   "cell 0,0", "column 0 lacks", "column 7 \"Direction\""};
+        const QStringList expected{"needs",
+                                   "is elided",
+                                   "needs",
+                                   "needs",
+                                   "needs",
+                                   "outside its window",
+                                   "cell 0,0",
+                                   "column 0 lacks",
+                                   "column 7 \"Direction\"",
+                                   "cell 0,0",
+                                   "lies over the field",
+                                   "its mark lies over"};
         QVERIFY2(findings.size() == expected.size(), qPrintable(findings.join('\n')));
         for (int index = 0; index < findings.size(); ++index)
             QVERIFY2(findings[index].contains(expected[index]), qPrintable(findings[index]));
     }
 
 private:
-    static void Walk(QSize size)
+    static void Walk(QSize size, Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         HostFixture host(QCoreApplication::applicationDirPath() + "/sites/demo.json");
         host.UseEnglish();
+        // After the translation, which would set the direction that it names.
+        const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([before] { QGuiApplication::setLayoutDirection(before); });
         OstrelMainWidget page;
         Show(&page, size);
         host.Settle();

@@ -1,7 +1,12 @@
 #include "Changes.h"
 #include "Snapshots.h"
+#include "changes/ControllerLine.h"
+#include "changes/ControllerRollback.h"
 #include "module/ACSConfig/DoorPageDriver.h"
 #include "module/TimeTemplate/TemplatePageDriver.h"
+#include "shell/PutBackOnReturn.h"
+
+#include <future>
 
 // The cases in which a controller carried a write out and the client never heard of it, or heard of it too late,
 // and the one in which another program held the store's lock. Whatever happened, each door must end up doing what
@@ -56,6 +61,62 @@ bool Names(const QStringList& messages, const QString& controller)
     return messages.join('\n').contains(controller);
 }
 
+/// A message that names the controller as one whose doors may not do what the lists show.
+bool NamesAsDiffering(const QStringList& messages, const QString& controller)
+{
+    return std::any_of(messages.begin(), messages.end(), [&](const QString& message) {
+        return message.contains(controller) && message.contains("may not do what the list");
+    });
+}
+
+const Change& ChangeNamed(const QByteArray& name)
+{
+    const auto change =
+        std::find_if(AllChanges().begin(), AllChanges().end(), [&](const Change& each) { return each.name == name; });
+    if (change == AllChanges().end())
+        Fail("No change is called " + QString(name));
+    return *change;
+}
+
+/// The AB lock of Main Gate, as the store lists it and as the controller holds it: whether it is switched on.
+struct AbLockSite
+{
+    AbLockSite()
+        : change(ChangeNamed("switch AB lock"))
+    {
+        host.ShortenTimeouts();
+        host.Hurry(true);
+        host.AcceptAllPrompts();
+        page = change.makePage();
+        new PutBackOnReturn(page.get());
+        Show(page.get());
+        change.prepare(host, page.get());
+        host.Settle();
+        Messages();
+    }
+
+    QStringList Messages()
+    {
+        host.Settle();
+        return host.TakePrompts() + host.TakeToasts();
+    }
+
+    bool Listed()
+    {
+        std::vector<AcsMultiDoorLock_t> rules;
+        host->Rules().GetMultiDoorLockByDeviceID(MainGate, rules);
+        return !rules.empty() && rules.front().enabled;
+    }
+
+    bool Held() { return host->ControllerOf(MainGate).State().abLocks.at(0).enable; }
+
+    void Switch() { change.perform(host, page.get()); }
+
+    const Change& change;
+    HostFixture host;
+    std::unique_ptr<QWidget> page;
+};
+
 /// The door page on the test site, whose controllers take their time to answer only as long as the fixture allows.
 struct DoorSite
 {
@@ -65,6 +126,8 @@ struct DoorSite
         host.Hurry(true);
         host.AcceptAllPrompts();
         page = std::make_unique<ACSConfigWidget>();
+        // As in the client, a controller that comes back is given what it is owed.
+        new PutBackOnReturn(page.get());
         ui = DoorPageDriver(page.get());
         Show(page.get());
     }
@@ -166,6 +229,203 @@ private slots:
         QVERIFY2(FollowedByDoor(site.host, Turnstile, 0) == ListedForDoor(site.host, Turnstile, 0)
                      || Names(messages, "Turnstile"),
                  qPrintable("Lane 1 follows what no list shows, and nothing said so: " + messages.join(" | ")));
+    }
+
+    /// The switch's answer comes while its way back waits its turn, and the controller refuses the way back.
+    void AnAbLockSwitchAnsweredLateWhoseWayBackIsRefused()
+    {
+        AbLockSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        gate.HoldWrite(1);
+        gate.RefuseWrite(2);
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] { gate.ReleaseHeldWrite(); });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (gate.IsHoldingWrite() && gate.WriteCount() >= 1 && !release.isActive()) {
+                poll.stop();
+                release.start(1000);
+            }
+        });
+        poll.start(5);
+        site.Switch();
+        const QStringList messages = site.Messages();
+
+        QVERIFY2(site.Held() == site.Listed() || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Main Gate holds the AB lock otherwise than the list, and nothing said so: "
+                            + messages.join(" | ")));
+    }
+
+    /// The first switch is answered only while the second waits, whose own write the controller refuses.
+    void ASecondAbLockSwitchAfterOneAnsweredLate()
+    {
+        AbLockSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        // The first switch, its way back, then the second switch.
+        gate.HoldWrite(1);
+        gate.RefuseWrite(3);
+        site.Switch();
+        QVERIFY(NamesAsDiffering(site.Messages(), "Main Gate"));
+
+        QTimer::singleShot(300, [&] { gate.ReleaseHeldWrite(); });
+        site.Switch();
+        const QStringList messages = site.Messages();
+
+        QVERIFY2(!messages.isEmpty() || site.Held() == site.Listed(), "The refusal was not shown");
+        QVERIFY2(site.Held() == site.Listed() || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Main Gate holds the AB lock otherwise than the list, and nothing said so: "
+                            + messages.join(" | ")));
+    }
+
+    void ADoorSaveWhileItsControllerIsRenamed_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("renamed") << true;
+        QTest::newRow("offline and back") << false;
+    }
+
+    /// The client renames the controller, or it drops off and comes back, while a slow door save is under way.
+    void ADoorSaveWhileItsControllerIsRenamed()
+    {
+        QFETCH(bool, rename);
+        DoorSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        site.PrepareFrontDoor();
+        site.host.Hurry(false);
+        site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        site.ui.Choose("cmbCloseTimeGroup", "WenkendTimeTemplate");
+        gate.SetDelay(std::chrono::milliseconds(500));
+        gate.CallAtWrite(1, [&] {
+            QMetaObject::invokeMethod(qApp, [&] {
+                if (rename) {
+                    site.host->RenameDevice(MainGate, "Main Gate");
+                } else {
+                    site.host->SetOnline(MainGate, false);
+                    site.host->SetOnline(MainGate, true);
+                }
+            });
+        });
+        site.ui.Click("btnSave");
+        QVERIFY(QTest::qWaitFor([&] { return !site.host.Toasts().isEmpty(); }, 20'000));
+        site.ui.Wait();
+        gate.SetDelay(std::chrono::milliseconds(0));
+        const QStringList messages = site.Messages();
+
+        const std::vector<uint32_t> stored = StoredDoorTemplates(site.host, Door(MainGate, 0));
+        const AcsDoorCfgData door = site.host->ControllerOf(MainGate).State().doors.at(0);
+        const std::vector<uint32_t> followed{FollowedTemplate(site.host, MainGate, door.normallyOpenIndex),
+                                             FollowedTemplate(site.host, MainGate, door.normallyClosedIndex)};
+        QVERIFY2(followed == std::vector<uint32_t>({stored[1], stored[2]}) || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Front Door follows what no list shows, and nothing said so: " + messages.join(" | ")));
+
+        site.page.reset();
+        site.host.Restart();
+        std::async(std::launch::async, [] { ControllerLine::RunJob([] { PutBackUnfinishedChanges(); }); }).wait();
+        QCOMPARE(FollowedByDoor(site.host, MainGate, 0), ListedForDoor(site.host, MainGate, 0));
+    }
+
+    /// A door's put-back that a missed save left owed is given on the controller's return, and a later save of
+    /// another door must find the places of the doors that use them.
+    void ADoorPutBackOnReturnThenSavedAgain()
+    {
+        DoorSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        site.ui.Open("Side Door");
+        site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        site.ui.Save();
+        site.Messages();
+
+        site.ui.Open("Front Door");
+        site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        site.host.Silence(gate, true);
+        site.ui.Click("btnSave");
+        site.WaitForToast(DoorFailed);
+        site.ui.Wait();
+        QVERIFY(NamesAsDiffering(site.Messages(), "Main Gate"));
+        site.host.Silence(gate, false);
+        site.host->SetOnline(MainGate, false);
+        site.host->SetOnline(MainGate, true);
+        site.Messages();
+        site.ui.Wait();
+
+        site.ui.Open("Front Door");
+        site.ui.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
+        site.ui.Save();
+        const QStringList messages = site.Messages();
+
+        for (const int door : {0, 1}) {
+            QVERIFY2(FollowedByDoor(site.host, MainGate, door) == ListedForDoor(site.host, MainGate, door)
+                         || NamesAsDiffering(messages, "Main Gate"),
+                     qPrintable(QString("Door %1 of Main Gate follows what no list shows, and nothing said so: %2")
+                                    .arg(door)
+                                    .arg(messages.join(" | "))));
+        }
+    }
+
+    void AFirstCardChangeThatALockedStoreKeeps_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const char* name : {"add first-card", "edit first-card"})
+            QTest::newRow(name) << QByteArray(name);
+    }
+
+    /// The store locks up as the rule reaches the controller, whose answer is lost: the store holds all of the change
+    /// and will not take it back, and the controller may have taken it.
+    void AFirstCardChangeThatALockedStoreKeeps()
+    {
+        QFETCH(QByteArray, name);
+        const Change& change = ChangeNamed(name);
+        QStringList wantedSettings;
+        QByteArray wantedMemory;
+        {
+            HostFixture host;
+            host.AcceptAllPrompts();
+            const std::unique_ptr<QWidget> page = change.makePage();
+            Show(page.get());
+            change.prepare(host, page.get());
+            change.perform(host, page.get());
+            host.Settle();
+            host.TakePrompts();
+            host.TakeToasts();
+            wantedSettings = StoredSettings(host);
+            wantedMemory = ControllerMemory(host, MainGate);
+        }
+
+        HostFixture host;
+        host.ShortenTimeouts();
+        host.Hurry(true);
+        host.AcceptAllPrompts();
+        const std::unique_ptr<QWidget> page = change.makePage();
+        Show(page.get());
+        change.prepare(host, page.get());
+        host.Settle();
+        host.TakePrompts();
+        host.TakeToasts();
+        const QStringList before = StoredSettings(host);
+        const QByteArray held = ControllerMemory(host, MainGate);
+
+        host->LockStoreAtWrite(MainGate, 1, LockPatience);
+        host->ControllerOf(MainGate).LoseAnswer(1);
+        change.perform(host, page.get());
+        host.Settle();
+        host->LockStore(0);
+        const QStringList messages = host.TakePrompts() + host.TakeToasts();
+        const QStringList after = StoredSettings(host);
+
+        if (WithoutPlaces(after) == WithoutPlaces(wantedSettings)) {
+            QVERIFY2(!messages.join('\n').contains("failure"),
+                     qPrintable("A failure was said over a change that stands: " + messages.join(" | ")));
+            QVERIFY2(
+                ControllerMemory(host, MainGate) == wantedMemory || NamesAsDiffering(messages, "Main Gate"),
+                qPrintable("Main Gate holds what the store does not, and nothing said so: " + messages.join(" | ")));
+            return;
+        }
+        QVERIFY2(WithoutPlaces(after) == WithoutPlaces(before),
+                 qPrintable("The store holds part of the change:\n" + Difference(before, after).join('\n')));
+        QVERIFY2(!messages.isEmpty(), "The failure was not shown");
+        QVERIFY2(ControllerMemory(host, MainGate) == held || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Main Gate holds what the store does not, and nothing said so: " + messages.join(" | ")));
     }
 
     void ATemplateEditThatAHolderRefusesOrMisses_data()

@@ -19,6 +19,7 @@ struct SiteCap
     static const SiteCap NameBytes;
     static const SiteCap Departments;
     static const SiteCap Persons;
+    static const SiteCap Rights;
     static const SiteCap Holidays;
     static const SiteCap UserGroups;
     static const SiteCap WaitingRecords;

@@ -104,6 +104,7 @@ void ReadPersons(const JsonNode& list, Site& site, SiteTally& tally)
         const QString name = node["name"].Text({});
         const int count = node["count"].Number(1, MaxPersonsPerEntry, 1);
         tally.Take(SiteCap::Persons, count, node["count"].IsPresent() ? node["count"] : node);
+        tally.Take(SiteCap::Rights, count * static_cast<int64_t>(pattern.doorIds.size()), node["rights"]);
         for (int left = count; left > 0; --left) {
             VornModel::_PERSON& person = site.persons.emplace_back(pattern).person;
             person.number = static_cast<uint32_t>(site.persons.size());

@@ -5,6 +5,7 @@
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
 #include "AntiPassBackSaving.h"
+#include "changes/GroupDownload.h"
 #include "changes/Lookups.h"
 #include "common/EmptyListNote.h"
 #include "common/Prompts.h"
@@ -51,10 +52,10 @@ QHash<int64_t, QString> WhyFull(const QList<int64_t>& full)
 
 } // namespace
 
-AntiPassBackEditWidget::AntiPassBackEditWidget(AntiPassBackSaving* page)
-    : KvDialog(page->Page(), CloseButton)
+AntiPassBackEditWidget::AntiPassBackEditWidget(QWidget* parent)
+    : KvDialog(parent, CloseButton)
     , m_ui(std::make_unique<Ui::AntiPassBackEditWidget>())
-    , m_page(page)
+    , m_page(dynamic_cast<AntiPassBackSaving*>(parent))
 {
     ApplyClassStyleSheet(this, staticMetaObject, SkinFolder::Rules, "RuleEditor.css");
     m_ui->setupUi(GetCentralWidget());
@@ -118,7 +119,9 @@ void AntiPassBackEditWidget::SetAntiPassBack(const AcsAntiPassBack_t* rule, int 
 
 void AntiPassBackEditWidget::MoveToCenter()
 {
-    const QWidget* page = m_page->Page();
+    const QWidget* page = parentWidget();
+    if (!page)
+        return;
     const QSize spare = page->size() - DialogSize;
     setGeometry(QRect(page->mapToGlobal(QPoint(spare.width() / 2, spare.height() / 2)), DialogSize));
 }
@@ -227,6 +230,8 @@ void AntiPassBackEditWidget::OnOKBtnClicked()
     m_rule.nDeviceLevel = 0;
 
     hide();
+    if (!m_page)
+        return;
     RunWithWaitDialog(this, &AntiPassBackEditWidget::SaveTask, this);
     m_page->FinishSave(m_rule.nDeviceID, m_outcome);
 }

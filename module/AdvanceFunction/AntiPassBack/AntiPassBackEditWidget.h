@@ -23,7 +23,8 @@ class AntiPassBackEditWidget final : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit AntiPassBackEditWidget(AntiPassBackSaving* page);
+    /// Saves through its parent, the anti-passback page; with another parent it saves nothing.
+    explicit AntiPassBackEditWidget(QWidget* parent);
     ~AntiPassBackEditWidget() override;
 
     /// Null stands for a new rule. The operation is a Tolvane::OperatorRight_e.
@@ -60,7 +61,7 @@ private:
     void SaveTask();
 
     std::unique_ptr<Ui::AntiPassBackEditWidget> m_ui;
-    AntiPassBackSaving* m_page;
+    AntiPassBackSaving* m_page; ///< The parent, as the page that saves; null when the parent is no such page.
     int m_operation = Tolvane::OperatorNone;
     AcsAntiPassBack_t m_rule;
     QString m_storedName; ///< The rule's own name is no repeat, whatever a failed OK has left in m_rule.

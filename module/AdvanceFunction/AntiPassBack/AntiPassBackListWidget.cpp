@@ -1,6 +1,7 @@
 #include "AntiPassBackListWidget.h"
 
 #include "AntiPassBackEditWidget.h"
+#include "changes/GroupDownload.h"
 #include "changes/Lookups.h"
 #include "common/RunWithWaitDialog.h"
 
@@ -57,9 +58,10 @@ int AntiPassBackListWidget::Notify(const LogicNotifyInfo* info)
     }
 }
 
-void AntiPassBackListWidget::OnSlotSetAntiPass(bool bOK, int64_t iUniqueID)
+void AntiPassBackListWidget::OnSlotSetAntiPass(bool /*bOK*/, int64_t /*iUniqueID*/)
 {
-    m_replies.Count(iUniqueID, bOK);
+    // The controller's line has matched the answer to its write already, on the thread that delivered it: counted
+    // here as well, behind whatever the window was doing, it could be taken for the next write's.
 }
 
 QPageComponent* AntiPassBackListWidget::Pager() const
@@ -110,6 +112,7 @@ void AntiPassBackListWidget::RunEditor(const AcsAntiPassBack_t* rule, int operat
 
 AntiPassBackListWidget::Outcome AntiPassBackListWidget::SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation)
 {
+    m_inForceBeforeSave = RulesInForce({rule->nDeviceID});
     return m_writer.Save(*rule, operation == Tolvane::OperatorAdd);
 }
 
@@ -121,7 +124,7 @@ void AntiPassBackListWidget::FinishSave(int64_t deviceId, Outcome outcome)
 
     RefreshCurrentPage();
     if (outcome == Outcome::Done)
-        ShowChangeAccepted();
+        ShowChangeAccepted(this, m_inForceBeforeSave.TakenOutOfForce());
     else
         ShowFailure(deviceId, outcome, tr("The controller is offline"), tr("Antipass save failure!"));
 }
@@ -146,10 +149,18 @@ void AntiPassBackListWidget::OnEnableAntiPassBack(const AcsAntiPassBack_t& info)
 bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on)
 {
     Outcome outcome = Outcome::Failed;
-    RunWithWaitDialog(this, [&] { outcome = m_writer.Switch(deviceId, ruleId, on); });
+    RulesInForce before;
+    RunWithWaitDialog(this, [&] {
+        before = RulesInForce({deviceId});
+        outcome = m_writer.Switch(deviceId, ruleId, on);
+    });
     RefreshCurrentPage();
-    if (outcome == Outcome::Done)
+    if (outcome == Outcome::Done) {
+        // A switch that does only what it shows says nothing.
+        if (const QStringList outOfForce = before.TakenOutOfForce(); !outOfForce.isEmpty())
+            ShowChangeAccepted(this, outOfForce);
         return true;
+    }
 
     ShowFailure(deviceId, outcome, tr("Device offline,failed to change"), tr("Antipass save failure!"));
     return false;
@@ -157,16 +168,20 @@ bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleI
 
 void AntiPassBackListWidget::OnClickListDeleteBtn(const AcsAntiPassBack_t& info)
 {
-    if (ConfirmChange(tr("Are you sure to delete this antipassback?")) && DeleteAntiPassBack(info.nDeviceID, info.nID))
-        ShowChangeAccepted();
+    if (!ConfirmChange(tr("Are you sure to delete this antipassback?")))
+        return;
+    const RulesInForce before({info.nDeviceID});
+    if (DeleteAntiPassBack(info.nDeviceID, info.nID))
+        ShowChangeAccepted(this, before.TakenOutOfForce());
 }
 
 void AntiPassBackListWidget::OnDeleteAntiPassBack(const AcsAntiPassBack_t& info)
 {
     if (IsGroupDownloadRunning())
         return;
+    const RulesInForce before({info.nDeviceID});
     if (DeleteAntiPassBack(info.nDeviceID, info.nID))
-        ShowChangeAccepted();
+        ShowChangeAccepted(this, before.TakenOutOfForce());
     OnChangePage(1);
 }
 
@@ -174,14 +189,28 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
 {
     const std::vector<uint32_t> ruleIds = ConfirmCheckedRules(tr("Be true select one antipassback"),
                                                               tr("Are you sure to delete the selected antipassback?"));
+    if (ruleIds.empty())
+        return;
+
+    std::vector<int64_t> deviceIds;
+    for (const uint32_t ruleId : ruleIds) {
+        if (const auto rule = FindStoredRule<Rule>(ruleId))
+            deviceIds.push_back(rule->nDeviceID);
+    }
+    const RulesInForce before(deviceIds);
     for (const uint32_t ruleId : ruleIds) {
         // A rule that is not found has gone with its controller meanwhile.
         const auto rule = FindStoredRule<Rule>(ruleId);
         if (rule && !DeleteAntiPassBack(rule->nDeviceID, ruleId))
-            return;
+            return ShowTakenOutOfForce(before);
     }
-    if (!ruleIds.empty())
-        ShowChangeAccepted();
+    ShowChangeAccepted(this, before.TakenOutOfForce());
+}
+
+void AntiPassBackListWidget::ShowTakenOutOfForce(const RulesInForce& before)
+{
+    if (const QStringList outOfForce = before.TakenOutOfForce(); !outOfForce.isEmpty())
+        ShowNotice(this, outOfForce.join("\n\n"));
 }
 
 bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId)

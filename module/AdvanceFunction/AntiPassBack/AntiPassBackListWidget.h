@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvanceFunction/RuleListPage.h"
+#include "AntiPassBackInForce.h"
 #include "AntiPassBackSaving.h"
 #include "AntiPassbackCards.h"
 #include "AntiPassbackListView.h"
@@ -29,7 +30,6 @@ public:
 
     Outcome SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation) override;
     void FinishSave(int64_t deviceId, Outcome outcome) override;
-    QWidget* Page() override { return this; }
 
     int Notify(const LogicNotifyInfo* info) override;
 
@@ -74,8 +74,11 @@ private:
     bool EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on);
     bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);
     void ShowFailure(int64_t deviceId, Outcome outcome, const QString& offline, const QString& failure);
+    /// After a change that failed part-way: the rules that its done part took out of force, if any.
+    void ShowTakenOutOfForce(const RulesInForce& before);
 
     ControllerReplies m_replies;
     AntiPassBackWriter m_writer{m_replies};
     AntiPassBackEditWidget* m_editor = nullptr; ///< Made when it is first needed, and kept.
+    RulesInForce m_inForceBeforeSave;           ///< Noted by the save task.
 };

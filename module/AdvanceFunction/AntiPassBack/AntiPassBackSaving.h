@@ -2,8 +2,6 @@
 
 #include "changes/AntiPassBackWriter.h"
 
-class QWidget;
-
 /// What the anti-passback editor needs of its page, and all that it sees of it.
 class AntiPassBackSaving
 {
@@ -14,8 +12,6 @@ public:
     virtual Outcome SaveAntiPassBack(AcsAntiPassBack_t* rule, int operation) = 0;
     /// On the UI thread once that task has ended: reloads the page and tells of a failure.
     virtual void FinishSave(int64_t deviceId, Outcome outcome) = 0;
-    /// The page, which owns the editor and its messages.
-    virtual QWidget* Page() = 0;
 
 protected:
     ~AntiPassBackSaving() = default;

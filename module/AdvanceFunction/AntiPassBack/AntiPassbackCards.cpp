@@ -16,6 +16,7 @@ AntiPassbackGraphicsWidget::AntiPassbackGraphicsWidget(const AcsAntiPassBack_t& 
     const std::optional<QString> followed = RuleFollowedInstead(rule);
     SetBodyText(followed ? NotInForceText(DeviceName(rule.nDeviceID), *followed) + '\n' + rule.strRemark
                          : rule.strRemark);
+    SetWarning(followed.has_value());
 }
 
 AntiPassbackCardView::AntiPassbackCardView(QWidget* parent)

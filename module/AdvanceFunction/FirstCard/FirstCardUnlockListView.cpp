@@ -2,6 +2,7 @@
 
 #include "AdvanceFunction/DoorRuleNames.h"
 #include "changes/FirstCardRules.h"
+#include "changes/Services.h"
 
 FirstCardUnlockListView::FirstCardUnlockListView(QWidget* parent)
     : RuleTablePage({{QString(), 40},
@@ -23,6 +24,7 @@ bool FirstCardUnlockListView::FillDisplayNames(AcsFirstEnterCard_t& rule) const
 void FirstCardUnlockListView::DiscardOrphan(const AcsFirstEnterCard_t& rule)
 {
     // After a refusal it is tried again at the next load.
+    LogDroppedRule(metaObject()->className(), QString::number(rule.id), rule.deviceId);
     Services::Rules().RemoveFirstEnter(rule.id);
 }
 

@@ -5,6 +5,7 @@
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
 #include "changes/FirstCardRules.h"
+#include "changes/GroupDownload.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/Prompts.h"
@@ -158,10 +159,11 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     m_progress = 0;
     // Putting the controller back after a failure waits for it too, so the whole change runs behind the dialog.
     const auto showProgress = [this](int percent) { emit SignalWaitRateValue(percent); };
-    RunWithWaitDialog(this, [&, page = parentWidget()] {
-        saved = SaveFirstCardRule(rule, users, IsAdding(), page, showProgress, differing);
-    });
-    if (saved) {
+    RunWithWaitDialog(this, [&] { saved = SaveFirstCardRule(rule, users, IsAdding(), showProgress, differing); });
+    if (saved && !differing.empty()) {
+        close();
+        ShowNotReached(this, tr("The first-card rule was saved, but its controller has not received it."), differing);
+    } else if (saved) {
         close();
         ShowChangeAccepted();
     } else {

@@ -63,7 +63,7 @@ void FirstEnterListWidget::OnEnableAntiPassBack(const AcsFirstEnterCard_t& info)
 
 bool FirstEnterListWidget::Download(const AcsFirstEnterCard_t& rule)
 {
-    return DownloadFirstCard(rule, this);
+    return DownloadFirstCard(rule);
 }
 
 void FirstEnterListWidget::OnDeleteFirstEnter(const AcsFirstEnterCard_t& personInfo)
@@ -83,8 +83,7 @@ void FirstEnterListWidget::OnBnClickedBtnDel()
     if (ruleIds.empty())
         return;
     DeleteSeveral(
-        ruleIds,
-        [this](uint32_t ruleId, ControllerRollback& rollback) { return DeleteFirstCardRule(ruleId, &rollback, this); },
+        ruleIds, [](uint32_t ruleId, ControllerRollback& rollback) { return DeleteFirstCardRule(ruleId, &rollback); },
         tr("Failed to Delete"));
 }
 
@@ -100,13 +99,13 @@ void FirstEnterListWidget::OnDelDevice(int64_t iUniqueID)
 
 bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDown)
 {
-    ChangeOutcome outcome;
+    ChangeResult outcome;
     if (bDataDown) {
         outcome = RunChange(
-            this, [&](ControllerRollback& rollback) { return DeleteFirstCardRule(ulFirstEnterID, &rollback, this); });
+            this, [&](ControllerRollback& rollback) { return DeleteFirstCardRule(ulFirstEnterID, &rollback); });
     } else {
         // Nothing waits for a controller.
-        outcome.done = DeleteFirstCardRule(ulFirstEnterID, nullptr, this);
+        outcome.done = DeleteFirstCardRule(ulFirstEnterID, nullptr);
     }
     if (!outcome.done)
         ShowChangeFailure(this, tr("Failed to Delete"), outcome.differing);

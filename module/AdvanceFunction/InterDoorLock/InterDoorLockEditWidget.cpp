@@ -3,7 +3,8 @@
 
 #include "AdvanceFunction/RuleFields.h"
 #include "AdvanceFunction/RuleKind.h"
-#include "InterDoorLockSaving.h"
+#include "InterDoorLockListWidget.h"
+#include "changes/GroupDownload.h"
 #include "changes/InterDoorLockRules.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
@@ -34,8 +35,8 @@ constexpr QSize DialogSize(720, 655);
 
 } // namespace
 
-InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockSaving* page)
-    : KvDialog(page ? page->Page() : nullptr, CloseButton)
+InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
+    : KvDialog(page, CloseButton)
     , m_ui(std::make_unique<Ui::InterDoorLockEditWidget>())
     , m_page(page)
 {
@@ -72,6 +73,7 @@ void InterDoorLockEditWidget::SetData(const AcsMultiDoorLock_t& rule, int mode)
     m_ui->cmbDoorSelect->SetReadOnly(!adding);
     m_ui->cmbDoorSelect->SetShowText({});
     m_ui->btnOK->setEnabled(false);
+    m_ui->m_pAddDoorGroup->SetControllerChosen(!adding || m_controller != 0);
     InitTimeZone();
 
     if (adding)
@@ -136,6 +138,7 @@ void InterDoorLockEditWidget::OnLoadCurDevice(int64_t iCurSelUniqueID)
     }
     LoadTree({});
     m_ui->m_pAddDoorGroup->ClearAllReaders();
+    m_ui->m_pAddDoorGroup->SetControllerChosen(m_controller != 0);
 }
 
 bool InterDoorLockEditWidget::IsCentralizeDevice(const VornLogic::IDevice* pDevice)

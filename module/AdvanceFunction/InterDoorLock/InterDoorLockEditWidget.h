@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class InterDoorLockListWidget;
 class InterDoorLockSaving;
 
 namespace Ui {
@@ -22,7 +23,8 @@ class InterDoorLockEditWidget final : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit InterDoorLockEditWidget(InterDoorLockSaving* page);
+    /// Saves through the page, which is its parent; without a page it saves nothing.
+    explicit InterDoorLockEditWidget(InterDoorLockListWidget* page);
     ~InterDoorLockEditWidget() override;
 
     /// The mode is a Tolvane::OperatorRight_e.

@@ -18,14 +18,16 @@ void InterDoorLockListView::SetData(std::vector<AcsMultiDoorLock_t> rules)
 
 bool InterDoorLockListView::FillDisplayNames(AcsMultiDoorLock_t& rule) const
 {
-    rule.deviceName = DeviceName(rule.deviceId);
+    const std::optional<DeviceInfo> device = FindDevice(rule.deviceId);
+    rule.deviceName = device ? QString::fromStdString(device->name) : QString();
     rule.periodName = TemplateName(rule.periodId);
-    return !rule.deviceName.isEmpty();
+    return device.has_value();
 }
 
 void InterDoorLockListView::DiscardOrphan(const AcsMultiDoorLock_t& rule)
 {
     // After a refusal it is tried again at the next load.
+    LogDroppedRule(metaObject()->className(), QString::number(rule.id), rule.deviceId);
     RemoveStoredLock(rule);
 }
 

@@ -1,6 +1,8 @@
 #include "InterDoorLockListWidget.h"
 
 #include "InterDoorLockEditWidget.h"
+#include "changes/GroupDownload.h"
+#include "changes/InterDoorLockRules.h"
 #include "changes/Lookups.h"
 #include "changes/RulePutBack.h"
 #include "common/RunChange.h"
@@ -82,13 +84,12 @@ void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& inf
         return;
 
     rule->enabled = info.enabled;
-    bool taken = false;
-    const ChangeOutcome outcome =
-        RunChange(this, [&](ControllerRollback& rollback) { return m_writer.Switch(*rule, rollback, taken); });
+    ChangeResult result;
+    RunWithWaitDialog(this, [&] { result = m_writer.Switch(*rule); });
     ShowNotices();
-    if (!outcome.done)
-        ShowChangeFailure(this, taken ? tr("MultiDoorLock save failure!") : QString(), outcome.differing);
-    if (taken)
+    if (!result.done)
+        ShowChangeFailure(this, result.storeRefused ? tr("MultiDoorLock save failure!") : QString(), result.differing);
+    if (result.done || result.storeRefused)
         RefreshCurrentPage();
 }
 
@@ -96,14 +97,46 @@ void InterDoorLockListWidget::OnDeleteAntiPassBack(const AcsMultiDoorLock_t& inf
 {
     if (!ConfirmChange(tr("Are you sure to delete this MultiDoorLock?")))
         return;
-    const ChangeOutcome outcome =
-        RunChange(this, [&](ControllerRollback& rollback) { return m_writer.Delete(info.id, &rollback); });
-    ShowNotices();
-    if (outcome.done)
+    if (DeleteMultiDoorLock(info.id, true))
         ShowChangeAccepted();
-    else
-        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
     RefreshCurrentPage();
+}
+
+bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download)
+{
+    if (!download) {
+        const bool removed = m_writer.Delete(ruleId, nullptr);
+        if (!removed)
+            ShowNotice(this, tr("Delete MultiDoor Failed."));
+        return removed;
+    }
+    const ChangeResult outcome =
+        RunChange(this, [&](ControllerRollback& rollback) { return m_writer.Delete(ruleId, &rollback); });
+    ShowNotices();
+    if (!outcome.done)
+        ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
+    return outcome.done;
+}
+
+bool InterDoorLockListWidget::SendAbLock(const AcsMultiDoorLock_t& rule)
+{
+    bool taken = false;
+    RunWithWaitDialog(this, [&] { taken = m_writer.SendAbLock(rule); });
+    ShowNotices();
+    return taken;
+}
+
+bool InterDoorLockListWidget::SendAbLocks(const std::vector<AcsMultiDoorLock_t>& rules)
+{
+    bool taken = false;
+    RunWithWaitDialog(this, [&] { taken = m_writer.SendAbLocks(rules); });
+    ShowNotices();
+    return taken;
+}
+
+void InterDoorLockListWidget::FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config)
+{
+    ::FillAbLockCfg(rule, config);
 }
 
 void InterDoorLockListWidget::OnBnClickedBtnDel()
@@ -118,7 +151,7 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
     ShowNotices();
     if (deleted.anyRemoved)
         RefreshCurrentPage();
-    if (deleted.allDeleted)
+    if (deleted.done)
         ShowChangeAccepted();
     else
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), deleted.differing);
@@ -145,7 +178,8 @@ void InterDoorLockListWidget::ShowNotices()
         ShowNotice(this, deviceName.isEmpty() ? tr("Down device data failure") : deviceName + tr(":Down Failure"));
 }
 
-void InterDoorLockListWidget::OnSetAbLock(int64_t iUniqueID, int /*iLockIndex*/, bool bOK)
+void InterDoorLockListWidget::OnSetAbLock(int64_t /*iUniqueID*/, int /*iLockIndex*/, bool /*bOK*/)
 {
-    m_replies.Count(iUniqueID, bOK);
+    // The controller's line has matched the answer to its write already, on the thread that delivered it: counted
+    // here as well, behind whatever the window was doing, it could be taken for the next write's.
 }

@@ -28,6 +28,16 @@ public:
 
     int Notify(const LogicNotifyInfo* info) override;
 
+    /// Takes the rule out of the store, and first off its controller when `download` is set; a failure is told, and
+    /// with a download the controller is given back what the store holds. True when the rule is gone. The page is not
+    /// reloaded.
+    bool DeleteMultiDoorLock(uint32_t ruleId, bool download);
+    /// Each sends AB locks to their controllers behind the wait dialog, names the controllers that refuse them, and
+    /// stores nothing. True when every controller took its lock.
+    bool SendAbLock(const AcsMultiDoorLock_t& rule);
+    bool SendAbLocks(const std::vector<AcsMultiDoorLock_t>& rules);
+    static void FillAbLockCfg(const AcsMultiDoorLock_t& rule, AcsAbLockCfg_t& config);
+
 signals:
     void SignalSetAbLock(int64_t iUniqueID, int iLockIndex, bool bOK);
 
@@ -54,6 +64,6 @@ private:
     void ShowNotices();
 
     ControllerReplies m_replies;
-    InterDoorLockWriter m_writer{m_replies, this};
+    InterDoorLockWriter m_writer{m_replies};
     std::vector<int64_t> m_differing; ///< Written by the save task.
 };

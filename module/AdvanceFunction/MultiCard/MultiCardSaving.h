@@ -2,8 +2,6 @@
 
 #include "records/Rules.h"
 
-class QWidget;
-
 /// What the multi-card editor needs of its page, and all that it sees of it.
 class MultiCardSaving
 {
@@ -13,8 +11,6 @@ public:
     virtual int SaveMultiCard(const AcsMultiCard_t& rule, int mode) = 0;
     /// For an edit that the operator gives up.
     virtual void ResetEditMode() = 0;
-    /// The page, which owns the editor and its messages.
-    virtual QWidget* Page() = 0;
 
 protected:
     ~MultiCardSaving() = default;

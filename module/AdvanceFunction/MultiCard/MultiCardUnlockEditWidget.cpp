@@ -4,6 +4,7 @@
 #include "AdvanceFunction/RuleKind.h"
 #include "AdvanceFunction/RuleTable.h"
 #include "MultiCardSaving.h"
+#include "changes/GroupDownload.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/AcsStandardItemModel.h"
@@ -42,10 +43,10 @@ QString BrokenSizeLimit(const ChosenGroups& groups)
 
 } // namespace
 
-MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(MultiCardSaving* page)
-    : KvDialog(page ? page->Page() : nullptr)
+MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(QWidget* parent)
+    : KvDialog(parent)
     , m_ui(std::make_unique<Ui::MultiCardUnlockEditWidget>())
-    , m_page(page)
+    , m_page(dynamic_cast<MultiCardSaving*>(parent))
     , m_listedGroups(new AcsStandardItemModel(0, ListColumnCount, this))
 {
     ApplyStyleSheet(this, "MultiCardUnlockEditWidget.css", SkinFolder::MultiCard);
@@ -256,13 +257,14 @@ void MultiCardUnlockEditWidget::OnOKBtnClicked()
         m_rule.doorId = door->id;
     }
     // Until the rule is saved the editor stays, with what the operator has entered.
-    if (m_page->SaveMultiCard(m_rule, m_mode) != 0)
+    if (!m_page || m_page->SaveMultiCard(m_rule, m_mode) != 0)
         close();
 }
 
 void MultiCardUnlockEditWidget::OnBtnCancelClicked()
 {
-    m_page->ResetEditMode();
+    if (m_page)
+        m_page->ResetEditMode();
     close();
 }
 

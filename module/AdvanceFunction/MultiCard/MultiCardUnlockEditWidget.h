@@ -20,7 +20,8 @@ class MultiCardUnlockEditWidget : public KvGUI::KvDialog
     Q_OBJECT
 
 public:
-    explicit MultiCardUnlockEditWidget(MultiCardSaving* page);
+    /// Saves through its parent, the multi-card page; with another parent it saves nothing.
+    explicit MultiCardUnlockEditWidget(QWidget* parent);
     ~MultiCardUnlockEditWidget() override;
 
     /// The mode is an OperatorRight_e; null stands for an empty rule. False means that the dialog must not be shown,

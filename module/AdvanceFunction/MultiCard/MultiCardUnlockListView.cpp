@@ -1,6 +1,7 @@
 #include "MultiCardUnlockListView.h"
 
 #include "AdvanceFunction/DoorRuleNames.h"
+#include "changes/Services.h"
 
 MultiCardUnlockListView::MultiCardUnlockListView(QWidget* parent)
     : RuleTablePage({{" ", 40}, {tr("Device Name"), 150}, {tr("MultiCardDoor"), 150}, {tr("Operation"), 80}}, parent)
@@ -15,6 +16,7 @@ bool MultiCardUnlockListView::FillDisplayNames(AcsMultiCard_t& rule) const
 void MultiCardUnlockListView::DiscardOrphan(const AcsMultiCard_t& rule)
 {
     // After a refusal it is tried again at the next load.
+    LogDroppedRule(metaObject()->className(), rule.key, rule.deviceId);
     Services::Rules().RemoveMultiCard(rule.key);
 }
 

@@ -3,10 +3,15 @@
 #include "AdvanceFunction/DoorRuleNames.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
+#include "changes/ControllerLine.h"
+#include "changes/HeldCopies.h"
 #include "changes/MultiCardRules.h"
+#include "changes/Services.h"
 #include "common/RunChange.h"
 
+#include <QFutureWatcher>
 #include <QPushButton>
+#include <QThread>
 
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
@@ -30,6 +35,12 @@ MultiCardUnlockListWidget::~MultiCardUnlockListWidget()
 {
     Rules().UnInitMultiCard();
     Services::Devices().RemoveObserver(this);
+    // They need the client's services, which may go with the page. Not waitForFinished(), which may run a task that
+    // has not begun on this thread.
+    for (const QFuture<void>& removal : m_removals) {
+        while (!removal.isFinished())
+            QThread::msleep(1);
+    }
 }
 
 void MultiCardUnlockListWidget::AddUserGroupButton()
@@ -106,17 +117,17 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
 
 bool MultiCardUnlockListWidget::AddMultiCardTask(const AcsMultiCard_t& rule)
 {
-    return SaveMultiCardRule(rule, true, this, m_differing);
+    return SaveMultiCardRule(rule, true, m_differing);
 }
 
 bool MultiCardUnlockListWidget::EditMultiCardTask(const AcsMultiCard_t& rule)
 {
-    return SaveMultiCardRule(rule, false, this, m_differing);
+    return SaveMultiCardRule(rule, false, m_differing);
 }
 
 bool MultiCardUnlockListWidget::Download(const AcsMultiCard_t& rule)
 {
-    return DownloadMultiCard(rule, this);
+    return DownloadMultiCard(rule);
 }
 
 void MultiCardUnlockListWidget::OnEnableMultiCardUnlock(const AcsMultiCard_t& info)
@@ -143,7 +154,7 @@ void MultiCardUnlockListWidget::OnBnClickedBtnDel()
     const auto deleteOne = [this](const QString& key, ControllerRollback& rollback) {
         // One that has gone meanwhile is as good as deleted.
         const auto rule = FindStoredRule<Rule>(key);
-        return !rule || DeleteMultiCardRule(*rule, &rollback, this);
+        return !rule || DeleteMultiCardRule(*rule, &rollback);
     };
     DeleteSeveral(keys, deleteOne, tr("Delete MultiCard Failed."));
 }
@@ -164,13 +175,12 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
     if (!rule)
         return false;
 
-    ChangeOutcome outcome;
+    ChangeResult outcome;
     if (download) {
-        outcome =
-            RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiCardRule(*rule, &rollback, this); });
+        outcome = RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiCardRule(*rule, &rollback); });
     } else {
         // Nothing waits for a controller.
-        outcome.done = DeleteMultiCardRule(*rule, nullptr, this);
+        outcome.done = DeleteMultiCardRule(*rule, nullptr);
     }
     if (!outcome.done)
         ShowChangeFailure(this, tr("Delete MultiCard Failed."), outcome.differing);
@@ -179,6 +189,22 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
 
 void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>& vecPersonID)
 {
-    Rules().DeleteMultiCardUserGroupToUser(vecPersonID, nullptr);
-    RefreshCurrentPage();
+    // The client deletes persons whatever page is in front, so this goes on behind it, with no wait dialog: the rules
+    // that held them go to their controllers on a worker, in their turn.
+    auto missed = std::make_shared<std::vector<int64_t>>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, missed] {
+        watcher->deleteLater();
+        RefreshCurrentPage();
+        NotifyNotReached(tr("The persons whom the client deleted have been taken out of the user groups, but not "
+                            "every controller of their multi-card rules has received it."),
+                         *missed);
+    });
+    m_removals.erase(std::remove_if(m_removals.begin(), m_removals.end(),
+                                    [](const QFuture<void>& removal) { return removal.isFinished(); }),
+                     m_removals.end());
+    m_removals.push_back(RunInBackground([vecPersonID, missed] {
+        ControllerLine::RunJob([&] { static_cast<void>(StorePersonsRemoval(vecPersonID, *missed)); });
+    }));
+    watcher->setFuture(m_removals.back());
 }

@@ -5,6 +5,8 @@
 #include "MultiCardUnlockCards.h"
 #include "MultiCardUnlockListView.h"
 
+#include <QFuture>
+
 /// The "Multi Card Unlock" tab. Every change goes to the controller first, and is stored only when that has taken it.
 class MultiCardUnlockListWidget final
     : public DoorRulePage<MultiCardUnlockListWidget, MultiCardUnlockListView, MultiCardUnlockCardView>,
@@ -23,7 +25,6 @@ public:
     /// The OperatorRight_e of the change that was begun last; OperatorView once it is stored.
     int GetEditMode() const { return m_editMode; }
     void ResetEditMode() override;
-    QWidget* Page() override { return this; }
 
 public slots:
     /// Fills the rule's names. Answers 0 when it has no controller, otherwise 1.
@@ -51,5 +52,7 @@ private:
     bool Download(const AcsMultiCard_t& rule) override;
 
     int m_editMode = Tolvane::OperatorNone;
+    /// Deleted persons leaving the rules at the controllers, each on a worker.
+    std::vector<QFuture<void>> m_removals;
     std::vector<int64_t> m_differing; ///< Written by the save task.
 };

@@ -46,6 +46,12 @@ MultiCardUnlockUserGroupConfigWidget::MultiCardUnlockUserGroupConfigWidget(QWidg
     connect(m_ui->m_btnOK, &QPushButton::clicked, this, &Self::OnOKBtnClicked);
     connect(m_ui->m_btnCancel, &QPushButton::clicked, this, &Self::OnBtnCancelClicked);
     connect(m_ui->m_btnFirst, &QPushButton::clicked, this, &Self::SignalPageReturn);
+    // Said when the choice goes beyond the limit, and not first at OK.
+    connect(m_ui->wgtSelectUserGroup, &OstrelUI::CPersonChooseUI::SignalChoiceChanged, this, [this](int count) {
+        if (count > int(MaxMembers) && std::exchange(m_chosenCount, count) <= int(MaxMembers))
+            ShowToast(tr("The count of user cannot be more than 64!"));
+        m_chosenCount = count;
+    });
 }
 
 MultiCardUnlockUserGroupConfigWidget::~MultiCardUnlockUserGroupConfigWidget() = default;
@@ -124,8 +130,7 @@ bool MultiCardUnlockUserGroupConfigWidget::Store()
         result = Rules().AddMultiCardUserGroup(m_group);
     } else if (m_operation == Tolvane::OperatorEdit) {
         // The rules that use the group go to their controllers again, which may take a while.
-        QWidget* page = parentWidget();
-        RunWithWaitDialog(this, [&] { result = StoreUserGroupEdit(m_group, page, missed); });
+        RunWithWaitDialog(this, [&] { result = StoreUserGroupEdit(m_group, missed); });
     }
 
     if (result != Tolvane::ResultOk) {

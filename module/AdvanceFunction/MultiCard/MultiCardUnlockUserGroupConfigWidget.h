@@ -45,4 +45,5 @@ private:
     std::unique_ptr<Ui::MultiCardUnlockUserGroupConfigWidget> m_ui;
     int m_operation = Tolvane::OperatorView;
     AcsMultiCardOpenDoorUserGroup_t m_group;
+    int m_chosenCount = 0;
 };

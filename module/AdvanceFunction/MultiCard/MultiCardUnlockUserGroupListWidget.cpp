@@ -5,6 +5,7 @@
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
+#include "common/EmptyListNote.h"
 #include "common/Prompts.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
@@ -31,6 +32,7 @@ MultiCardUnlockUserGroupListWidget::MultiCardUnlockUserGroupListWidget(QWidget* 
     m_ui->m_btnDel->setText(QObject::tr("Delete"));
     SetCheckableHeaders(m_model, {QString(), tr("GroupName"), tr("SumCount"), tr("Operation")});
     SetUpListView(m_ui->m_pUserGroupTablelist, m_model, {40, 250, 100, 100});
+    m_listNote = EmptyListNote::Over(m_ui->m_pUserGroupTablelist);
     ReloadGroups();
 
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &Self::OnBnClickedBtnAdd);
@@ -51,6 +53,8 @@ void MultiCardUnlockUserGroupListWidget::OnBtnSearchClicked(QString& strSearchTe
 {
     Rules().QueryMultiCardUserGroupInfo(1, 1, strSearchText.trimmed(), m_groups);
     ShowMultiCardUserGroup();
+    if (m_groups.empty() && !strSearchText.trimmed().isEmpty())
+        m_listNote->ShowReason(tr("No user group matches \"%1\".").arg(strSearchText.trimmed()));
 }
 
 void MultiCardUnlockUserGroupListWidget::ShowMultiCardUserGroup()
@@ -66,6 +70,7 @@ void MultiCardUnlockUserGroupListWidget::ShowMultiCardUserGroup()
         QTreeView* table = m_ui->m_pUserGroupTablelist;
         table->setIndexWidget(table->model()->index(m_model->rowCount() - 1, OperationColumn), cell);
     }
+    m_listNote->ShowReason(m_groups.empty() ? tr("There is no user group yet. Press Add to make one.") : QString());
 }
 
 Self::Groups::const_iterator MultiCardUnlockUserGroupListWidget::GroupOfRow(int row) const

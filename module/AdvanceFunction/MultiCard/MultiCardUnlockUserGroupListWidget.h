@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class EmptyListNote;
 class QStandardItemModel;
 
 namespace Ui {
@@ -48,5 +49,6 @@ private:
 
     std::unique_ptr<Ui::MultiCardUnlockUserGroupListWidget> m_ui;
     QStandardItemModel* m_model;
+    EmptyListNote* m_listNote;
     Groups m_groups;
 };

@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -122,6 +123,31 @@ private slots:
         QCOMPARE(program->exitCode(), 0);
     }
 
+    void closesOnAnEndingSignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void closesOnAnEndingSignal()
+    {
+        QFETCH(int, signal);
+        const auto program = Start({"--data", "signalled"}, m_display.Name());
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
+                                     || program->state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(program->state() == QProcess::Running, program->readAllStandardError());
+        QVERIFY(QFileInfo::exists(m_home.filePath("signalled/ostrel.lock")));
+
+        QCOMPARE(::kill(static_cast<pid_t>(program->processId()), signal), 0);
+        QVERIFY(program->waitForFinished(Patience));
+        QCOMPARE(program->readAllStandardError(), QByteArray());
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(m_home.filePath("signalled/ostrel.lock")));
+    }
+
     void showsHowFarTheSetUpOfASiteHasCome()
     {
         QFile site(m_home.filePath("busy.json"));
@@ -132,7 +158,7 @@ private slots:
 
         const auto program = Start({"--data", "busy", "--site", site.fileName()}, m_display.Name());
         QTRY_VERIFY_WITH_TIMEOUT(m_display.ShownWindow() || program->state() == QProcess::NotRunning, Patience);
-        QCOMPARE(m_display.TitleOf(m_display.ShownWindow()), "Setting up the site busy");
+        QCOMPARE(m_display.TitleOf(m_display.ShownWindow()), "Setting up the site \"busy\"");
         QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
                                      || program->state() == QProcess::NotRunning,
                                  Patience);

@@ -1,6 +1,10 @@
 #include "TestHost.h"
+#include "controllers/ControllerFiles.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QSemaphore>
+#include <QtEndian>
 
 using namespace TestSite;
 using namespace Tolvane;
@@ -75,6 +79,8 @@ private slots:
     void CapabilitiesComeFromTheController();
     void RemovingAnObserverFinishesItsBlockedDelivery();
     void ABlockedDeliveryHoldsUpNoDownload();
+    void ACountBeyondTheFileIsRefused_data();
+    void ACountBeyondTheFileIsRefused();
 };
 
 void ControllersTest::ADoorIsWrittenAndReadOverTheBus()
@@ -387,6 +393,68 @@ void ControllersTest::ABlockedDeliveryHoldsUpNoDownload()
 
     QVERIFY(Download(host, MakeLock(1, MainGate), MultiDoorLockDown));
     QVERIFY(!host->IsIdle() && !host->ControllerOf(MainGate).IsIdle());
+}
+
+namespace {
+
+QByteArray BigEndian(quint32 value)
+{
+    QByteArray bytes(sizeof value, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray Utf16(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += BigEndian(c.unicode()).right(2);
+    return bytes;
+}
+
+} // namespace
+
+void ControllersTest::ACountBeyondTheFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("crafted");
+
+    // Each field as the file holds it: its count or length, then the first of what it counts.
+    const QByteArray personId = BigEndian(8) + Utf16("P-17");
+    QTest::newRow("person ids") << BigEndian(1) + personId << BigEndian(0x10000000) + personId;
+    QTest::newRow("a person id") << personId << BigEndian(0x7ffffffe) + Utf16("P-17");
+    QTest::newRow("a template's name") << BigEndian(9) + "Day shift" << BigEndian(0x7fffffff) + "Day shift";
+}
+
+void ControllersTest::ACountBeyondTheFileIsRefused()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, crafted);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("1.state");
+    ControllerState state;
+    state.firstCardRules[0].personIds = QStringList{"P-17"};
+    state.templates[1].name = "Day shift";
+    QVERIFY(StandIn::SaveFile(path, state));
+    ControllerState loaded;
+    QVERIFY(StandIn::LoadFile(path, loaded));
+    QCOMPARE(loaded.firstCardRules[0].personIds, QStringList{"P-17"});
+
+    // The checksum is made anew, so that only the count is wrong.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = "Ostrel controller 1\n";
+    QByteArray body = file.readAll().mid(header.size() + 16);
+    QCOMPARE(body.count(field), 1);
+    body.replace(field, crafted);
+    QVERIFY(file.resize(0));
+    QVERIFY(file.write(header + QCryptographicHash::hash(body, QCryptographicHash::Md5) + body) > 0);
+    file.close();
+
+    ControllerState refused;
+    refused.passCounterClears = 5;
+    QVERIFY(!StandIn::LoadFile(path, refused));
+    QCOMPARE(refused.passCounterClears, 5);
 }
 
 QTEST_GUILESS_MAIN(ControllersTest)

@@ -5,7 +5,10 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <iostream>
 
@@ -35,6 +38,32 @@ QMap<QString, QByteArray> FilesIn(const QString& folder)
     }
     return contents;
 }
+
+/// Lets the permissions of files hold for this thread while it lives, as they do for every user but root.
+class AsAnyUser
+{
+public:
+    AsAnyUser()
+    {
+        if (::geteuid() != 0 || syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~AsAnyUser()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    AsAnyUser(const AsAnyUser&) = delete;
+    AsAnyUser& operator=(const AsAnyUser&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_lowered = false;
+};
 
 QString ErrorOfStart(const StandIn::Host::Options& options)
 {
@@ -83,6 +112,8 @@ private slots:
     void AStoreThatLacksWhatIsReadIsRefusedUntouched_data();
     void AStoreThatLacksWhatIsReadIsRefusedUntouched();
     void AFolderInUseIsRefusedUntouched();
+    void AStoreThatMayOnlyBeReadIsRefused();
+    void AFullDiskIsNamedAsTheCause();
     void AKilledProgramLosesNoAcknowledgedWrite();
     void ADamagedControllerFailsAndIsNotOverwritten_data();
     void ADamagedControllerFailsAndIsNotOverwritten();
@@ -127,15 +158,19 @@ void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named");
     QTest::newRow("a table") << "DROP TABLE first_card_person"
-                             << "the table first_card_person";
+                             << "lacks the table first_card_person";
     QTest::newRow("the table of changes") << "DROP TABLE change_under_way"
-                                          << "the table change_under_way";
+                                          << "lacks the table change_under_way";
     QTest::newRow("the table of the rules saved last") << "DROP TABLE anti_passback_saved_last"
-                                                       << "the table anti_passback_saved_last";
+                                                       << "lacks the table anti_passback_saved_last";
     QTest::newRow("a column") << "ALTER TABLE person DROP COLUMN telephone"
-                              << "the column telephone of the table person";
+                              << "lacks the column telephone of the table person";
     QTest::newRow("a view") << "DROP VIEW template_use"
-                            << "the table template_use";
+                            << "lacks the table template_use";
+    QTest::newRow("a device of no kind") << "UPDATE device SET kind = 99 WHERE id = 1"
+                                         << "the device 1 has the kind 99, which this program does not know";
+    QTest::newRow("a device of a kind in words") << "UPDATE device SET kind = 'qrv' WHERE id = 1"
+                                                 << "the device 1 has the kind 'qrv'";
 }
 
 void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched()
@@ -148,9 +183,45 @@ void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched()
 
     const auto before = FilesIn(host.options.dataDir);
     const QString error = ErrorOfStart(host.options);
-    QVERIFY2(error.contains(StorePath(host)) && error.contains("lacks " + named) && !error.contains('\n'),
-             qPrintable(error));
+    QVERIFY2(error.contains(StorePath(host)) && error.contains(named) && !error.contains('\n'), qPrintable(error));
     QVERIFY(FilesIn(host.options.dataDir) == before);
+}
+
+void DataFolderTest::AStoreThatMayOnlyBeReadIsRefused()
+{
+    TestHost host;
+    host.Stop();
+    QVERIFY(QFile::setPermissions(StorePath(host), QFileDevice::ReadOwner));
+
+    QString error;
+    {
+        const AsAnyUser asAnyUser;
+        error = ErrorOfStart(host.options);
+    }
+    QVERIFY2(error.contains(StorePath(host)) && error.contains("may read it but not write it") && !error.contains('\n'),
+             qPrintable(error));
+}
+
+void DataFolderTest::AFullDiskIsNamedAsTheCause()
+{
+    TestHost host;
+    std::atomic<int> full = 0;
+    std::atomic<int> other = 0;
+    host.options.onStoreTrouble = [&](StandIn::Host::StoreTrouble trouble) {
+        ++(trouble == StandIn::Host::StoreTrouble::DiskFull ? full : other);
+    };
+    host.Restart();
+    host->FillStoreDisk();
+
+    // Until a write needs a page that the file can no longer take.
+    bool refused = false;
+    for (int round = 0; round < 10'000 && !refused; ++round) {
+        const uint32_t id = host->Rules().GetTableKeyValue(Tolvane::MultiCardUserGroupTable);
+        refused = host->Rules().AddMultiCardUserGroup(MakeGroup(id, QString(200, 'G'), {1, 2, 3})) != Tolvane::ResultOk;
+    }
+    QVERIFY(refused);
+    QCOMPARE(full.load(), 1);
+    QCOMPARE(other.load(), 0);
 }
 
 void DataFolderTest::AFolderInUseIsRefusedUntouched()

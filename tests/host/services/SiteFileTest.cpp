@@ -80,6 +80,13 @@ void SiteFileTest::AFaultIsNamedAndLeavesNothing_data()
         + R"("D"]}]})") << "controllers[0].doors: a site has at most 10,000 doors and alarm inputs";
     QTest::newRow("too many persons") << QByteArray(R"({"persons": [)" + QByteArray(R"({"count": 100000},)") + "{}]}")
                                       << "persons[1]: a site has at most 100,000 persons";
+    QByteArray everyController = "1";
+    for (int id = 2; id <= 1000; ++id)
+        everyController += ',' + QByteArray::number(id);
+    QTest::newRow("too many rights") << QByteArray(
+        R"({"controllers": [{"id": 1, "count": 1000, "name": "C%1", "doors": ["D", "E"]}],
+            "persons": [{"count": 1000, "rights": [1]}, {"count": 500, "rights": [)"
+        + everyController + "]}]}") << "persons[1].rights: a site has at most 1,000,000 doors in the rights";
     QTest::newRow("names too long") << QByteArray(
         R"({"persons": [)"
         + QByteArray(R"({"count": 100000, "name": ")" + QByteArray("%1").repeated(20) + R"("},)").repeated(10) + "{}]}")

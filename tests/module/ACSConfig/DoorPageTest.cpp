@@ -52,24 +52,24 @@ private slots:
             return selected.size() == 1 && selected.front().data() == current ? current : "(" + current + ")";
         };
 
-        // The controller of the Depot doors is offline, so a left click leaves the form where it was, and says why.
-        const QStringList offline{"Depot is offline: the settings of its doors cannot be read now."};
+        // The controller of the Depot doors is offline, so a left click leaves the form where it was, without a word;
+        // the node's tooltip says why.
+        QCOMPARE(IndexOf(b.ui.Tree(), "Depot North").data(Qt::ToolTipRole).toString(), "Depot North (offline)");
         b.ui.Open("Lobby");
-        const std::tuple<QString, Qt::MouseButton, QStringList> formKeepingClicks[] = {
-            {"Depot North", Qt::LeftButton, offline}, {"Front Door", Qt::MiddleButton, {}}};
-        for (const auto& [door, button, toasts] : formKeepingClicks) {
+        for (const auto& [door, button] :
+             {std::pair("Depot North", Qt::LeftButton), {"Front Door", Qt::MiddleButton}}) {
             b.ui.ClickNode(door, button);
             QCOMPARE(b.ui.Text("lineDoorName"), "Lobby");
             QCOMPARE(highlighted(), "Lobby");
-            QCOMPARE(b.host.TakeToasts(), toasts);
         }
 
         b.ui.ClickNode("Depot South", Qt::RightButton);
         QVERIFY(!b.ui.IsFormShown());
         b.ui.ClickNode("Depot North");
         QVERIFY(!b.ui.IsFormShown());
-        QCOMPARE(b.host.TakeToasts(), offline);
         QVERIFY(b.ui.Tree()->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(b.host.TakeToasts(), QStringList());
+        QCOMPARE(b.host.TakePrompts(), QStringList());
     }
 
     void ALateReadIsNotTakenForAnotherDoor()

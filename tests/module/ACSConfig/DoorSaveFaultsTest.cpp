@@ -1,5 +1,6 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
+#include "changes/ControllerLine.h"
 #include "changes/Timeouts.h"
 
 #include <QScopeGuard>
@@ -158,7 +159,8 @@ private slots:
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
         b.ui.Type("lineDoorName", "Half typ");
-        emit Child<OstrelUI::ACSDoorSetParameter>(b.page.get())->sgnSetInfo(MainGate, 0, new AcsDoorCfgData, 0);
+        ControllerLine::Hear(MainGate, ControllerLine::DoorRecord, 0, true);
+        b.host.Settle();
 
         QCOMPARE(b.host.TakeToasts(), Succeeded + Succeeded);
         QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{WorkDayTemplate});

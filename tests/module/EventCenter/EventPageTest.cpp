@@ -231,6 +231,39 @@ private slots:
         QCOMPARE(search.Page().size(), 100U);
     }
 
+    void aSearchAskedWhileAnotherReadsWaitsForItOnNoThreadOfTheWindow()
+    {
+        HostFixture host;
+        QVERIFY(host->AddEvents(Swipes(130)));
+        EventSearch search;
+        QList<int> ends;
+        connect(&search, &EventSearch::SignalEnded, this,
+                [&](bool wasRead) { ends << (wasRead ? search.Total() : -1); });
+        {
+            // The first search cannot begin to read, so the second is asked while it is under way.
+            const HeldWorkers held;
+            search.Run({{}, Engineering}, 50);
+            search.Run({{}, 0}, 50);
+            QVERIFY(search.IsRunning());
+        }
+        QVERIFY(WaitUntil([&] { return !search.IsRunning(); }, "the end of the search"));
+        QCOMPARE(ends, QList<int>{130});
+        QCOMPARE(search.Page().size(), 50U);
+
+        // A page is read after the search that asked for it has ended.
+        QList<int> pages;
+        connect(&search, &EventSearch::SignalPageTurned, this,
+                [&](int page, bool wasRead) { pages << (wasRead ? page : -1); });
+        {
+            const HeldWorkers held;
+            search.TurnTo(2, 50);
+            search.TurnTo(3, 50);
+        }
+        QVERIFY(WaitUntil([&] { return !search.IsRunning(); }, "the last page"));
+        QCOMPARE(pages, QList<int>{3});
+        QCOMPARE(search.Page().size(), 30U);
+    }
+
     void theNoteOfAPageShownLaterLiesAmongTheRows()
     {
         HostFixture host;
@@ -258,10 +291,14 @@ private slots:
         page.Search();
         QCOMPARE(page.Pager()->GetCount(), 208);
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(3, 22));
-
-        f.widget->ResetDepartmentFilter();
         page.LastPage();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(3, 10));
+
+        // Coming back, the box no longer shows the department, and so the table has no rows of it either.
+        f.widget->ResetDepartmentFilter();
+        QCOMPARE(page.Column(EventColumn::PersonId), QStringList());
+        QCOMPARE(page.Pager()->GetCount(), 0);
+        QVERIFY(Child<EmptyListNote>(page.Table())->Reason().contains("Choose the department again"));
     }
 
     void aDepartmentSearchKeepsEachMatchOnceAcrossTheStoresPages()
@@ -368,15 +405,18 @@ private slots:
             QTRY_VERIFY(table->columnWidth(column) >= usual[column]);
         QCOMPARE(table->columnWidth(EventColumn::Operation), 80);
 
-        // A text that needs more room than the others can spare is cut, and the titles are not.
+        // A text that needs more room than the others can spare is cut, and the titles are not; a time and a card
+        // number are never cut. The narrowest is the page in the smallest window.
         page.TypeName("");
         page.Search();
-        for (const QSize size : {QSize(900, 600), QSize(1306, 740)}) {
+        for (const QSize size : {QSize(1124, 682), QSize(1306, 740)}) {
             f.widget->resize(size);
             QTRY_VERIFY(table->columnWidth(EventColumn::Event) < 200);
             QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
             for (int column = 0; column < EventColumn::Count; ++column)
                 QVERIFY(table->columnWidth(column) >= table->header()->sectionSizeHint(column));
+            for (const int whole : {EventColumn::Time, EventColumn::Card})
+                QVERIFY(table->columnWidth(whole) >= static_cast<QAbstractItemView*>(table)->sizeHintForColumn(whole));
         }
 
         const auto tipOf = [&](int column) {

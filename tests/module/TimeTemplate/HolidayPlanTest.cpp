@@ -221,8 +221,12 @@ private slots:
         page.ShowTab(page.HolidayTab);
 
         page.WithHoliday("Fair", Cell::Detail, [&](Panel* panel) {
-            QVERIFY(!Child(panel, "lineHolidayName")->isEnabled() && Child(panel, "m_pBtnOK")->isHidden());
-            // Shown only, it has no changes to lose: Escape asks nothing.
+            QVERIFY(Child<QLineEdit>(panel, "lineHolidayName")->isReadOnly() && Child(panel, "m_pBtnOK")->isHidden());
+            // Shown only, it still asks before it closes, by Escape as by its close button.
+            host.ExpectPrompt(CancelQuestion, HostFixture::Decline);
+            QTest::keyClick(panel, Qt::Key_Escape);
+            QVERIFY(panel->isVisible());
+            host.ExpectPrompt(CancelQuestion);
             QTest::keyClick(panel, Qt::Key_Escape);
         });
         page.StartAdding();

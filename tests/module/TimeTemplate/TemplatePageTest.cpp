@@ -2,6 +2,7 @@
 #include "TimeTemplate/CDayItem.h"
 #include "common/EmptyListNote.h"
 #include "shell/HostServiceTable.h"
+#include "shell/PutBackOnReturn.h"
 
 #include <QScopeGuard>
 #include <QTextEdit>
@@ -11,6 +12,7 @@ namespace {
 
 const QStringList Defaults{"AllDayTimeTemplate", "WorkDayTimeTemplate", "WenkendTimeTemplate", "NoValidTimeTemplate"};
 const QString SaveFailure = "Time template save failure!";
+const QString Saved = "The time template was saved, but not every controller has received it.";
 const QString DeleteOne = "Are you sure to delete this time template?";
 const QString DeleteChecked = "Are you sure to delete the selected time template?";
 
@@ -62,6 +64,40 @@ private slots:
         QCOMPARE(TimeSections::SchemeOf(stored.holidayPlan.holidayDay), wanted);
     }
 
+    /// The ruler draws an hour's tick a little before the pixel where that hour's second falls on the bar below.
+    void aDragFromTickToTickTakesTheirHours()
+    {
+        HostFixture host;
+        ShownPage page;
+        page.get()->resize(1366, 768);
+        page.StartAdding();
+        Type(page.NameField(), "Ticks");
+
+        const auto onTick = [](const CDayEdit* bar, int hour) {
+            QWidget* owner = bar->parentWidget();
+            while (!owner->findChild<CDayItem*>(QString(), Qt::FindDirectChildrenOnly))
+                owner = owner->parentWidget();
+            const auto* ruler = owner->findChild<CDayItem*>(QString(), Qt::FindDirectChildrenOnly);
+            const int span = ruler->width() - 24;
+            const int x = ruler->mapToGlobal(QPoint(12 + std::min(hour * span / 24, span - 1), 0)).x();
+            return QPoint(x, bar->mapToGlobal(bar->rect().center()).y());
+        };
+        // A new template's days are full: the first drag erases the whole day, the second draws.
+        const auto draw = [&](const CDayEdit* bar) {
+            Drag(bar, {onTick(bar, 0), onTick(bar, 24)});
+            Drag(bar, {onTick(bar, 10), onTick(bar, 12)});
+        };
+        draw(page.Bar(Qt::Monday));
+        page.ShowTab(page.HolidayTab);
+        draw(Child<CDayEdit>(page.HolidayPlan()));
+        page.Save();
+
+        const TimeScheme wanted{Hours(10, 12)};
+        const Template stored = StoredTemplate("Ticks");
+        QCOMPARE(TimeSections::SchemeOf(stored.week.at(AcsDayTimeSection_t::Sunday + 1)), wanted);
+        QCOMPARE(TimeSections::SchemeOf(stored.holidayPlan.holidayDay), wanted);
+    }
+
     void newTemplateSurvivesRestart()
     {
         HostFixture host;
@@ -86,7 +122,8 @@ private slots:
             page.Save();
             QVERIFY(!page.IsEditing());
             QCOMPARE(page.NameField()->text(), "BüroShift");
-            QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
+            QCOMPARE(host.TakeToasts(),
+                     (QStringList{"A holiday lasts at least one day, so May Day lasts one.", ChangeAccepted}));
         }
         host.Restart();
 
@@ -136,9 +173,7 @@ private slots:
 
         // One that stays out of reach is named, and stays owed the template.
         host->ControllerOf(TestSite::Warehouse).SetOnline(false);
-        host.ExpectPrompt("The time template was saved, but not every controller has received it.\n\nThese "
-                          "controllers have not taken it, so the doors there may not do what the list shows: "
-                          "Warehouse. They are given it when they answer again.");
+        host.ExpectPrompt(NotReachedNotice(Saved, "Warehouse"));
         erase(Qt::Wednesday);
         QCOMPARE(held(TestSite::MainGate), StoredTemplate("Shift"));
         QVERIFY(!(held(TestSite::Warehouse) == StoredTemplate("Shift")));
@@ -148,6 +183,44 @@ private slots:
         QCOMPARE(int(owed.size()), host.HasJournal() ? 1 : 0);
         if (host.HasJournal())
             QCOMPARE(owed.front().deviceId, int64_t(TestSite::Warehouse));
+    }
+
+    void aHolderOutOfReachIsGivenItWhenItComesBack()
+    {
+        HostFixture host;
+        const uint32_t id = StoreTemplate(host, "Shift").id;
+        UseOnDoor(host, id, TestSite::MainGate);
+        UseOnDoor(host, id, TestSite::Warehouse);
+        ShownPage page;
+        // As in the client, a controller that comes back is given what it is owed.
+        new PutBackOnReturn(page.get());
+        StandIn::Controller& warehouse = host->ControllerOf(TestSite::Warehouse);
+        const auto held = [&] { return warehouse.State().templates[Place]; };
+
+        host->SetOnline(TestSite::Warehouse, false);
+        host.Settle();
+        host.ExpectPrompt(NotReachedNotice(Saved, "Warehouse"));
+        page.StartEditing("Shift");
+        DragHours(page.Bar(Qt::Monday), 0, 8);
+        page.Save();
+        QVERIFY(!(held() == StoredTemplate("Shift")));
+
+        // Given once, whether or not the client also keeps the debt as a record of a change under way.
+        const int writes = warehouse.WriteCount();
+        host.ExpectPrompt(BroughtBack("Warehouse"));
+        host->SetOnline(TestSite::Warehouse, true);
+        QTRY_COMPARE(held(), StoredTemplate("Shift"));
+        host.Settle();
+        QCOMPARE(warehouse.WriteCount() - writes, 1);
+        std::vector<ChangeUnderWay> owed;
+        host->Journal().GetChangesUnderWay(owed);
+        QVERIFY(owed.empty());
+
+        // Nothing is left owed for a later return.
+        host->SetOnline(TestSite::Warehouse, false);
+        host->SetOnline(TestSite::Warehouse, true);
+        host.Settle();
+        QCOMPARE(warehouse.WriteCount() - writes, 1);
     }
 
     void refusedSavesLeaveTheStoreAlone()
@@ -215,6 +288,8 @@ private slots:
         page.StartAdding();
         Type(page.NameField(), QString(14, u'门'));
         QCOMPARE(page.NameField()->text(), QString(13, u'门'));
+        // The cut is said at the field.
+        QVERIFY(QToolTip::isVisible() && QToolTip::text().contains("cut off"));
         Child<QTextEdit>(page.get())->insertPlainText("ab'cd");
         QTest::keyClicks(Child<QTextEdit>(page.get()), "e");
         QCOMPARE(Child<QTextEdit>(page.get())->toPlainText(), "abe");
@@ -245,7 +320,7 @@ private slots:
         ShownPage page;
         page.View("Spare");
 
-        host.ExpectPrompt("time template is used, can't be delete!");
+        host.ExpectPrompt("time template is used, can't be delete!\nIt is used by the door Floor 1 on Tower.");
         page.Delete("Used");
         host.ExpectPrompt(DeleteOne, HostFixture::Decline);
         page.Delete("Spare");

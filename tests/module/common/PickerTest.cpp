@@ -166,7 +166,8 @@ private slots:
 
         Editor doors(Picker::DoorTree);
         QCOMPARE(tip(doors, "Depot North"), "Depot is offline: no rule can be set at its doors now.");
-        QCOMPARE(tip(doors, "Dock A"), "Dock A");
+        // Many doors of a site share a name.
+        QCOMPARE(tip(doors, "Dock A"), "Dock A, on Warehouse");
     }
 
     void controllersAreListedWithTheirNumbersInOrder()

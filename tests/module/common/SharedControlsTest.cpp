@@ -51,6 +51,15 @@ private slots:
         QCOMPARE(shared, widths);
     }
 
+    /// A time cut short reads as another time, so its column rather scrolls the view than cuts it.
+    void aWholeColumnKeepsItsCellsWhereTheRestIsCut()
+    {
+        const std::vector<ColumnNeed> columns{{{150, ColumnShare::Whole}, 150, 40}, {{100}, 150, 60}};
+        QCOMPARE(ShareRoom(180, columns), (std::vector<int>{150, 60}));
+        QCOMPARE(ShareRoom(260, columns), (std::vector<int>{150, 110}));
+        QCOMPARE(ShareRoom(400, columns), (std::vector<int>{210, 190}));
+    }
+
     void aCellCentresEachControlOnceInTheOrderAdded()
     {
         Cell cell(nullptr);

@@ -1,3 +1,4 @@
+#include "records/Notifications.h"
 #include "shell/HostServiceTable.h"
 #include "shell/PeerPluginRegistry.h"
 
@@ -5,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 using namespace KvPluginAPI;
 
@@ -129,15 +131,28 @@ void* CallByPlace(IQorManager* locator, int operation)
     return table[operation + 1](locator);
 }
 
-/// The place of a virtual operation in its class's table, counted as the client counts them: from 0, with the
-/// destructor as one. Under the Itanium C++ ABI a pointer to a virtual member function holds 1 plus the offset of its
-/// entry, and the destructor takes two entries.
+/// The place of a virtual operation in its class's table, counted as the client counts them: from 0, with a virtual
+/// destructor, which comes first, as one. Under the Itanium C++ ABI a pointer to a virtual member function holds 1 plus
+/// the offset of its entry, and a virtual destructor takes two entries.
 template<class Class, class Operation>
 int PlaceOf(Operation Class::*operation)
 {
     ptrdiff_t entry = 0;
     std::memcpy(&entry, &operation, sizeof entry);
-    return int((entry - 1) / ptrdiff_t(sizeof(void*))) - 1;
+    const int index = int((entry - 1) / ptrdiff_t(sizeof(void*)));
+    return std::has_virtual_destructor_v<Class> ? index - 1 : index;
+}
+
+using Places = std::vector<std::pair<const char*, int>>;
+
+/// The operations are in the client's order, from its first place on.
+void ExpectPlaces(const char* interface, const Places& places, int first)
+{
+    for (int clients = first; clients < first + int(places.size()); ++clients) {
+        const auto& [operation, place] = places[clients - first];
+        QVERIFY2(place == clients,
+                 qPrintable(QString("%1::%2 is at %3, not at %4").arg(interface, operation).arg(place).arg(clients)));
+    }
 }
 
 } // namespace
@@ -177,15 +192,14 @@ private slots:
     }
 
     /// The client calls its data manager by place too; what a client may offer beside it must not move an operation.
-    /// The object that a forwarded bus message carries is called at its operation 1.
-    void theClientsInterfacesKeepTheirPlaces()
+    void theDataManagerKeepsItsPlaces()
     {
 #ifndef __GXX_ABI_VERSION
         QSKIP("The places are counted for the Itanium C++ ABI");
 #endif
         // The client's order, written down apart from the header.
 #define OSTREL_PLACE(operation) std::pair(#operation, PlaceOf(&IAcsDataManager::operation))
-        const std::vector<std::pair<const char*, int>> places{
+        const Places places{
             OSTREL_PLACE(AddObserver),
             OSTREL_PLACE(RemoveObserver),
             OSTREL_PLACE(GetNewID),
@@ -225,12 +239,40 @@ private slots:
             OSTREL_PLACE(QueryAccessRecords),
         };
 #undef OSTREL_PLACE
-        for (int clients = 1; clients <= int(places.size()); ++clients) {
-            const auto& [operation, place] = places[clients - 1];
-            QVERIFY2(place == clients,
-                     qPrintable(QString("%1 is at %2, not at %3").arg(operation).arg(place).arg(clients)));
-        }
-        QCOMPARE(PlaceOf(&IHostBusObject::OnMessage), 1);
+        ExpectPlaces("IAcsDataManager", places, 1);
+    }
+
+    /// The bus, the objects that travel on it and the observers that the client calls: the client calls each of them
+    /// by place, and the destructor, where there is one, is its first.
+    void theBusAndTheCallbacksKeepTheirPlaces()
+    {
+#ifndef __GXX_ABI_VERSION
+        QSKIP("The places are counted for the Itanium C++ ABI");
+#endif
+        QVERIFY(std::has_virtual_destructor_v<IHostMessageBus>);
+        ExpectPlaces("IHostMessageBus",
+                     {{"Subscribe", PlaceOf(&IHostMessageBus::Subscribe)},
+                      {"Unsubscribe", PlaceOf(&IHostMessageBus::Unsubscribe)},
+                      {"Reserved3", PlaceOf(&IHostMessageBus::Reserved3)},
+                      {"RequestDeviceConfig", PlaceOf(&IHostMessageBus::RequestDeviceConfig)},
+                      {"SetDeviceConfig", PlaceOf(&IHostMessageBus::SetDeviceConfig)},
+                      {"SendDeviceConfig", PlaceOf(&IHostMessageBus::SendDeviceConfig)},
+                      {"SendDeviceConfigDirect", PlaceOf(&IHostMessageBus::SendDeviceConfigDirect)}},
+                     1);
+
+        QVERIFY(std::has_virtual_destructor_v<RbSdk::IDevConfigEx>);
+        ExpectPlaces("IDevConfigEx", {{"Clone", PlaceOf(&RbSdk::IDevConfigEx::Clone)}}, 1);
+
+        // A forwarded bus message's object is called at its operation 1.
+        QVERIFY(std::has_virtual_destructor_v<IHostBusObject>);
+        ExpectPlaces("IHostBusObject", {{"OnMessage", PlaceOf(&IHostBusObject::OnMessage)}}, 1);
+
+        // The observer has no destructor in its table: the client never deletes one.
+        QVERIFY(!std::has_virtual_destructor_v<VornLogic::IVornLogicObserver>);
+        ExpectPlaces("IVornLogicObserver",
+                     {{"Notify", PlaceOf(&VornLogic::IVornLogicObserver::Notify)},
+                      {"NotifyEvent", PlaceOf(&VornLogic::IVornLogicObserver::NotifyEvent)}},
+                     0);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "AntiPassBackTab.h"
+#include "changes/ControllerLine.h"
 #include "changes/Lookups.h"
 #include "changes/TemplatePlaces.h"
 #include "kit/KvWaitDialog.h"
+#include "kit/Skin.h"
 
 #include <QSpinBox>
 #include <QTimer>
@@ -16,6 +18,13 @@ namespace {
 
 constexpr auto SaveFailure = "Antipass save failure!";
 constexpr auto DeleteQuestion = "Are you sure to delete this antipassback?";
+
+/// The message of a change that has left this rule switched on and in force nowhere.
+QString OutOfForce(const QString& why, const QString& rule)
+{
+    return ChangeAccepted + "\n\n" + why
+           + QString(" To make Tower follow \"%1\", save it again or switch it off and on.").arg(rule);
+}
 
 /// What a failure must leave as it was: the stored rules and places, and the switches on the screen.
 QString Snapshot(AntiPassBackTab& tab)
@@ -235,8 +244,8 @@ private slots:
         tab.Store(Annex, "Office");
         StandIn::Controller& controller = host->ControllerOf(Annex);
         const auto answer = [&](int64_t device, int result) {
-            const LogicNotifyInfo info{Notification::DoorAntiPassBackWritten, result, device};
-            tab.page.Notify(&info);
+            ControllerLine::Hear(device, int(Notification::DoorAntiPassBackWritten), ControllerLine::AnyIndex,
+                                 result == 0);
         };
 
         host.Silence(controller, true);
@@ -275,8 +284,27 @@ private slots:
     {
         HostFixture host;
         AntiPassBackTab tab(host);
+        const auto followsNow = [](const QString& rule, const QString& followed) {
+            return OutOfForce(QString("\"%1\" is not in force: Tower follows \"%2\" now.").arg(rule, followed), rule);
+        };
+        const auto switchedOff = [](const QString& rule) {
+            return OutOfForce(
+                QString("\"%1\" is switched on, but not in force: the change has switched off the doors of Tower.")
+                    .arg(rule),
+                rule);
+        };
+        const auto expectWarned = [&](const std::vector<bool>& warned) {
+            for (int card = 0; card < int(warned.size()); ++card) {
+                const bool isWarned = tab.rules.Card(card)->GetTextColor() == KvGUI::GetSkinColor("warning");
+                QVERIFY2(isWarned == warned[card], qPrintable(tab.rules.Card(card)->GetTitle()));
+            }
+        };
+
         tab.rules.Add("Tower", "Tower floors", {"Reader1"}, {"Reader2"});
+        QCOMPARE(host.TakeToasts(), QStringList{ChangeAccepted});
+        host.ExpectPrompt(followsNow("Tower floors", "Tower audit"));
         tab.rules.Add("Tower", "Tower audit", {"Reader5"}, {"Reader6"});
+        QCOMPARE(host.TakeToasts(), QStringList());
         const auto names = [&] { return ColumnTexts(tab.rules.Table(), 2); };
         QCOMPARE(tab.GuardedDoors(Tower), QList({2}));
         QCOMPARE(names(), QStringList({"Tower floors (not in force: \"Tower audit\" is)", "Tower audit"}));
@@ -287,22 +315,35 @@ private slots:
                     .toString()
                     .endsWith("Not in force: Tower follows \"Tower audit\", saved after it."));
 
+        host.ExpectPrompt(followsNow("Tower audit", "Tower floors"));
         tab.rules.ChangeTemplate(0, 1);
         QCOMPARE(tab.GuardedDoors(Tower), QList({0}));
         QCOMPARE(names(), QStringList({"Tower floors", "Tower audit (not in force: \"Tower floors\" is)"}));
 
+        // Off, the rule that the controller followed leaves the other one on and doing nothing.
+        host.ExpectPrompt(switchedOff("Tower audit"));
         tab.rules.ClickSwitch(0);
         QCOMPARE(tab.GuardedDoors(Tower), QList<int>());
         QCOMPARE(names(), QStringList({"Tower floors", "Tower audit (not in force)"}));
         tab.rules.ShowCards();
         QVERIFY(tab.rules.Card(1)->GetBody().startsWith("Not in force: a later change"));
         QVERIFY(!tab.rules.Card(0)->GetBody().startsWith("Not in force"));
+        expectWarned({false, true});
 
-        // Switched off and on again, it is the last one saved.
+        // Switched off and on again, it is the last one saved; switched on, the other is, and then it is deleted.
         tab.rules.ClickSwitch(1);
         tab.rules.ClickSwitch(1);
         QCOMPARE(tab.GuardedDoors(Tower), QList({2}));
         QVERIFY(!tab.rules.Card(1)->GetBody().startsWith("Not in force"));
+        expectWarned({false, false});
+        host.ExpectPrompt(followsNow("Tower audit", "Tower floors"));
+        tab.rules.ClickSwitch(0);
+        expectWarned({false, true});
+        host.ExpectPrompt(switchedOff("Tower audit"));
+        tab.rules.ClickDelete(0);
+        QCOMPARE(tab.GuardedDoors(Tower), QList<int>());
+        expectWarned({true});
+        QCOMPARE(host.TakeToasts(), QStringList());
     }
 
     void aDeviceLevelRuleIsOneWrite()

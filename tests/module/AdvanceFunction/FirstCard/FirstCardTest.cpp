@@ -416,7 +416,9 @@ private slots:
 
     /// The controller carries the new rule out, but its answer is lost and the store is locked by then: the store
     /// keeps the rule until the lock lifts, and the next change then takes it off the controller as well.
-    void aRuleThatTheStoreOwesLeavesItsControllerOnceSettled()
+    /// The store locks up once it holds all of the add, and the controller's answer is lost: the add stands, and the
+    /// controller is given what the store holds, rather than a failure being said over a rule that both hold.
+    void aRuleThatTheStoreKeepsWholeStandsAtItsController()
     {
         LockedSite site;
         site.host.ShortenTimeouts();
@@ -430,9 +432,9 @@ private slots:
         site.Gate().LoseAnswer(0);
         site.host.Hurry(false);
 
-        site.ExpectFailureNamingTheController(site.host.TakePrompts());
+        QCOMPARE(site.host.TakePrompts(), QStringList());
         QCOMPARE(site.Enforced(), site.Stored());
-        site.ExpectSettledByTheNextChange();
+        QCOMPARE(ListedDoors(&site.page), QStringList({"Front Door", "Side Door", "Lobby"}));
     }
 
     void thePageFollowsTheSite()
@@ -449,10 +451,17 @@ private slots:
         QVERIFY(site.host->RenameDoor(Door(Warehouse, 0), "Ramp"));
         QTRY_COMPARE(ListedDoors(&site.page), QStringList({"Lobby", "Ramp"}));
         QCOMPARE(site.Stored().size(), 2);
+        QVERIFY(site.host.Log().contains("FirstCardUnlockListView dropped the stored rule 99 of controller "
+                                         + QByteArray::number(qlonglong{Warehouse})));
+        // A name says nothing of whether its door is there.
+        QVERIFY(site.host->RenameDoor(Door(Warehouse, 0), ""));
+        QVERIFY(site.host->RenameDevice(Warehouse, ""));
+        QTRY_COMPARE(ListedDoors(&site.page), QStringList({"Lobby", ""}));
+        QCOMPARE(site.Stored().size(), 2);
 
         const int writes = site.Gate().WriteCount();
         QVERIFY(site.host->DeleteDevice(MainGate));
-        QTRY_COMPARE(ListedDoors(&site.page), QStringList("Ramp"));
+        QTRY_COMPARE(ListedDoors(&site.page), QStringList(""));
         QCOMPARE(site.Stored().size(), 1);
         QCOMPARE(site.Places(), {});
         QCOMPARE(site.Gate().WriteCount(), writes);

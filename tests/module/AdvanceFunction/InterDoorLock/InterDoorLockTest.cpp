@@ -264,6 +264,45 @@ private slots:
         QVERIFY(!controller.State().abLocks.at(0).enable);
     }
 
+    /// The page's own operations send and delete as its gestures do, and say what failed as they do.
+    void thePagesOwnOperations()
+    {
+        HostFixture host;
+        Tab tab(host);
+        tab.Store(MainGate, "AB", true);
+        tab.Store(Annex, "Plain");
+        std::vector<AcsMultiDoorLock_t> stored;
+        host->Rules().QueryMultiDoorLockInfo(100, 1, {}, stored);
+        const AcsMultiDoorLock_t abLock = stored.at(0);
+        const AcsMultiDoorLock_t plain = stored.at(1);
+        StandIn::Controller& gate = host->ControllerOf(MainGate);
+
+        gate.RefuseWrite(1);
+        host.ExpectPrompt("Main Gate:Down Failure");
+        QVERIFY(!tab.page.SendAbLock(abLock));
+        gate.RefuseWrite(1);
+        host.ExpectPrompt("Down device data failure");
+        QVERIFY(!tab.page.SendAbLocks({abLock}));
+        QVERIFY(tab.page.SendAbLock(abLock));
+        AcsAbLockCfg_t sent;
+        InterDoorLockListWidget::FillAbLockCfg(abLock, sent);
+        QCOMPARE(gate.State().abLocks.at(0).groups.at(0).doors, sent.groups.at(0).doors);
+        QCOMPARE(gate.State().abLocks.at(0).templateIndex, sent.templateIndex);
+
+        // Without a download the controller hears nothing; with one, it drops the rule before the store does.
+        StandIn::Controller& annex = host->ControllerOf(Annex);
+        annex.RefuseWrite(1);
+        host.ExpectPrompt(DeleteFailure);
+        QVERIFY(!tab.page.DeleteMultiDoorLock(plain.id, true));
+        QCOMPARE(tab.Stored(), (QStringList{"AB on 0,1", "Plain on 0,1"}));
+        const int gateWrites = gate.WriteCount();
+        QVERIFY(tab.page.DeleteMultiDoorLock(abLock.id, false));
+        QCOMPARE(gate.WriteCount(), gateWrites);
+        QVERIFY(tab.page.DeleteMultiDoorLock(plain.id, true));
+        QCOMPARE(tab.Stored(), QStringList());
+        QCOMPARE(host.TakeToasts(), QStringList());
+    }
+
     void editingAnAbLockSwitchesItOff_data() { aRefusedChangeStoresNothing_data(); }
 
     void editingAnAbLockSwitchesItOff()
@@ -374,6 +413,12 @@ private slots:
         tab.Store(999, "Orphan");
         tab.Store(MainGate, "Gate");
         QCOMPARE(tab.rules.Card(0)->GetTitle(), "-Orphan");
+        // The table drops the rule whose controller is gone, and only that one, whatever the names.
+        QVERIFY(host->RenameDevice(MainGate, ""));
+        tab.rules.ShowTable();
+        QCOMPARE(tab.Stored().size(), 1);
+        QVERIFY(host.Log().contains("of controller 999, whose controller or door is gone"));
+        tab.rules.ShowCards();
 
         host->DeleteDevice(MainGate);
         QTRY_COMPARE(tab.rules.Count(), 1);

@@ -1,5 +1,6 @@
 #include "MultiCardDriver.h"
 #include "MultiCardSite.h"
+#include "shell/PutBackOnReturn.h"
 
 using namespace MultiCardDriver;
 using namespace TestSite;
@@ -182,6 +183,43 @@ private slots:
         QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
     }
 
+    void personsThatTheClientDeletesLeaveTheRulesAtTheControllers()
+    {
+        Site site;
+        // As in the client, a controller that comes back is given what it is owed.
+        new PutBackOnReturn(&site.page);
+        AddRule(&site.page, "Lobby", {"Guards"});
+        AddRule(&site.page, "Dock A", {"Guards", "Tellers"});
+        site.host->SetOnline(Warehouse, false);
+        site.host.Settle();
+        site.host.TakeToasts();
+
+        // Behind the page, with no box or wait dialog over it, while the controller takes its time.
+        const int writes = site.Gate().WriteCount();
+        site.Gate().HoldWrite(1);
+        QVERIFY(site.host->DeletePerson(PersonId(2)));
+        QVERIFY(site.host->DeletePerson(PersonId(12)));
+        QTRY_VERIFY(site.Gate().WriteCount() > writes);
+        QVERIFY(!QApplication::activeModalWidget());
+        site.Gate().ReleaseHeldWrite();
+        QTRY_COMPARE(site.Enforced(), QStringList("1|2 on: 1 of 2 Guards by 1"));
+        QCOMPARE(site.Stored(),
+                 QStringList({"1|2 on: 1 of 2 Guards by 1", "2|0 on: 1 of 2 Guards by 1, 1 of 7 Tellers by 1"}));
+
+        // The controller that missed it is named, and given it when it comes back.
+        const QString missed = NotReachedNotice("The persons whom the client deleted have been taken out of the user "
+                                                "groups, but not every controller of their multi-card rules has "
+                                                "received it.",
+                                                "Warehouse");
+        QTRY_COMPARE(site.host.Toasts(), QStringList({missed, missed}));
+        site.host.TakeToasts();
+        QCOMPARE(site.Enforced(Warehouse), QStringList("2|0 on: 1 of 3 Guards by 1, 1 of 8 Tellers by 1"));
+        site.host.ExpectPrompt(BroughtBack("Warehouse"));
+        site.host->SetOnline(Warehouse, true);
+        QTRY_COMPARE(site.Enforced(Warehouse), QStringList("2|0 on: 1 of 2 Guards by 1, 1 of 7 Tellers by 1"));
+        site.host.Settle();
+    }
+
     void thePageFollowsTheSite()
     {
         Site site;
@@ -196,6 +234,11 @@ private slots:
         QCOMPARE(site.Stored().size(), 2);
         QVERIFY(site.host->RenameDevice(Warehouse, "Store"));
         QTRY_COMPARE(ColumnTexts(Table(&site.page), 1), QStringList({"Main Gate", "Store"}));
+        QVERIFY(site.host.Log().contains("MultiCardUnlockListView dropped the stored rule 0|0 of controller 0"));
+        QVERIFY(site.host->RenameDoor(Door(Warehouse, 0), ""));
+        QVERIFY(site.host->RenameDevice(Warehouse, ""));
+        QTRY_COMPARE(ColumnTexts(Table(&site.page), 1), QStringList({"Main Gate", ""}));
+        QCOMPARE(site.Stored().size(), 2);
 
         Click(&site.page, "m_btnCard");
         const int writes = site.Gate().WriteCount();

@@ -36,10 +36,10 @@ struct MultiCardSite
         return texts;
     }
 
-    QStringList Enforced()
+    QStringList Enforced(int64_t deviceId = TestSite::MainGate)
     {
         QStringList texts;
-        for (const auto& [door, rule] : Gate().State().multiCardRules)
+        for (const auto& [door, rule] : host->ControllerOf(deviceId).State().multiCardRules)
             texts << Describe(rule);
         return texts;
     }

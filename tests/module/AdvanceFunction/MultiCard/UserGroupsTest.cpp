@@ -124,6 +124,17 @@ private slots:
         });
     }
 
+    /// Ticking the header chooses every person, far beyond the limit, which is said there and then.
+    void theLimitIsSaidWhereTheChoiceGoesBeyondIt()
+    {
+        MultiCardSite site;
+        WithUserGroups(&site.page, [&](Manager* manager) {
+            Click(manager, "m_btnAdd");
+            ClickHeaderCheckBox(Child<KvGUI::KvTableView>(manager, "tbvUnChoose"));
+            QTRY_COMPARE(site.host.Toasts(), QStringList{"The count of user cannot be more than 64!"});
+        });
+    }
+
     void aGroupThatStaysDoesNotKeepTheOthers()
     {
         MultiCardSite site;
