@@ -372,7 +372,8 @@ int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<i
 
 void PlanTempletListWidget::DownSpecialTimeZoneDirect(Template& stuTimeZone)
 {
-    ApplyHolidayPlan(m_pMessageBus, stuTimeZone);
+    // Requests to every controller: a job on their lines, off the window's thread, like every other write.
+    RunWithWaitDialog(this, [this, &stuTimeZone] { ApplyHolidayPlan(m_pMessageBus, stuTimeZone); });
 }
 
 // Deleting
@@ -405,7 +406,7 @@ void PlanTempletListWidget::DeleteCheckedRows()
 {
     int currentRow = m_nCurRow;
     bool defaultChecked = false;
-    bool refused = false;
+    std::vector<int> deleted;
     for (int row = m_pModel->rowCount() - 1; row >= 0; --row) {
         Template listed;
         if (!IsChecked(m_pModel->item(row, CheckColumn)) || !GetTemplateOfRow(listed, row))
@@ -418,8 +419,10 @@ void PlanTempletListWidget::DeleteCheckedRows()
         else if (Services::Data().IsTimeTemplateUsed(listed.id))
             ShowToast(tr("%1 is used, can't be delete!").arg(QString::fromStdString(listed.name)));
         else
-            refused |= !DeleteTimeZone(row);
+            deleted.push_back(row);
     }
+    // One after another behind one wait dialog, in the order of the rows.
+    const bool refused = !DeleteTimeZones(deleted);
 
     ShowTimeZone();
     SetTimeZoneData(currentRow);
@@ -431,11 +434,32 @@ void PlanTempletListWidget::DeleteCheckedRows()
 
 bool PlanTempletListWidget::DeleteTimeZone(int row)
 {
-    Template listed;
-    if (!GetTemplateOfRow(listed, row) || IsDefault(listed))
+    return DeleteTimeZones({row});
+}
+
+bool PlanTempletListWidget::DeleteTimeZones(const std::vector<int>& rows)
+{
+    std::vector<Template> templates;
+    for (const int row : rows) {
+        Template listed;
+        if (GetTemplateOfRow(listed, row) && !IsDefault(listed))
+            templates.push_back(std::move(listed));
+    }
+    if (templates.empty())
         return true;
-    if (StoreTemplateDeletion(m_pMessageBus, listed) != 0)
-        return false;
-    Remove(m_lstTimeZone, listed.id);
-    return true;
+
+    // The holiday plan goes to a controller, so this is a job on the controllers' lines, off the window's thread.
+    std::vector<int> results(templates.size(), -1);
+    RunWithWaitDialog(this, [&] {
+        for (size_t each = 0; each < templates.size(); ++each)
+            results[each] = StoreTemplateDeletion(m_pMessageBus, templates[each]);
+    });
+    bool allDeleted = true;
+    for (size_t each = 0; each < templates.size(); ++each) {
+        if (results[each] == 0)
+            Remove(m_lstTimeZone, templates[each].id);
+        else
+            allDeleted = false;
+    }
+    return allDeleted;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class AcsStandardItemModel;
 class EmptyListNote;
@@ -89,6 +90,8 @@ private:
     void DeleteCheckedRows();
     /// False when the store refuses. The table keeps the row until it is rebuilt.
     [[nodiscard]] bool DeleteTimeZone(int row);
+    /// Deletes the templates of the rows in turn, behind one wait dialog. False when the store kept one.
+    [[nodiscard]] bool DeleteTimeZones(const std::vector<int>& rows);
 
     std::unique_ptr<Ui::PlanTempletListWidget> m_ui;
     AcsStandardItemModel* m_pModel;

@@ -116,6 +116,17 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Switch(int64_t deviceId, uint32_
 
 AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_t ruleId)
 {
+    Outcome outcome = Failed;
+    const ChangeResult result = CarryChange([&](ControllerRollback& rollback) {
+        outcome = DeleteStored(deviceId, ruleId, rollback);
+        return outcome == Done;
+    });
+    return result.done || !result.differing.empty() ? OutcomeOf(result) : outcome;
+}
+
+AntiPassBackWriter::Outcome AntiPassBackWriter::DeleteStored(int64_t deviceId, uint32_t ruleId,
+                                                             ControllerRollback& rollback)
+{
     const BorrowedDevice device = BorrowDevice(deviceId);
     if (!device || !device->IsOnline())
         return device ? Offline : Failed;
@@ -124,14 +135,12 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Delete(int64_t deviceId, uint32_
     if (!rule)
         return Failed;
 
-    return OutcomeOf(CarryChange([&](ControllerRollback& rollback) {
-        if (device->GetType() == DeviceType::AccessController) {
-            TouchRule(rollback, *rule);
-            if (!SendState(Switched(*rule, false), DoorCount(device)))
-                return false;
-        }
-        return RemoveStored(*rule);
-    }));
+    if (device->GetType() == DeviceType::AccessController) {
+        TouchRule(rollback, *rule);
+        if (!SendState(Switched(*rule, false), DoorCount(device)))
+            return Failed;
+    }
+    return RemoveStored(*rule) ? Done : Failed;
 }
 
 AntiPassBackWriter::Outcome AntiPassBackWriter::OutcomeOf(const ChangeResult& result)

@@ -23,6 +23,10 @@ public:
     Outcome Save(AcsAntiPassBack_t& rule, bool adding);
     Outcome Switch(int64_t deviceId, uint32_t ruleId, bool on);
     Outcome Delete(int64_t deviceId, uint32_t ruleId);
+    /// The body of Delete(), for CarryChange() or DeleteInTurn(): switches the rule off at the controller, naming the
+    /// way back in `rollback`, and then drops it from the store with its template place. Done once the store has
+    /// dropped it; never Differs, which only the change as a whole can tell.
+    Outcome DeleteStored(int64_t deviceId, uint32_t ruleId, ControllerRollback& rollback);
 
     // These give the controller what the store holds, and wait for the answers.
 

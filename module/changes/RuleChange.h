@@ -3,6 +3,10 @@
 #include "CarryChange.h"
 #include "RulePutBack.h"
 
+#include <cstddef>
+#include <optional>
+#include <type_traits>
+
 // What a change of a rule of any kind does when it sends the rule and then stores it.
 
 /// Names the way back, sends the rule to its controller and, once the controller has taken it, stores it. True when
@@ -35,20 +39,32 @@ ChangeResult SwitchStoredRule(const Rule& wanted, Send&& send, Store&& store)
 struct SeveralDeleted : ChangeResult
 {
     bool anyRemoved = false; ///< The store dropped one at least.
+    /// Where the delete stopped: the index of the key whose rule stayed, when the deleting tells one.
+    std::optional<std::size_t> stayed;
+    bool offline = false; ///< That rule stayed because its controller was offline, which was sent nothing.
 };
 
 /// Deletes the rules one after another, each a change of its own, and stops at the first that stays: `deleteOne`
-/// answers true once it has gone from the store, and names its ways back in the rollback.
+/// answers true once it has gone from the store, and names its ways back in the rollback. Given a third argument, a
+/// `bool&`, it may set it to say that it was sent nothing because its controller is offline.
 template<class Key, class DeleteOne>
 SeveralDeleted DeleteInTurn(const std::vector<Key>& keys, DeleteOne&& deleteOne)
 {
     SeveralDeleted deleted;
-    for (const Key& key : keys) {
-        const ChangeResult one =
-            CarryChange([&](ControllerRollback& rollback) { return std::invoke(deleteOne, key, rollback); });
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        bool offline = false;
+        const ChangeResult one = CarryChange([&](ControllerRollback& rollback) -> bool {
+            if constexpr (std::is_invocable_v<DeleteOne&, const Key&, ControllerRollback&, bool&>)
+                return std::invoke(deleteOne, keys[index], rollback, offline);
+            else
+                return std::invoke(deleteOne, keys[index], rollback);
+        });
         AddDiffering(deleted.differing, one.differing);
-        if (!one.done)
+        if (!one.done) {
+            deleted.stayed = index;
+            deleted.offline = offline;
             return deleted;
+        }
         deleted.anyRemoved = true;
     }
     deleted.done = true;

@@ -3,6 +3,7 @@
 #include "AntiPassBackEditWidget.h"
 #include "changes/GroupDownload.h"
 #include "changes/Lookups.h"
+#include "changes/RuleChange.h"
 #include "common/RunWithWaitDialog.h"
 
 using Tolvane::RightManagerAnalyse;
@@ -192,24 +193,35 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
     if (ruleIds.empty())
         return;
 
+    // The controller of each rule, 0 where it has gone meanwhile.
     std::vector<int64_t> deviceIds;
-    for (const uint32_t ruleId : ruleIds) {
-        if (const auto rule = FindStoredRule<Rule>(ruleId))
-            deviceIds.push_back(rule->nDeviceID);
-    }
-    const RulesInForce before(deviceIds);
-    for (const uint32_t ruleId : ruleIds) {
-        // A rule that is not found has gone with its controller meanwhile.
-        const auto rule = FindStoredRule<Rule>(ruleId);
-        if (rule && !DeleteAntiPassBack(rule->nDeviceID, ruleId))
-            return ShowTakenOutOfForce(before);
-    }
-    ShowChangeAccepted(this, before.TakenOutOfForce());
-}
+    SeveralDeleted deleted;
+    QStringList outOfForce;
+    RunWithWaitDialog(this, [&] {
+        for (const uint32_t ruleId : ruleIds) {
+            const auto rule = FindStoredRule<Rule>(ruleId);
+            deviceIds.push_back(rule ? int64_t{rule->nDeviceID} : 0);
+        }
+        const RulesInForce before(deviceIds);
+        const auto deleteOne = [&](uint32_t ruleId, ControllerRollback& rollback, bool& offline) {
+            // A rule that is not found has gone with its controller meanwhile.
+            const auto rule = FindStoredRule<Rule>(ruleId);
+            if (!rule)
+                return true;
+            const Outcome outcome = m_writer.DeleteStored(rule->nDeviceID, ruleId, rollback);
+            offline = outcome == Outcome::Offline;
+            return outcome == Outcome::Done;
+        };
+        deleted = DeleteInTurn(ruleIds, deleteOne);
+        outOfForce = before.TakenOutOfForce();
+    });
+    RefreshCurrentPage();
+    if (deleted.done)
+        return ShowChangeAccepted(this, outOfForce);
 
-void AntiPassBackListWidget::ShowTakenOutOfForce(const RulesInForce& before)
-{
-    if (const QStringList outOfForce = before.TakenOutOfForce(); !outOfForce.isEmpty())
+    ShowDeleteFailure(deleted.stayed ? deviceIds.at(*deleted.stayed) : 0, deleted.offline, deleted.differing);
+    // What the rules deleted before it have brought about.
+    if (!outOfForce.isEmpty())
         ShowNotice(this, outOfForce.join("\n\n"));
 }
 
@@ -221,11 +233,16 @@ bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleI
     if (outcome == Outcome::Done)
         return true;
 
-    const auto named = [name = DeviceName(deviceId)](const QString& reason) {
-        return name.isEmpty() ? reason : tr("%1 %2").arg(name, reason) + "\r\n";
-    };
-    ShowFailure(deviceId, outcome, named(tr("Device offline,failed to delete")), named(tr("Failed to Delete")));
+    ShowDeleteFailure(deviceId, outcome == Outcome::Offline,
+                      outcome == Outcome::Differs ? std::vector{deviceId} : std::vector<int64_t>{});
     return false;
+}
+
+void AntiPassBackListWidget::ShowDeleteFailure(int64_t deviceId, bool offline, const std::vector<int64_t>& differing)
+{
+    const QString reason = offline ? tr("Device offline,failed to delete") : tr("Failed to Delete");
+    const QString name = DeviceName(deviceId);
+    ShowChangeFailure(this, name.isEmpty() ? reason : tr("%1 %2").arg(name, reason) + "\r\n", differing);
 }
 
 void AntiPassBackListWidget::OnDelDevice(int64_t iUniqueID)

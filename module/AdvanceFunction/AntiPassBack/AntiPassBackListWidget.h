@@ -74,8 +74,8 @@ private:
     bool EnableAntiPassBack(int64_t deviceId, uint32_t ruleId, bool on);
     bool DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId);
     void ShowFailure(int64_t deviceId, Outcome outcome, const QString& offline, const QString& failure);
-    /// After a change that failed part-way: the rules that its done part took out of force, if any.
-    void ShowTakenOutOfForce(const RulesInForce& before);
+    /// The rule of this controller stayed; `differing` as ShowChangeFailure() takes it.
+    void ShowDeleteFailure(int64_t deviceId, bool offline, const std::vector<int64_t>& differing);
 
     ControllerReplies m_replies;
     AntiPassBackWriter m_writer{m_replies};

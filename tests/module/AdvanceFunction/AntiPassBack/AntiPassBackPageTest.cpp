@@ -425,6 +425,56 @@ private slots:
         QCOMPARE(host.TakeToasts(), QStringList());
     }
 
+    void deletingSeveralKeepsWhatFollowsTheRuleThatStays_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("controller refuses") << false << "Büro 北门 Failed to Delete\r\n";
+        QTest::newRow("controller offline") << true << "Büro 北门 Device offline,failed to delete\r\n";
+    }
+
+    void deletingSeveralKeepsWhatFollowsTheRuleThatStays()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, notice);
+        HostFixture host;
+        AntiPassBackTab tab(host);
+        host.AcceptAllPrompts();
+        tab.rules.Add("Tower", "Tower floors", {"Reader1"}, {"Reader2"});
+        tab.rules.Add("Tower", "Tower audit", {"Reader5"}, {"Reader6"});
+        tab.rules.Add("Büro 北门", "Office", {"Reader1"}, {"Reader2"});
+        tab.rules.Add("Main Gate", "Gate", {"Reader1"}, {"Reader2"});
+        host.TakePrompts();
+        host.TakeToasts();
+        QCOMPARE(tab.GuardedDoors(Tower), QList({2}));
+
+        if (offline)
+            host->SetOnline(Annex, false);
+        else
+            host->ControllerOf(Annex).RefuseWrite(1);
+        for (const int row : {1, 2, 3})
+            tab.rules.ClickBox(row);
+        const WaitDialogCount waits;
+        tab.rules.ClickDeleteChecked();
+        QCOMPARE(waits.Made(), 1);
+        // The rule deleted before the one that stayed has left the other of its controller in force nowhere.
+        QCOMPARE(host.TakePrompts(),
+                 QStringList({DeletingSeveral("Are you sure to delete the selected antipassback?", 3), notice,
+                              "\"Tower floors\" is switched on, but not in force: the change has switched off the "
+                              "doors of Tower. To make Tower follow \"Tower floors\", save it again or switch it off "
+                              "and on."}));
+        QCOMPARE(host.TakeToasts(), QStringList());
+
+        QStringList stored;
+        for (const AcsAntiPassBack_t& rule : tab.Stored())
+            stored << rule.strName;
+        QCOMPARE(stored, QStringList({"Tower floors", "Office", "Gate"}));
+        QCOMPARE(ColumnTexts(tab.rules.Table(), 2), QStringList({"Tower floors (not in force)", "Office", "Gate"}));
+        QCOMPARE(tab.GuardedDoors(Tower), QList<int>());
+        QCOMPARE(tab.GuardedDoors(MainGate), QList({0}));
+        QCOMPARE(tab.GuardedDoors(Annex), QList({0}));
+    }
+
     void theDeleteQuestionCountsTheRulesInEnglish()
     {
         HostFixture host;
