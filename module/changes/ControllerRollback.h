@@ -108,7 +108,8 @@ struct UnfinishedChanges
 
 /// The ways back that controllers still miss: those that the store's record of changes under way holds, and those
 /// that controllers missed in this run, which count also on a client that keeps no record. With a device id, only
-/// those of that controller count. Those that PutBackUnfinishedChanges() leaves for another program count for nothing.
+/// those of that controller count. Those that PutBackUnfinishedChanges() leaves for another program count for nothing,
+/// and so do those that a change under way in this run claims or holds.
 bool HasChangesUnderWay(std::optional<int64_t> deviceId = std::nullopt);
 /// Takes those ways back, kind by kind in the order of WayBackKind::All() and the latest first, each once: a record
 /// and the debt of this run that it keeps too are one, and so are two of the same thing, which read the same store.

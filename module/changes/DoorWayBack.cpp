@@ -58,6 +58,12 @@ QByteArray DoorWayBackRecord(const ChannelInfo& door, const AcsDoorCfgData& repl
                        StoredDoorTemplates(door.id));
 }
 
+bool IsWayBackOfDoor(const QByteArray& record, int64_t doorId)
+{
+    const std::optional<RecordedSave> save = ReadDoorRecord(record);
+    return save && save->doorId == doorId;
+}
+
 bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record)
 {
     IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus;

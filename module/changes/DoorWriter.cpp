@@ -2,9 +2,7 @@
 
 #include "DoorWayBack.h"
 #include "changes/ControllerLine.h"
-#include "changes/Services.h"
 #include "changes/Timeouts.h"
-#include "shell/HostServiceTable.h"
 
 #include <QCoreApplication>
 
@@ -16,9 +14,10 @@ void DoorWriter::Save(const ChannelInfo& door, const AcsDoorCfgData& record, con
     Write write(door, record);
     write.before = before;
     write.before.hasQrvFields = record.hasQrvFields;
-    if (change)
-        write.changeId =
-            BeginChangeRecord(door.deviceId, DoorWayBack, DoorWayBackRecord(door, write.before, change->Templates()));
+    if (change) {
+        write.wayBack = DoorWayBackRecord(door, write.before, change->Templates());
+        write.changeId = BeginChangeRecord(door.deviceId, DoorWayBack, write.wayBack);
+    }
     write.change = std::move(change);
     QueueDoorWrite(std::move(write));
 }
@@ -38,6 +37,8 @@ void DoorWriter::QueueDoorWrite(Write write)
     connect(queued.deadline.get(), &QTimer::timeout, this, [this, &queued] { OnOverdue(queued); });
     queued.deadline->start(g_timeouts.controllerReply);
     emit SignalWritingChanged();
+    // Before the record goes: a put-back of the door's older record must not follow it to the controller.
+    HoldDebts(queued);
 
     const auto answered = [self = m_self](uint64_t lineWrite, bool accepted, bool /*late*/) {
         const std::lock_guard lock(self->mutex);
@@ -53,19 +54,26 @@ void DoorWriter::QueueDoorWrite(Write write)
 
 void DoorWriter::QueuePutBack(Write& save)
 {
-    // A later write of the door replaces the record at the controller, and its own answer settles it. The places stay
-    // taken, since the controller may follow the save until then; the next start counts them anew.
-    if (IsWriting(save.door.id)) {
-        if (save.change)
-            save.change->LeavePlaces();
-        Settle(save);
+    // A later write of the door replaces the record at the controller: its answer settles what the save is owed, or
+    // lets it go. The places stay taken meanwhile, since the controller may follow the save until then.
+    const auto later = std::find_if(m_writes.begin(), m_writes.end(), [&](const Write& write) {
+        return write.door.id == save.door.id && write.IsAwaited();
+    });
+    if (later != m_writes.end()) {
+        Owe(save, &*later);
+        for (OwedPutBacks::Debt& debt : std::exchange(save.held, {}))
+            later->held.push_back(std::move(debt));
+        emit SignalNotPutBack(save.door.deviceId);
         return;
     }
     Write putBack(save.door, save.before);
     putBack.reported = false;
     putBack.puttingBack = true;
+    putBack.wayBack = std::move(save.wayBack);
     putBack.changeId = std::exchange(save.changeId, 0);
     putBack.change = std::move(save.change);
+    // Handed on without letting go, so that no put-back takes them in between.
+    putBack.held = std::exchange(save.held, {});
     QueueDoorWrite(std::move(putBack));
 }
 
@@ -73,23 +81,17 @@ DoorWriter::DoorWriter(Runner runner)
     : m_runner(std::move(runner))
 {
     Q_ASSERT(m_runner);
-    connect(this, &DoorWriter::SignalControllerChanged, this, &DoorWriter::OnControllerChanged, Qt::QueuedConnection);
-    Services::Devices().AddObserver(this);
 }
 
 DoorWriter::~DoorWriter()
 {
-    Services::Devices().RemoveObserver(this);
     {
         const std::lock_guard lock(m_self->mutex);
         m_self->writer = nullptr;
     }
-    for (Write& unsettled : m_unsettled) {
-        if (unsettled.change)
-            unsettled.change->LeavePlaces();
-        // Left to the put-back when the controller comes back, or at the next start.
-        ControllerLine::Release(unsettled.changeId);
-    }
+    // No answer settles them now: they are owed as before, to the put-back when the controller comes back.
+    for (Write& write : m_writes)
+        LetGoDebts(write);
 }
 
 void DoorWriter::DeliverQueuedAnswers()
@@ -97,48 +99,24 @@ void DoorWriter::DeliverQueuedAnswers()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-int DoorWriter::Notify(const LogicNotifyInfo* info)
-{
-    if (info && info->code == Notification::DeviceChanged && info->result == 0)
-        emit SignalControllerChanged(info->id);
-    return 0;
-}
-
-void DoorWriter::OnControllerChanged(int64_t deviceId)
-{
-    if (!Services::Devices().IsDeviceOnline(deviceId))
-        return;
-    for (auto unsettled = m_unsettled.begin(); unsettled != m_unsettled.end();) {
-        if (unsettled->door.deviceId != deviceId || IsWriting(unsettled->door.id)) {
-            ++unsettled;
-            continue;
-        }
-        Write putBack(unsettled->door, unsettled->record);
-        putBack.reported = false;
-        putBack.puttingBack = true;
-        putBack.changeId = std::exchange(unsettled->changeId, 0);
-        putBack.change = std::move(unsettled->change);
-        unsettled = m_unsettled.erase(unsettled);
-        QueueDoorWrite(std::move(putBack));
-    }
-}
-
 void DoorWriter::OnOverdue(Write& write)
 {
     emit SignalWritingChanged();
+    // A put-back on return may send the same record: its answer must not be taken for this one's.
+    ControllerLine::GiveUp(write.door.deviceId, write.lineWrite);
     if (write.puttingBack) {
-        // The controller may follow the save still, so its places stay taken, and its record for the next start.
-        m_unsettled.emplace_back(write.door, write.record);
-        m_unsettled.back().change = std::move(write.change);
-        m_unsettled.back().changeId = std::exchange(write.changeId, 0);
+        LetGoDebts(write);
+        // The controller may follow the save still, so its places stay taken until the debt is settled.
+        Owe(write);
         emit SignalNotPutBack(write.door.deviceId);
         return;
     }
     if (write.reported)
         emit SignalEnded(write.door.id, false);
-    ControllerLine::GiveUp(write.door.deviceId, write.lineWrite);
     if (write.change)
         QueuePutBack(write);
+    else
+        LetGoDebts(write);
 }
 
 void DoorWriter::OnAnswered(uint64_t lineWrite, bool accepted)
@@ -160,7 +138,9 @@ void DoorWriter::OnAnswered(uint64_t lineWrite, bool accepted)
         return;
     const bool succeeded = Complete(*write, accepted);
     if (accepted)
-        SettleDoor(write->door.id);
+        SettleDoor(*write);
+    else
+        LetGoDebts(*write);
     if (write->reported)
         emit SignalEnded(write->door.id, succeeded);
 }
@@ -169,25 +149,69 @@ void DoorWriter::SettlePutBack(Write& putBack, bool accepted, bool wasAwaited)
 {
     if (accepted) {
         Settle(putBack);
-        SettleDoor(putBack.door.id);
+        SettleDoor(putBack);
         return;
     }
-    // One that was overdue has been told of, and kept, already.
+    // One that was overdue has been told of, and owed, already.
     if (!wasAwaited)
         return;
-    m_unsettled.push_back(std::move(putBack));
-    emit SignalNotPutBack(m_unsettled.back().door.deviceId);
+    LetGoDebts(putBack);
+    Owe(putBack);
+    emit SignalNotPutBack(putBack.door.deviceId);
 }
 
-void DoorWriter::SettleDoor(int64_t doorId)
+void DoorWriter::Owe(Write& putBack, Write* holder)
 {
-    for (auto unsettled = m_unsettled.begin(); unsettled != m_unsettled.end();) {
-        if (unsettled->door.id != doorId) {
-            ++unsettled;
-            continue;
+    OwedPutBacks::Settled settled;
+    if (putBack.change) {
+        // Dropped unrun, with the client's services of its time, it leaves the places for the next start to count.
+        const std::shared_ptr<DoorChange> change(putBack.change.release(), [](DoorChange* left) {
+            left->LeavePlaces();
+            delete left;
+        });
+        settled = [change] { change->ReleasePlaces(); };
+    }
+    // The record stays claimed while a write holds the debt.
+    if (!holder)
+        ControllerLine::Release(putBack.changeId);
+    OwedPutBacks::Debt debt =
+        OwedPutBacks::Owe(putBack.door.deviceId, DoorWayBack, putBack.wayBack, std::exchange(putBack.changeId, 0),
+                          std::move(settled), holder != nullptr);
+    if (holder)
+        holder->held.push_back(std::move(debt));
+}
+
+void DoorWriter::HoldDebts(Write& write)
+{
+    for (const OwedPutBacks::Debt& debt : OwedPutBacks::Owed(write.door.deviceId)) {
+        if (debt.kind == &DoorWayBack && IsWayBackOfDoor(debt.record, write.door.id) && OwedPutBacks::Hold(debt.id))
+            write.held.push_back(debt);
+    }
+}
+
+void DoorWriter::LetGoDebts(Write& write)
+{
+    for (const OwedPutBacks::Debt& debt : std::exchange(write.held, {}))
+        OwedPutBacks::LetGo(debt.id);
+}
+
+void DoorWriter::SettleDoor(Write& taken)
+{
+    std::vector<OwedPutBacks::Debt> settled = std::exchange(taken.held, {});
+    for (Write& write : m_writes) {
+        if (write.door.id == taken.door.id) {
+            for (OwedPutBacks::Debt& debt : std::exchange(write.held, {}))
+                settled.push_back(std::move(debt));
         }
-        Settle(*unsettled);
-        unsettled = m_unsettled.erase(unsettled);
+    }
+    for (OwedPutBacks::Debt& debt : OwedPutBacks::Owed(taken.door.deviceId)) {
+        if (debt.kind == &DoorWayBack && IsWayBackOfDoor(debt.record, taken.door.id))
+            settled.push_back(std::move(debt));
+    }
+    // As a put-back that has been taken settles it: the record ends, and the places of the save go back.
+    for (const OwedPutBacks::Debt& debt : settled) {
+        EndChangeRecord(debt.changeId);
+        OwedPutBacks::Forget(debt.id);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "DoorChange.h"
 #include "changes/ControllerLine.h"
-#include "records/Notifications.h"
+#include "changes/OwedPutBacks.h"
 
 #include <QTimer>
 
@@ -10,16 +10,20 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 /// The writes of door records that are under way. Each carries all that its answer needs, so it ends properly
 /// whichever door the form shows by then.
 ///
 /// A save that is not answered in time is reported as failed, but it counts as reached: the controller may have
 /// carried it out and lost the answer, or may carry it out late. The record that it replaced is therefore sent behind
-/// it, on the same controller's line, and its template places stay taken until that has been answered. A late
+/// it, on the same controller's line, and its template places stay taken until the controller has taken that. A late
 /// answer to the save itself changes nothing. Each answer comes from the controller's line, which knows which write it
-/// belongs to; one that is owed a put-back is given it when it comes back online.
-class DoorWriter : public QObject, public VornLogic::IVornLogicObserver
+/// belongs to. A save whose putting back fails is owed its way back (OwedPutBacks), as every change that misses one
+/// is, and is given it when its controller comes back, in the same put-back as at a start; its places go back once
+/// that has been taken. Any record of the door that the controller takes before then replaces what the save left
+/// there, and settles the debt.
+class DoorWriter : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +33,7 @@ public:
 
     /// The writer lives on the window's thread, so the runner must carry the task to a worker.
     explicit DoorWriter(Runner runner);
-    /// The places of a save that its controller may still follow stay taken for the next start to count anew.
+    /// What the saves that missed their putting back are owed outlives the writer.
     ~DoorWriter() override;
 
     /// Records the change once the controller has confirmed the record. If that fails, the controller gets `before`
@@ -44,9 +48,6 @@ public:
     /// confirm a write that the client has yet to record.
     void DeliverQueuedAnswers();
 
-    int Notify(const LogicNotifyInfo* info) override;
-    int NotifyEvent(const LogicNotifyInfo* /*info*/) override { return 0; }
-
 signals:
     /// What the operator asked for has come to an end.
     void SignalEnded(int64_t doorId, bool succeeded);
@@ -54,8 +55,6 @@ signals:
     void SignalWritingChanged();
     /// The controller did not take back the record that a failed change replaced, and may differ from the lists.
     void SignalNotPutBack(int64_t deviceId);
-    /// From a thread of the client.
-    void SignalControllerChanged(int64_t deviceId);
 
 private:
     struct Write
@@ -74,8 +73,11 @@ private:
         std::unique_ptr<DoorChange> change; ///< Null when there is nothing to record.
         bool reported = true;               ///< False for a write that the operator did not ask for.
         bool puttingBack = false;           ///< It gives back what a failed change replaced.
-        int64_t changeId = 0;               ///< The store's record of the change, kept until the door is settled.
+        QByteArray wayBack;                 ///< The way back of a save, in the form of DoorWayBackRecord().
+        int64_t changeId = 0;               ///< The store's record of that way back, kept until the door is settled.
         uint64_t lineWrite = 0;             ///< The write on the controller's line.
+        /// The door's debts, which the answer settles when the controller takes the record, and lets go otherwise.
+        std::vector<OwedPutBacks::Debt> held;
         std::unique_ptr<QTimer> deadline = std::make_unique<QTimer>();
     };
 
@@ -84,20 +86,23 @@ private:
     void QueuePutBack(Write& save);
     void OnOverdue(Write& write);
     void OnAnswered(uint64_t lineWrite, bool accepted);
-    /// Sends again, to a controller that has come back, what its unsettled saves replaced.
-    void OnControllerChanged(int64_t deviceId);
     /// True when the change has been recorded.
     bool Complete(Write& write, bool accepted);
     void SettlePutBack(Write& putBack, bool accepted, bool wasAwaited);
     /// The controller follows what the store holds: nothing is left to put back.
     static void Settle(Write& write);
-    /// Any record of the door that the controller has taken replaces what an unsettled save left there.
-    void SettleDoor(int64_t doorId);
+    /// The save's way back, which its putting back missed, becomes a debt, and takes the save's places with it. With a
+    /// holder, that write holds the debt from the start.
+    static void Owe(Write& putBack, Write* holder = nullptr);
+    /// Those of the door's debts that no write holds yet.
+    static void HoldDebts(Write& write);
+    static void LetGoDebts(Write& write);
+    /// Any record of the door that the controller has taken replaces what the saves that are owed their way back left
+    /// there.
+    void SettleDoor(Write& taken);
 
     Runner m_runner;
     std::list<Write> m_writes; ///< Oldest first.
-    /// Saves whose record the controller may follow, since their putting back failed.
-    std::vector<Write> m_unsettled;
     ControllerLine::Listener m_listener;
     /// Lets an answer that comes after the writer's end find nothing.
     struct Self

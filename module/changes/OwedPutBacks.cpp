@@ -1,8 +1,10 @@
 #include "OwedPutBacks.h"
 
+#include "ControllerLine.h"
 #include "shell/HostServiceTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -10,49 +12,108 @@ namespace {
 struct Kept
 {
     OwedPutBacks::Debt debt;
+    OwedPutBacks::Settled settled;
     unsigned services; ///< The generation of the client's services that the debt belongs to.
+    bool held = false;
 };
 
 std::mutex s_mutex;
 std::vector<Kept> s_kept; ///< Guarded by s_mutex.
 uint64_t s_lastId = 0;    ///< Guarded by s_mutex.
 
-/// With the mutex held.
-void DropStale()
+/// With the mutex held. What it answers is to be dropped once the mutex is free, since a Settled may own what takes
+/// locks of its own as it goes.
+std::vector<Kept> DropStale()
 {
     const unsigned services = g_HostServiceTable.m_generation;
-    s_kept.erase(
-        std::remove_if(s_kept.begin(), s_kept.end(), [&](const Kept& kept) { return kept.services != services; }),
-        s_kept.end());
+    const auto stale = std::stable_partition(s_kept.begin(), s_kept.end(),
+                                             [&](const Kept& kept) { return kept.services == services; });
+    std::vector<Kept> dropped(std::make_move_iterator(stale), std::make_move_iterator(s_kept.end()));
+    s_kept.erase(stale, s_kept.end());
+    return dropped;
 }
 
 template<class Predicate>
 void ForgetIf(Predicate predicate)
 {
-    const std::lock_guard<std::mutex> lock(s_mutex);
-    s_kept.erase(std::remove_if(s_kept.begin(), s_kept.end(), [&](const Kept& kept) { return predicate(kept.debt); }),
-                 s_kept.end());
+    std::vector<OwedPutBacks::Settled> settled;
+    std::vector<Kept> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        // A Settled of earlier services must not give places back in these.
+        dropped = DropStale();
+        for (Kept& kept : s_kept) {
+            if (predicate(kept.debt) && kept.settled)
+                settled.push_back(std::move(kept.settled));
+        }
+        s_kept.erase(
+            std::remove_if(s_kept.begin(), s_kept.end(), [&](const Kept& kept) { return predicate(kept.debt); }),
+            s_kept.end());
+    }
+    // Outside the lock: giving places back writes to the store, which may owe an undo or end a record in turn.
+    for (const OwedPutBacks::Settled& each : settled)
+        each();
 }
 
 } // namespace
 
-void OwedPutBacks::Owe(int64_t deviceId, const WayBackKind& kind, const QByteArray& record, int64_t changeId)
+OwedPutBacks::Debt OwedPutBacks::Owe(int64_t deviceId, const WayBackKind& kind, const QByteArray& record,
+                                     int64_t changeId, Settled settled, bool held)
 {
+    std::vector<Kept> dropped;
     const std::lock_guard<std::mutex> lock(s_mutex);
-    DropStale();
-    s_kept.push_back({{++s_lastId, deviceId, &kind, record, changeId}, g_HostServiceTable.m_generation});
+    dropped = DropStale();
+    const Debt debt{++s_lastId, deviceId, &kind, record, changeId};
+    s_kept.push_back({debt, std::move(settled), g_HostServiceTable.m_generation, held});
+    return debt;
 }
 
 std::vector<OwedPutBacks::Debt> OwedPutBacks::Owed(std::optional<int64_t> deviceId)
 {
+    std::vector<Kept> dropped;
     const std::lock_guard<std::mutex> lock(s_mutex);
-    DropStale();
+    dropped = DropStale();
     std::vector<Debt> owed;
     for (const Kept& kept : s_kept) {
-        if (!deviceId || kept.debt.deviceId == *deviceId)
+        if (!kept.held && (!deviceId || kept.debt.deviceId == *deviceId))
             owed.push_back(kept.debt);
     }
     return owed;
+}
+
+bool OwedPutBacks::Hold(uint64_t id)
+{
+    std::optional<Debt> held;
+    std::vector<Kept> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        dropped = DropStale();
+        const auto kept =
+            std::find_if(s_kept.begin(), s_kept.end(), [id](const Kept& each) { return each.debt.id == id; });
+        if (kept == s_kept.end() || kept->held)
+            return false;
+        kept->held = true;
+        held = kept->debt;
+    }
+    ControllerLine::Claim(held->deviceId, held->changeId);
+    return true;
+}
+
+void OwedPutBacks::LetGo(uint64_t id)
+{
+    int64_t changeId = 0;
+    std::vector<Kept> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        dropped = DropStale();
+        const auto kept =
+            std::find_if(s_kept.begin(), s_kept.end(), [id](const Kept& each) { return each.debt.id == id; });
+        if (kept == s_kept.end() || !kept->held)
+            return;
+        kept->held = false;
+        changeId = kept->debt.changeId;
+    }
+    ControllerLine::Release(changeId);
 }
 
 void OwedPutBacks::Forget(uint64_t id)

@@ -11,8 +11,9 @@ class QWidget;
 /// Gives a controller that comes back online what the store holds for the changes left under way there and for the ways
 /// back that it missed in this run, rather than only at the next start, and also on a client that keeps no record of
 /// changes under way. It waits while a change runs behind a modal dialog, so that the two do not write to the
-/// controller at once; changes under way in this run are left to end themselves. While the page lives, the
-/// controllers' lines hear every answer, so that one that comes late is still matched to its write.
+/// controller at once; changes under way in this run are left to end themselves, as are the debts that a door's write
+/// under way holds. While the page lives, the controllers' lines hear every answer, so that one that comes late is
+/// still matched to its write.
 class PutBackOnReturn final : public QObject, public VornLogic::IVornLogicObserver
 {
     Q_OBJECT

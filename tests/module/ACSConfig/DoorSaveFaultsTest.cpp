@@ -1,7 +1,9 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
 #include "changes/ControllerLine.h"
+#include "changes/TemplatePlaces.h"
 #include "changes/Timeouts.h"
+#include "shell/PutBackOnReturn.h"
 
 #include <QScopeGuard>
 
@@ -104,6 +106,76 @@ private slots:
         QCOMPARE(b.host.TakeToasts(), Succeeded);
         QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 2}}));
         QVERIFY(b.Record(MainGate).ToBytes() != before);
+        std::vector<ChangeUnderWay> left;
+        b.host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+    }
+
+    void AMissedPuttingBackIsGivenOnReturn_data()
+    {
+        QTest::addColumn<bool>("takesTheSave");
+        QTest::addColumn<bool>("savedAgain");
+        QTest::newRow("silent") << false << false;
+        QTest::newRow("save taken, putting back refused") << true << false;
+        QTest::newRow("back while the door is saved again") << false << true;
+    }
+
+    /// A save that the controller may follow and whose putting back it missed is owed that, as every change that
+    /// misses its way back: the controller that comes back gets the stored record, and the places of the save are free
+    /// again, also where no record of changes under way outlives the program. Coming back while a later save of the
+    /// door is under way, it is not sent the older record over that one, which settles the debt.
+    void AMissedPuttingBackIsGivenOnReturn()
+    {
+        QFETCH(bool, takesTheSave);
+        QFETCH(bool, savedAgain);
+        DoorBench b(DoorBench::Short);
+        new PutBackOnReturn(b.page.get());
+        StandIn::Controller& gate = b.host->ControllerOf(MainGate);
+        const QByteArray before = b.Record(MainGate).ToBytes();
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        if (takesTheSave) {
+            b.host.Hurry(true);
+            gate.LoseAnswer(1);
+            gate.RefuseWrite(2);
+        } else {
+            b.host.Silence(gate, true);
+        }
+        b.host.ExpectPrompt(DifferingNotice("Main Gate"));
+        b.ui.Save();
+        b.host.Settle();
+        QCOMPARE(b.host.TakeToasts(), Failed);
+        QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}}));
+        QCOMPARE(b.Record(MainGate).ToBytes() != before, takesTheSave);
+        b.host.Silence(gate, false);
+        // The line waits for a controller that it gave up on to be quiet; the slow save is waited for in full.
+        b.host.Hurry(!savedAgain);
+
+        const auto dropOffAndComeBack = [&] {
+            b.host->SetOnline(MainGate, false);
+            b.host->SetOnline(MainGate, true);
+        };
+        if (savedAgain) {
+            gate.SetDelay(500ms);
+            gate.CallAtWrite(1, [&] { QMetaObject::invokeMethod(qApp, dropOffAndComeBack); });
+            b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+            b.ui.Save();
+            b.host.Settle();
+            gate.SetDelay(0ms);
+            QCOMPARE(b.host.TakeToasts(), Succeeded);
+            QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WeekendTemplate, 2}}));
+            QCOMPARE(b.Record(MainGate).normallyOpenIndex,
+                     uint32_t(DeviceIndexOfPlace(2, IsTimeZoneModeOne(MainGate))));
+            QCOMPARE(StoredDoorTemplates(Door(MainGate, 0))[TemplateField::NormallyOpen], WeekendTemplate);
+        } else {
+            b.host.ExpectPrompt(BroughtBack("Main Gate"));
+            dropOffAndComeBack();
+            b.host.Settle();
+            QCOMPARE(b.Record(MainGate).ToBytes(), before);
+            QVERIFY(b.Places(MainGate).empty());
+            QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{});
+        }
+        QVERIFY(!HasChangesUnderWay(MainGate));
         std::vector<ChangeUnderWay> left;
         b.host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
