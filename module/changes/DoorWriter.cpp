@@ -2,7 +2,9 @@
 
 #include "DoorWayBack.h"
 #include "changes/ControllerLine.h"
+#include "changes/Services.h"
 #include "changes/Timeouts.h"
+#include "changes/WayBackRecord.h"
 
 #include <QCoreApplication>
 
@@ -181,8 +183,30 @@ void DoorWriter::Owe(Write& putBack, Write* holder)
         holder->held.push_back(std::move(debt));
 }
 
+void DoorWriter::OweRecordsOfEarlierRuns(const ChannelInfo& door)
+{
+    IAcsChangeJournal* journal = Services::Journal();
+    if (!journal)
+        return;
+    std::vector<ChangeUnderWay> changes;
+    journal->GetChangesUnderWay(changes);
+    const std::vector<OwedPutBacks::Debt> owed = OwedPutBacks::Owed(door.deviceId);
+    for (const ChangeUnderWay& change : changes) {
+        // Those of this run are claimed by their change, or are debts already.
+        if (change.deviceId != door.deviceId || change.kind != DoorWayBack.name || ControllerLine::IsClaimed(change.id)
+            || IsOfNewerProgram(change.record) || !IsWayBackOfDoor(change.record, door.id)
+            || std::any_of(owed.begin(), owed.end(),
+                           [&](const OwedPutBacks::Debt& debt) { return debt.changeId == change.id; }))
+            continue;
+        static_cast<void>(OwedPutBacks::Owe(door.deviceId, DoorWayBack, change.record, change.id));
+    }
+}
+
 void DoorWriter::HoldDebts(Write& write)
 {
+    // A save that an earlier run left under way, whose controller has stayed out of reach since, is held as well: the
+    // put-back when that controller comes back must not send its older record over this one.
+    OweRecordsOfEarlierRuns(write.door);
     for (const OwedPutBacks::Debt& debt : OwedPutBacks::Owed(write.door.deviceId)) {
         if (debt.kind == &DoorWayBack && IsWayBackOfDoor(debt.record, write.door.id) && OwedPutBacks::Hold(debt.id))
             write.held.push_back(debt);

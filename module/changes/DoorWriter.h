@@ -94,6 +94,8 @@ private:
     /// The save's way back, which its putting back missed, becomes a debt, and takes the save's places with it. With a
     /// holder, that write holds the debt from the start.
     static void Owe(Write& putBack, Write* holder = nullptr);
+    /// The records of the door's saves that the client's journal keeps from an earlier run become debts of this one.
+    static void OweRecordsOfEarlierRuns(const ChannelInfo& door);
     /// Those of the door's debts that no write holds yet.
     static void HoldDebts(Write& write);
     static void LetGoDebts(Write& write);

@@ -1,6 +1,8 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
 #include "changes/ControllerLine.h"
+#include "changes/DoorWayBack.h"
+#include "changes/Lookups.h"
 #include "changes/TemplatePlaces.h"
 #include "changes/Timeouts.h"
 #include "shell/PutBackOnReturn.h"
@@ -179,6 +181,38 @@ private slots:
         std::vector<ChangeUnderWay> left;
         b.host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
+    }
+
+    /// An earlier run left a save of the door under way, and its controller has been out of reach since. A save of the
+    /// door in this run that the controller takes settles it: the put-back when the controller comes back again must
+    /// not send the record that the earlier save replaced over this one.
+    void ASaveLeftByAnEarlierRunIsNotSentOverALaterOne()
+    {
+        DoorBench b(DoorBench::Short);
+        if (!b.host.HasJournal())
+            QSKIP("Only a client that keeps a record of changes under way keeps them from an earlier run");
+        const auto frontDoor = FindChannel(Door(MainGate, 0));
+        QVERIFY(frontDoor);
+        DoorTemplateIds earlier{};
+        earlier[TemplateField::NormallyOpen] = WorkDayTemplate;
+        QVERIFY(b.host->Journal().BeginChange(MainGate, DoorWayBack.name,
+                                              DoorWayBackRecord(*frontDoor, b.Record(MainGate), earlier))
+                > 0);
+
+        b.ui.Open("Front Door");
+        b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+        b.ui.Save();
+        b.host.Settle();
+        QCOMPARE(b.host.TakeToasts(), Succeeded);
+        const QByteArray saved = b.Record(MainGate).ToBytes();
+
+        new PutBackOnReturn(b.page.get());
+        b.host->SetOnline(MainGate, false);
+        b.host->SetOnline(MainGate, true);
+        b.host.Settle();
+        QCOMPARE(b.Record(MainGate).ToBytes(), saved);
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 0))[TemplateField::NormallyOpen], WeekendTemplate);
+        QVERIFY(!HasChangesUnderWay(MainGate));
     }
 
     void ASaveCarriedOutAfterItsTimeIsPutBack()
