@@ -34,6 +34,7 @@ public:
     bool IsRefusalPending() const;
     /// A silent controller drops the requests that arrive: it neither acts nor answers.
     void SetSilent(bool silent);
+    bool IsSilent() const { return m_silent; }
 
     // Faults for tests, in which the client cannot know what became of a write: it hears nothing of it in time.
     // Each counts writes from now, from 1, and 0 calls it off. Off, the controller behaves as without them.

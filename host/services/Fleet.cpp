@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <thread>
+
 namespace StandIn {
 
 Fleet::Fleet(const QString& dataDir, const DeviceList& list)
@@ -35,10 +38,13 @@ void Fleet::Write(int64_t deviceId, Controller::Change change, Controller::Answe
         Post([answer = std::move(answer)] { answer(false); });
 }
 
-bool Fleet::QueryCapabilities(int64_t loginHandle, NetSdk::UnlockCapabilities& capabilities, int /*waitMs*/)
+bool Fleet::QueryCapabilities(int64_t loginHandle, NetSdk::UnlockCapabilities& capabilities, int waitMs)
 {
     const Controller* controller = Find(loginHandle);
     const auto reported = controller ? controller->Capabilities() : std::nullopt;
+    // One that is offline fails at once; a silent one is waited for as long as the caller said.
+    if (!reported && controller && controller->IsOnline() && controller->IsSilent())
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(waitMs, 0)));
     if (reported)
         capabilities = *reported;
     return reported.has_value();

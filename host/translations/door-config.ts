@@ -387,6 +387,10 @@
         <source>The unlock method chosen above fixes how the door unlocks.</source>
         <translation>The unlock method chosen above fixes how the door unlocks.</translation>
     </message>
+    <message>
+        <source>%1 may still hold a change that the lists do not show, so the doors there may not do what the list shows. It is given what they show when it answers again.</source>
+        <translation>%1 may still hold a change that the lists do not show, so the doors there may not do what the list shows. It is given what they show when it answers again.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

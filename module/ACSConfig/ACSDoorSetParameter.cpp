@@ -4,6 +4,9 @@
 #include "AcsDoorSectionMethodSet.h"
 #include "COpenModeDetail.h"
 #include "DoorFields.h"
+#include "changes/ControllerLine.h"
+#include "changes/DoorWayBack.h"
+#include "changes/DoorWriter.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
@@ -13,6 +16,8 @@
 #include "kit/WaitingWidget.h"
 
 #include <QHideEvent>
+#include <QPointer>
+#include <QThread>
 
 namespace OstrelUI {
 
@@ -33,7 +38,6 @@ const AcsDoorCfgData* AsDoorRecord(const RbSdk::IDevConfigEx* config)
 ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::ACSDoorSetParameter>())
-    , m_writer([this](const std::function<void()>& task) { RunWithWaitDialog(this, task); })
 {
     ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);
@@ -65,11 +69,14 @@ ACSDoorSetParameter::~ACSDoorSetParameter()
         Bus()->Unsubscribe(OnBusMessage, this);
     Services::Devices().RemoveObserver(this);
 
-    // Replies that are still queued own their records, and may confirm a write that the client has yet to record.
+    // Replies that are still queued own their records.
     m_dismissed = true;
-    m_writer.disconnect(this);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    m_writer.DeliverQueuedAnswers();
+    // The query needs the client's services, which may go with the page. Not waitForFinished(), which may run a task
+    // that has not begun on this thread.
+    m_support.disconnect(this);
+    while (m_support.isRunning())
+        QThread::msleep(1);
 }
 
 void ACSDoorSetParameter::ConnectSignals()
@@ -85,9 +92,7 @@ void ACSDoorSetParameter::ConnectSignals()
     connect(this, &ACSDoorSetParameter::SignalAddDev, this, &ACSDoorSetParameter::OnAddDev);
 
     connect(&m_readDeadline, &QTimer::timeout, this, &ACSDoorSetParameter::OnReadUnanswered);
-    connect(&m_writer, &DoorWriter::SignalWritingChanged, this, &ACSDoorSetParameter::UpdateOverlay);
-    connect(&m_writer, &DoorWriter::SignalEnded, this, &ACSDoorSetParameter::OnWriteEnded);
-    connect(&m_writer, &DoorWriter::SignalNotPutBack, this, &ACSDoorSetParameter::OnNotPutBack);
+    connect(&m_support, &QFutureWatcherBase::finished, this, &ACSDoorSetParameter::OnUnlockSupport);
 }
 
 int ACSDoorSetParameter::OnBusMessage(void* /*source*/, const HostBusMessage* message, void* userData)
@@ -146,6 +151,31 @@ void ACSDoorSetParameter::LoadDoor(int64_t doorId)
     m_loadedCamera = Services::Users().GetDoorBindIPCID(doorId);
     m_ui->m_cmbReader->SetBoundDevice(m_loadedCamera);
     ShowDoorForm(true);
+    AskUnlockSupport();
+}
+
+void ACSDoorSetParameter::AskUnlockSupport()
+{
+    m_readDeadline.stop();
+    m_supportWanted = m_door.id;
+    // A query for an earlier door that is still under way is waited for, and its answer dropped.
+    if (!m_support.isRunning()) {
+        m_supportAsked = m_door.id;
+        m_reported = std::make_shared<UnlockSupport>();
+        m_support.setFuture(RunInBackground(
+            [reported = m_reported, deviceId = m_door.deviceId] { *reported = QueryUnlockSupport(deviceId); }));
+    }
+    UpdateOverlay();
+}
+
+void ACSDoorSetParameter::OnUnlockSupport()
+{
+    if (m_supportWanted == 0)
+        return UpdateOverlay();
+    if (m_supportAsked != m_supportWanted)
+        return AskUnlockSupport();
+    m_supportWanted = 0;
+    m_fields->SetUnlockSupport(*m_reported);
     RequestDoorConfig();
 }
 
@@ -156,7 +186,7 @@ void ACSDoorSetParameter::RequestDoorConfig()
 
     m_readDeadline.start(g_timeouts.doorRead);
     UpdateOverlay();
-    Bus()->RequestDeviceConfig(int(m_door.deviceId), m_door.number, RbSdk::DoorConfigKind);
+    ControllerLine::RequestDoorRecord(m_door.deviceId, m_door.number);
 }
 
 void ACSDoorSetParameter::OnGetCfg(int iCfgType, int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal)
@@ -173,6 +203,8 @@ void ACSDoorSetParameter::OnGetCfg(int iCfgType, int iUniqueID, int iChannel, Rb
         m_records = Records{*record, *record};
         m_fields->ShowDoorConfig(*record);
         SetBodyVisible(true);
+        if (wasAwaited)
+            TellOfOwedDoor();
     } else if (wasAwaited) {
         SetBodyVisible(false);
         ShowNotice(this, tr("Get door Cfg data failed!"));
@@ -195,6 +227,7 @@ void ACSDoorSetParameter::ShowDoorForm(bool show)
     if (!show) {
         m_periodDialog->close();
         m_readDeadline.stop();
+        m_supportWanted = 0;
         UpdateOverlay();
     }
 }
@@ -215,7 +248,7 @@ void ACSDoorSetParameter::SetBodyVisible(bool visible)
 
 void ACSDoorSetParameter::UpdateOverlay()
 {
-    if (!m_dismissed && (m_readDeadline.isActive() || m_writer.IsWriting(m_door.id))) {
+    if (!m_dismissed && (m_readDeadline.isActive() || m_supportWanted != 0)) {
         m_overlay->SetTimeOut(WaitingWidget::NoTimeOut);
         m_overlay->StartWaiting();
     } else {
@@ -251,8 +284,14 @@ void ACSDoorSetParameter::OnClearPassClicked()
 {
     if (!m_records)
         return;
-    m_writer.ClearPassCount(m_door, m_records->asRead);
-    emit Services::Users().SignalClearQRVPassNum(m_door.deviceId);
+    const ChannelInfo door = m_door;
+    const AcsDoorCfgData asRead = m_records->asRead;
+    ChangeResult result;
+    const QPointer<ACSDoorSetParameter> self(this);
+    RunWithWaitDialog(this, [&] { result = DoorWriter::ClearPassCount(door, asRead); });
+    emit Services::Users().SignalClearQRVPassNum(door.deviceId);
+    if (self)
+        OnWriteEnded(door.id, result);
 }
 
 void ACSDoorSetParameter::OnClickOKBtn()
@@ -320,17 +359,22 @@ void ACSDoorSetParameter::WriteDoorConfig(const DoorTemplateChoices& templates, 
     const AcsDoorCfgData before = m_records->asRead;
     auto change = std::make_unique<DoorChange>(door, IdsOf(templates), places, m_fields->Readers());
     const DoorChange::Kept kept = EnteredKept();
+    if (kept.name)
+        door.name = *kept.name;
     // A store that another program locks makes each of these writes wait, which the window must not.
     bool prepared = false;
-    RunWithWaitDialog(this, [&] { prepared = change->Prepare(kept); });
-    if (!prepared)
-        return OnWriteEnded(door.id, false);
-    if (kept.name) {
-        door.name = *kept.name;
-        if (m_door.id == door.id)
-            m_door.name = door.name;
-    }
-    m_writer.Save(door, record, before, std::move(change));
+    ChangeResult result;
+    const QPointer<ACSDoorSetParameter> self(this);
+    RunWithWaitDialog(this, [&] {
+        prepared = change->Prepare(kept);
+        if (prepared)
+            result = DoorWriter::Save(door, record, before, std::move(change));
+    });
+    if (!self)
+        return;
+    if (prepared && kept.name && m_door.id == door.id)
+        m_door.name = door.name;
+    OnWriteEnded(door.id, result);
 }
 
 void ACSDoorSetParameter::OnSetCfg(int iUniqueID, int iChannel, RbSdk::IDevConfigEx* pCfgData, int retVal)
@@ -342,17 +386,38 @@ void ACSDoorSetParameter::OnSetCfg(int iUniqueID, int iChannel, RbSdk::IDevConfi
     static_cast<void>(retVal);
 }
 
-void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, bool succeeded)
+void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, const ChangeResult& result)
 {
-    g_HostServiceTable.AddNotification(
-        QObject::tr("Prompt"), succeeded ? tr("Set door success!") : tr("Set door failed!"), HostServiceTable::Text);
-    if (succeeded && doorId == m_door.id && !m_dismissed)
+    if (!result.done) {
+        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), tr("Set door failed!"), HostServiceTable::Text);
+        ShowChangeFailure(this, {}, result.differing);
+        return;
+    }
+    // A success is said only where the controller is known to hold what the store holds.
+    if (result.differing.empty())
+        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), tr("Set door success!"), HostServiceTable::Text);
+    else
+        ShowToast(MayDifferText(result.differing));
+    if (doorId == m_door.id && !m_dismissed)
         LoadDoor(doorId);
 }
 
-void ACSDoorSetParameter::OnNotPutBack(int64_t deviceId)
+QString ACSDoorSetParameter::MayDifferText(const std::vector<int64_t>& deviceIds)
 {
-    ShowChangeFailure(this, {}, {deviceId});
+    QStringList names;
+    for (const int64_t deviceId : deviceIds)
+        names << DeviceName(deviceId);
+    return tr("%1 may still hold a change that the lists do not show, so the doors there may not do what the list "
+              "shows. "
+              "It is given what they show when it answers again.")
+        .arg(names.join(", "));
+}
+
+void ACSDoorSetParameter::TellOfOwedDoor()
+{
+    // The form shows what the controller holds, which a save that the store did not take may have left there.
+    if (OwedDoorRecord(m_door.deviceId, m_door.id))
+        ShowToast(MayDifferText({m_door.deviceId}));
 }
 
 } // namespace OstrelUI

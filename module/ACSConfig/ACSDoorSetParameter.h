@@ -1,10 +1,14 @@
 #pragma once
 
 #include "DoorData.h"
-#include "changes/DoorWriter.h"
+#include "UnlockMethods.h"
+#include "changes/CarryChange.h"
+#include "changes/DoorChange.h"
 #include "records/MessageBus.h"
 #include "records/Notifications.h"
 
+#include <QFutureWatcher>
+#include <QTimer>
 #include <QWidget>
 
 class AcsDoorSectionMethodSet;
@@ -17,8 +21,9 @@ class ACSDoorSetParameter;
 
 namespace OstrelUI {
 
-/// The form of one door. It reads the door's record from the controller, has DoorFields show and collect it, and hands
-/// it to DoorWriter. Nothing is ever sent that does not rest on a record which was read for the loaded door.
+/// The form of one door. It asks the controller what it can unlock by and reads the door's record from it, on its line,
+/// has DoorFields show and collect it, and hands it to DoorWriter behind the wait dialog. Nothing is ever sent that
+/// does not rest on a record which was read for the loaded door.
 class ACSDoorSetParameter : public QWidget, public VornLogic::IVornLogicObserver
 {
     Q_OBJECT
@@ -69,6 +74,9 @@ private:
     };
 
     void ConnectSignals();
+    /// The controller's report of what it can unlock by comes first, off the window's thread; then the record.
+    void AskUnlockSupport();
+    void OnUnlockSupport();
     void RequestDoorConfig();
     void OnReadUnanswered();
     void SetBodyVisible(bool visible);
@@ -79,8 +87,10 @@ private:
     /// What the form asks the client to keep about the door.
     DoorChange::Kept EnteredKept() const;
     void WriteDoorConfig(const DoorTemplateChoices& templates, const TemplatePlaceMap& places);
-    void OnWriteEnded(int64_t doorId, bool succeeded);
-    void OnNotPutBack(int64_t deviceId);
+    void OnWriteEnded(int64_t doorId, const ChangeResult& result);
+    /// Where the door is owed a put-back, its controller may hold what the lists do not.
+    void TellOfOwedDoor();
+    static QString MayDifferText(const std::vector<int64_t>& deviceIds);
 
     std::unique_ptr<Ui::ACSDoorSetParameter> m_ui;
     std::unique_ptr<DoorFields> m_fields;
@@ -92,7 +102,10 @@ private:
     bool m_dismissed = true;
     std::optional<Records> m_records; ///< Always of m_door, and read since it was last loaded.
     QTimer m_readDeadline;            ///< Active while a read is awaited.
-    DoorWriter m_writer;
+    QFutureWatcher<void> m_support;
+    std::shared_ptr<UnlockSupport> m_reported; ///< What the last query found, once it has ended.
+    int64_t m_supportWanted = 0;               ///< The door whose controller's report is awaited, or 0.
+    int64_t m_supportAsked = 0;                ///< The door that the last query was for.
     DoorReaderUpkeep m_readerUpkeep;
 };
 

@@ -93,7 +93,7 @@ void DoorFields::ConnectFields()
 
 void DoorFields::PrepareDoorForm(const ChannelInfo& door)
 {
-    m_unlockMethod.SetSupport(QueryUnlockSupport(door.deviceId));
+    m_unlockMethod.SetSupport({});
     m_templates.FillTemplateLists(door.deviceId);
     ShowName(m_ui.lineDoorName, door.name);
     // Many doors of a site may share a name.

@@ -17,8 +17,10 @@ public:
     /// The form must be set up, and outlive this.
     explicit DoorFields(Ui::ACSDoorSetParameter& ui);
 
-    /// Shows what is known of the door before its controller has answered.
+    /// Shows what is known of the door before its controller has answered, with every unlock factor offered.
     void PrepareDoorForm(const ChannelInfo& door);
+    /// What the controller reported, before its record is shown.
+    void SetUnlockSupport(const UnlockSupport& support) { m_unlockMethod.SetSupport(support); }
     void ShowDoorConfig(const AcsDoorCfgData& record);
     /// All but the template indexes, which depend on places that are yet to be chosen.
     void ReadFormIntoConfig(AcsDoorCfgData& record) const;

@@ -1,6 +1,7 @@
 #include "UnlockMethods.h"
 
 #include "changes/Lookups.h"
+#include "changes/Timeouts.h"
 #include "records/DeviceState.h"
 
 #include <QObject>
@@ -10,8 +11,6 @@
 using namespace UnlockMethod;
 
 namespace {
-
-constexpr int QueryWaitMs = 5000;
 
 /// By code, from 1.
 constexpr std::array Names{
@@ -150,7 +149,7 @@ UnlockSupport QueryUnlockSupport(int64_t deviceId)
     UnlockCapabilities reported;
     if (!device
         || !NetSdk::QueryDevState(device->GetLoginHandle(), NetSdk::CapabilitiesQuery, &input, sizeof input, &reported,
-                                  sizeof reported, QueryWaitMs))
+                                  sizeof reported, int(g_timeouts.unlockQuery.count())))
         return {};
 
     UnlockSupport support;

@@ -88,5 +88,5 @@ struct UnlockSupport
     std::set<int> methods;
 };
 
-/// Asks the controller, and waits for a few seconds at most.
+/// Asks the controller, and waits for a few seconds at most: only on a worker.
 UnlockSupport QueryUnlockSupport(int64_t deviceId);

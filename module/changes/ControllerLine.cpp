@@ -28,7 +28,6 @@ struct Write
     int kind;
     int index;
     bool givenUp = false;
-    DoorAnswer answer; ///< Empty for a write whose series waits for it.
     QByteArray record; ///< A door's record.
 };
 
@@ -122,9 +121,6 @@ void GiveUpLocked(Lines& state, int64_t deviceId, uint64_t id)
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo)
 {
     Lines& state = TheLines();
-    DoorAnswer answer;
-    uint64_t id = 0;
-    bool late = false;
     {
         const QMutexLocker lock(&state.mutex);
         Line& line = state.Of(deviceId);
@@ -156,15 +152,10 @@ void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo
             ++line.unexplained;
             return;
         }
-        id = fit->id;
-        late = fit->givenUp;
-        answer = std::move(fit->answer);
-        if (!answer && !late)
-            state.answers[id] = ok;
+        if (!fit->givenUp)
+            state.answers[fit->id] = ok;
         line.unheard.erase(fit);
     }
-    if (answer)
-        answer(id, ok, late);
 }
 
 namespace {
@@ -308,7 +299,7 @@ void Writes::ExpectOf(int64_t deviceId, int kind, int index, QByteArray record)
         }
     }
     const uint64_t id = ++state.lastId;
-    state.Of(deviceId).unheard.push_back({id, kind, index, false, {}, std::move(record)});
+    state.Of(deviceId).unheard.push_back({id, kind, index, false, std::move(record)});
     m_sent.push_back({deviceId, id});
 }
 
@@ -346,25 +337,21 @@ bool Writes::Wait()
     return taken;
 }
 
-uint64_t SendDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record, DoorAnswer answer)
+bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record)
 {
-    Lines& state = TheLines();
-    uint64_t id = 0;
-    {
-        const QMutexLocker lock(&state.mutex);
-        id = ++state.lastId;
-        state.Of(deviceId).unheard.push_back({id, DoorRecord, doorNumber, false, std::move(answer), record.ToBytes()});
-    }
-    if (IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus)
-        bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
-    return id;
+    IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus;
+    if (!bus)
+        return false;
+    Writes writes;
+    writes.ExpectDoorRecord(deviceId, doorNumber, record);
+    bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
+    return writes.Wait();
 }
 
-void GiveUp(int64_t deviceId, uint64_t write)
+void RequestDoorRecord(int64_t deviceId, int doorNumber)
 {
-    Lines& state = TheLines();
-    const QMutexLocker lock(&state.mutex);
-    GiveUpLocked(state, deviceId, write);
+    if (IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus)
+        bus->RequestDeviceConfig(int(deviceId), doorNumber, RbSdk::DoorConfigKind);
 }
 
 bool MayDiffer(int64_t deviceId)

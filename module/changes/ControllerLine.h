@@ -75,12 +75,13 @@ private:
     Listener m_listener; ///< So that a series is answered also where the module keeps no listener.
 };
 
-/// Sends a door's record without waiting, for a writer whose answer comes back to the window's thread. The answer
-/// comes on a thread of the client, with `late` true when the write had been given up on.
-using DoorAnswer = std::function<void(uint64_t write, bool accepted, bool late)>;
-uint64_t SendDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record, DoorAnswer answer);
-/// The write counts as reached, and its answer, should one come, is taken as its own.
-void GiveUp(int64_t deviceId, uint64_t write);
+/// Writes a door's record on the controller's line and waits for its answer, only on a worker: the one way in which
+/// the module writes a door, Clear pass count included, which travels in a whole record. True when the controller took
+/// it; a write that is not answered in time counts as reached, as in Writes.
+bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record);
+/// Asks the controller for a door's record without waiting. The answer comes on the message bus to its subscribers.
+/// Safe from any thread.
+void RequestDoorRecord(int64_t deviceId, int doorNumber);
 
 /// An answer of the client's, as the line hears it from the client's data manager and message bus. A door's reply
 /// that echoes the record it answers is matched to the oldest write of that record; the writes of the door before it

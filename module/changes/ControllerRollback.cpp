@@ -58,24 +58,29 @@ int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByte
     return changeId;
 }
 
-void EndChangeRecord(int64_t changeId)
+bool EndChangeRecord(int64_t changeId)
 {
     if (changeId == 0)
-        return;
+        return true;
+    // A record that the store keeps is sent again by the next start, so the debt stays too, and the claim that keeps
+    // a put-back of this run from sending it over what replaced it.
+    if (IAcsChangeJournal* journal = Services::Journal(); journal && journal->EndChange(changeId) != 0)
+        return false;
     ControllerLine::Release(changeId);
     // The record and the debt of this run that names it are one.
     OwedPutBacks::ForgetChange(changeId);
-    if (IAcsChangeJournal* journal = Services::Journal())
-        static_cast<void>(journal->EndChange(changeId));
+    return true;
 }
 
-void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
+bool ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record,
+                               std::function<void()> settled)
 {
     // An offline controller refuses every request, so the change cannot reach it either.
     if (!kind.owedWhileOffline && !Services::Devices().IsDeviceOnline(deviceId))
-        return;
+        return false;
     const int64_t changeId = BeginChangeRecord(deviceId, kind, record);
-    m_touched.push_back({deviceId, &kind, record, changeId});
+    m_touched.push_back({deviceId, &kind, record, changeId, std::move(settled)});
+    return true;
 }
 
 void ControllerRollback::Commit()
@@ -111,9 +116,12 @@ std::vector<int64_t> ControllerRollback::PutBack()
         if (Holds(missed, touched.deviceId) || !touched.WayBack()) {
             AddDiffering(missed, {touched.deviceId});
             ControllerLine::Release(touched.changeId);
-            OwedPutBacks::Owe(touched.deviceId, *touched.kind, touched.record, touched.changeId);
+            OwedPutBacks::Owe(touched.deviceId, *touched.kind, touched.record, touched.changeId,
+                              std::move(m_touched.back().settled));
             continue;
         }
+        if (touched.settled)
+            touched.settled();
         if (touched.kind->reachesController)
             ControllerLine::HoldsWhatTheStoreHolds(touched.deviceId);
         if (OwedUndos::IsOwedAt(touched.deviceId) || ControllerLine::MayDiffer(touched.deviceId))
@@ -175,8 +183,7 @@ std::vector<Owed> OwedWayBacks(std::optional<int64_t> deviceId)
 /// The way back has been taken, or has been found to be another's that was taken.
 void Settled(const Owed& owed)
 {
-    EndChangeRecord(owed.change.id);
-    if (owed.debt)
+    if (EndChangeRecord(owed.change.id) && owed.debt)
         OwedPutBacks::Forget(*owed.debt);
 }
 

@@ -43,8 +43,9 @@ public:
 /// record of changes under way, or refuses to write it.
 int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
 /// Once the controller holds what the store holds. A record that stays only makes the next start give the controller
-/// what it already holds. Nothing for 0.
-void EndChangeRecord(int64_t changeId);
+/// what it already holds. False when the store keeps it: the debt of this run that names it stays owed, and the record
+/// claimed. Nothing for 0.
+bool EndChangeRecord(int64_t changeId);
 
 /// What a change has done at the controllers, and the way back from it.
 ///
@@ -67,8 +68,10 @@ public:
     Q_DISABLE_COPY_MOVE(ControllerRollback)
 
     /// A way back that a crash does not lose; nothing for a controller that is offline, unless the kind is owed
-    /// while offline. Should the store refuse to keep it, the change still goes ahead.
-    void Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
+    /// while offline, and then false. Should the store refuse to keep it, the change still goes ahead. `settled` runs
+    /// once the way back has been taken, or goes with the debt of a way back that was missed, as what the controller
+    /// may follow until then; a commit drops it unrun.
+    bool Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record, std::function<void()> settled = {});
     /// Call it right after the change's last write to the store. A controller whose line cannot tell its answers apart
     /// is sent what the store now holds, so that it is known to hold the change.
     void Commit();
@@ -89,6 +92,7 @@ private:
         const WayBackKind* kind;
         QByteArray record;
         int64_t changeId; ///< Its record in the store, or 0.
+        std::function<void()> settled;
     };
 
     std::vector<Touched> m_touched;

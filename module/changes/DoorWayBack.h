@@ -20,5 +20,9 @@ bool IsWayBackOfDoor(const QByteArray& record, int64_t doorId);
 /// replaced templates are unknown, cannot be told apart from none.
 bool IsDoorSaveStored(int64_t doorId, const DoorTemplateIds& saved, const std::optional<DoorTemplateIds>& replaced);
 
-/// Writes the record and waits for the controller's answer, with no page open. True when the controller took it.
-bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record);
+/// The record that the store holds for the door where the door is owed a put-back, in this run or from an earlier one:
+/// what the oldest save that its controller may follow still replaced. Nothing where no such debt is left.
+std::optional<AcsDoorCfgData> OwedDoorRecord(int64_t deviceId, int64_t doorId);
+/// Once the controller is known to hold the store's record for the door: the door's debts end, with their records of
+/// changes under way, and their places go back. A debt whose record the store keeps stays owed.
+void SettleDoorDebts(int64_t deviceId, int64_t doorId);

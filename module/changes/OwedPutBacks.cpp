@@ -1,6 +1,5 @@
 #include "OwedPutBacks.h"
 
-#include "ControllerLine.h"
 #include "shell/HostServiceTable.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@ struct Kept
     OwedPutBacks::Debt debt;
     OwedPutBacks::Settled settled;
     unsigned services; ///< The generation of the client's services that the debt belongs to.
-    bool held = false;
 };
 
 std::mutex s_mutex;
@@ -58,13 +56,13 @@ void ForgetIf(Predicate predicate)
 } // namespace
 
 OwedPutBacks::Debt OwedPutBacks::Owe(int64_t deviceId, const WayBackKind& kind, const QByteArray& record,
-                                     int64_t changeId, Settled settled, bool held)
+                                     int64_t changeId, Settled settled)
 {
     std::vector<Kept> dropped;
     const std::lock_guard<std::mutex> lock(s_mutex);
     dropped = DropStale();
     const Debt debt{++s_lastId, deviceId, &kind, record, changeId};
-    s_kept.push_back({debt, std::move(settled), g_HostServiceTable.m_generation, held});
+    s_kept.push_back({debt, std::move(settled), g_HostServiceTable.m_generation});
     return debt;
 }
 
@@ -75,45 +73,10 @@ std::vector<OwedPutBacks::Debt> OwedPutBacks::Owed(std::optional<int64_t> device
     dropped = DropStale();
     std::vector<Debt> owed;
     for (const Kept& kept : s_kept) {
-        if (!kept.held && (!deviceId || kept.debt.deviceId == *deviceId))
+        if (!deviceId || kept.debt.deviceId == *deviceId)
             owed.push_back(kept.debt);
     }
     return owed;
-}
-
-bool OwedPutBacks::Hold(uint64_t id)
-{
-    std::optional<Debt> held;
-    std::vector<Kept> dropped;
-    {
-        const std::lock_guard<std::mutex> lock(s_mutex);
-        dropped = DropStale();
-        const auto kept =
-            std::find_if(s_kept.begin(), s_kept.end(), [id](const Kept& each) { return each.debt.id == id; });
-        if (kept == s_kept.end() || kept->held)
-            return false;
-        kept->held = true;
-        held = kept->debt;
-    }
-    ControllerLine::Claim(held->deviceId, held->changeId);
-    return true;
-}
-
-void OwedPutBacks::LetGo(uint64_t id)
-{
-    int64_t changeId = 0;
-    std::vector<Kept> dropped;
-    {
-        const std::lock_guard<std::mutex> lock(s_mutex);
-        dropped = DropStale();
-        const auto kept =
-            std::find_if(s_kept.begin(), s_kept.end(), [id](const Kept& each) { return each.debt.id == id; });
-        if (kept == s_kept.end() || !kept->held)
-            return;
-        kept->held = false;
-        changeId = kept->debt.changeId;
-    }
-    ControllerLine::Release(changeId);
 }
 
 void OwedPutBacks::Forget(uint64_t id)

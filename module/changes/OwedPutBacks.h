@@ -29,16 +29,9 @@ struct Debt
 /// its time drops it unrun, leaving that to the next start.
 using Settled = std::function<void()>;
 
-/// A debt that is `held` from the start is held as by Hold(), with the record in the journal still claimed.
-Debt Owe(int64_t deviceId, const WayBackKind& kind, const QByteArray& record, int64_t changeId, Settled settled = {},
-         bool held = false);
-/// Oldest first, but for those that are held; with a device id, only those of that controller.
+Debt Owe(int64_t deviceId, const WayBackKind& kind, const QByteArray& record, int64_t changeId, Settled settled = {});
+/// Oldest first; with a device id, only those of that controller.
 std::vector<Debt> Owed(std::optional<int64_t> deviceId = std::nullopt);
-/// A write under way in this run that replaces what the debt would put back holds it, and claims its record in the
-/// client's journal, so that no put-back sends the older record over it. The write's answer settles the debt, or lets
-/// it go, after which it is owed as before. False for a debt that is no longer owed.
-bool Hold(uint64_t id);
-void LetGo(uint64_t id);
 /// Once the controller has been given what the store holds, or has taken what replaces it. Runs its Settled.
 void Forget(uint64_t id);
 /// The same, for a debt that its record in the client's journal names.

@@ -12,6 +12,8 @@ struct Timeouts
     std::chrono::milliseconds extractionPause{200};
     /// How long a controller must be quiet before its line forgets the writes that it gave up on.
     std::chrono::milliseconds answerGrace{3000};
+    /// The wait that a door's load gives the controller's report of what it can unlock by.
+    std::chrono::milliseconds unlockQuery{5000};
 };
 
 inline Timeouts g_timeouts;

@@ -133,7 +133,7 @@ void HostFixture::ApplyPatience()
     // Long enough for the module to send to a silent controller and give up on it, which takes no answer.
     constexpr auto Brief = 800ms;
     const bool brief = m_briefSilences && (!m_silent.empty() || m_hurried);
-    g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms} : Timeouts{};
+    g_timeouts = brief ? Timeouts{Brief, Brief, Brief, 0ms, Timeouts().answerGrace, Brief} : Timeouts{};
     m_host->SetDownloadTimeout(brief ? Brief : StandIn::Host::Options().downloadTimeout);
 }
 

@@ -1,8 +1,11 @@
 #include "Changes.h"
 #include "Snapshots.h"
 #include "changes/ControllerRollback.h"
+#include "changes/DoorTemplates.h"
 #include "changes/RuleBytes.h"
+#include "changes/TemplatePlaces.h"
 #include "changes/WayBackRecord.h"
+#include "module/ACSConfig/DoorPageDriver.h"
 #include "shell/COstrelWidget.h"
 #include "shell/PeerPluginRegistry.h"
 #include "store/Database.h"
@@ -66,9 +69,59 @@ void EndBefore(int n, const QString& folder)
     });
 }
 
+/// The child of a door's save over one whose putting back Main Gate missed.
+constexpr auto LaterDoorSave = "later-door-save";
+
+/// The template that a door of Main Gate follows for normally open, from the place that its record names, and the one
+/// that the store lists for it.
+std::pair<uint32_t, uint32_t> FrontDoorOpensBy(HostFixture& host)
+{
+    const StandIn::ControllerState state = host->ControllerOf(TestSite::MainGate).State();
+    const uint32_t index = state.doors.at(0).normallyOpenIndex;
+    uint32_t followed = 0;
+    if (index != NoTemplateIndex) {
+        const int place = IsTimeZoneModeOne(TestSite::MainGate) ? int(index) / 2 + 1 : int(index) + 1;
+        const auto held = state.templates.find(place);
+        followed = held == state.templates.end() ? 0 : held->second.id;
+    }
+    return {followed, StoredDoorTemplates(TestSite::Door(TestSite::MainGate, 0))[TemplateField::NormallyOpen]};
+}
+
+/// Front Door is saved to Work Day while Main Gate is silent, so that its putting back is owed, in the record of
+/// changes under way too; with Main Gate answering again it is saved to Weekend, and the program ends before the n-th
+/// file operation of that save.
+int RunLaterDoorSave(int n, const QString& folder)
+{
+    HostFixture host(OSTREL_TEST_SITE, folder);
+    host.ShortenTimeouts();
+    host.AcceptAllPrompts();
+    StandIn::Controller& gate = host->ControllerOf(TestSite::MainGate);
+    ACSConfigWidget page;
+    Show(&page);
+    const DoorPageDriver door(&page);
+    door.Open("Front Door");
+    door.Choose("cmbOpenTimeGroup", "AllDayTimeTemplate");
+    door.Save();
+    door.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+    host.Silence(gate, true);
+    door.Save();
+    host.Silence(gate, false);
+    host.Settle();
+    if (QTest::currentTestFailed() || !HasChangesUnderWay(TestSite::MainGate))
+        return ChildFailed;
+
+    EndBefore(n, host.Path("data"));
+    door.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+    door.Save();
+    host.Settle();
+    ::_exit(Completed);
+}
+
 int RunChild()
 {
     const QStringList arguments = qEnvironmentVariable(ChildVariable).split(' ');
+    if (arguments.at(0) == LaterDoorSave)
+        return RunLaterDoorSave(arguments.at(1).toInt(), arguments.at(2));
     const Change& change = AllChanges().at(arguments.at(0).toInt());
     HostFixture host(OSTREL_TEST_SITE, arguments.at(2));
     host.AcceptAllPrompts();
@@ -136,10 +189,16 @@ public:
     enum Client { WithJournal, WithoutJournal };
 
     Crash(int index, int n, Client client = WithJournal)
+        : Crash(QString::number(index), n, client)
+    {
+    }
+
+    /// A child that runs a scenario of its own in place of a change.
+    Crash(const QString& scenario, int n, Client client = WithJournal)
         : n(n)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ChildVariable, QString("%1 %2 %3").arg(index).arg(n).arg(m_folder.path()));
+        environment.insert(ChildVariable, QString("%1 %2 %3").arg(scenario).arg(n).arg(m_folder.path()));
         environment.insert("OSTREL_NO_JOURNAL", client == WithJournal ? "0" : "1");
         m_child.setProcessEnvironment(environment);
         m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -461,6 +520,35 @@ private slots:
         const Outcome after = Look(host, add);
         QCOMPARE(after.settings, switched.settings);
         QVERIFY(after.controller == switched.controller);
+    }
+
+    /// The later save's records must not end before the earlier debt's, and the start's put-back of the door must never
+    /// send a record older than what the store holds.
+    void ADoorSaveOverOneThatItsControllerMissed()
+    {
+        int next = 1;
+        for (bool completed = false; !completed;) {
+            std::vector<std::unique_ptr<Crash>> crashes(Batch);
+            for (std::unique_ptr<Crash>& crash : crashes)
+                crash = std::make_unique<Crash>(LaterDoorSave, next++);
+            for (const std::unique_ptr<Crash>& crash : crashes) {
+                const bool ended = crash->Ended();
+                if (!ended && std::exchange(completed, true))
+                    continue;
+                HostFixture host(OSTREL_TEST_SITE, crash->Folder());
+                host.AcceptAllPrompts();
+                const QStringList prompts = StartModule(host);
+                const auto [followed, listed] = FrontDoorOpensBy(host);
+                const QString round =
+                    QString("Ended before file operation %1: %2").arg(crash->n).arg(prompts.join(" | "));
+                QVERIFY2(followed == listed, qPrintable(round));
+                QVERIFY2(prompts.isEmpty() || prompts == QStringList{BroughtBackNotice("Main Gate")},
+                         qPrintable(round));
+                std::vector<ChangeUnderWay> left;
+                host->Journal().GetChangesUnderWay(left);
+                QVERIFY2(left.empty(), qPrintable(round));
+            }
+        }
     }
 
     void AControllerOutOfReachIsNamedAndTriedAgain()

@@ -538,7 +538,7 @@ void SettleOwedWhileSilent(Settler settler)
             round.Perform();
             round.SilenceFaulted(false);
         } else if (settler == Settler::ADoorSave) {
-            // The door page and the pages that hear of a deleted device make their changes on the window's thread.
+            // A door save settles it as every change does, behind its wait dialog.
             round.SaveADoorWhileSilent();
         } else {
             round.DeleteWarehouseWhileSilent();

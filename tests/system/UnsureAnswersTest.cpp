@@ -2,6 +2,7 @@
 #include "Snapshots.h"
 #include "changes/ControllerLine.h"
 #include "changes/ControllerRollback.h"
+#include "changes/Timeouts.h"
 #include "module/ACSConfig/DoorPageDriver.h"
 #include "module/TimeTemplate/TemplatePageDriver.h"
 #include "shell/PutBackOnReturn.h"
@@ -187,9 +188,19 @@ private slots:
         QCOMPARE(FollowedByDoor(site.host, MainGate, 1), ListedForDoor(site.host, MainGate, 1));
     }
 
-    /// The controller is slow to write its memory, and takes the save after the form has given up on it.
+    void ADoorSaveCarriedOutAfterTheWait_data()
+    {
+        QTest::addColumn<bool>("whileWaiting");
+        QTest::newRow("while its putting back waits") << true;
+        QTest::newRow("after the save has ended") << false;
+    }
+
+    /// The controller is slow to write its memory, and takes the save after the form has given up on it: while the
+    /// save's putting back waits for the controller to be quiet, or once the save has ended and its putting back, held
+    /// too, is owed, with the places that the controller may follow.
     void ADoorSaveCarriedOutAfterTheWait()
     {
+        QFETCH(bool, whileWaiting);
         DoorSite site;
         StandIn::Controller& gate = site.host->ControllerOf(MainGate);
         site.PrepareFrontDoor();
@@ -197,13 +208,27 @@ private slots:
 
         site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
         gate.HoldWrite(1);
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] { gate.ReleaseHeldWrite(); });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (gate.WriteCount() >= 1) {
+                poll.stop();
+                release.start(int(g_timeouts.controllerReply.count() * 5 / 4));
+            }
+        });
+        if (whileWaiting)
+            poll.start(5);
         site.ui.Click("btnSave");
         site.WaitForToast(DoorFailed);
         site.ui.Wait();
         gate.ReleaseHeldWrite();
         const QStringList messages = site.Messages();
 
-        QVERIFY2(StoredSettings(site.host) == before, "The late answer changed what the store holds");
+        const QStringList after = StoredSettings(site.host);
+        QVERIFY2((whileWaiting ? after : WithoutPlaces(after)) == (whileWaiting ? before : WithoutPlaces(before)),
+                 "The late answer changed what the store holds");
         QVERIFY2(FollowedByDoor(site.host, MainGate, 0) == ListedForDoor(site.host, MainGate, 0)
                      || Names(messages, "Main Gate"),
                  qPrintable("Front Door follows what no list shows, and nothing said so: " + messages.join(" | ")));
@@ -360,6 +385,46 @@ private slots:
                      qPrintable(QString("Door %1 of Main Gate follows what no list shows, and nothing said so: %2")
                                     .arg(door)
                                     .arg(messages.join(" | "))));
+        }
+    }
+
+    /// Front Door's save while Main Gate is silent leaves its putting back owed; a later save, which the store and Main
+    /// Gate take, settles that debt, with the store locked from each of its writes on in turn. A debt whose record the
+    /// store keeps stays owed, and the put-back when Main Gate comes back never sends its older record over the later
+    /// save.
+    void ADoorDebtWhoseRecordALockedStoreKeeps()
+    {
+        for (int n = 1;; ++n) {
+            DoorSite site;
+            StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+            site.PrepareFrontDoor();
+            site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+            site.host.Silence(gate, true);
+            site.ui.Save();
+            site.host.Silence(gate, false);
+            QVERIFY(NamesAsDiffering(site.Messages(), "Main Gate"));
+
+            site.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
+            site.host->LockStore(n, LockPatience);
+            site.ui.Save();
+            const bool locked = site.host->IsStoreLocked();
+            site.host->LockStore(0);
+            QStringList messages = site.Messages();
+            const QString round = QString("Locked from store write %1: ").arg(n);
+            QVERIFY2(FollowedByDoor(site.host, MainGate, 0) == ListedForDoor(site.host, MainGate, 0)
+                         || NamesAsDiffering(messages, "Main Gate"),
+                     qPrintable(round + "Front Door follows what no list shows, and nothing said so: "
+                                + messages.join(" | ")));
+
+            site.host->SetOnline(MainGate, false);
+            site.host->SetOnline(MainGate, true);
+            messages = site.Messages();
+            site.ui.Wait();
+            QVERIFY2(FollowedByDoor(site.host, MainGate, 0) == ListedForDoor(site.host, MainGate, 0),
+                     qPrintable(round + "Front Door follows what no list shows once Main Gate is back: "
+                                + messages.join(" | ")));
+            if (!locked)
+                break;
         }
     }
 

@@ -7,6 +7,14 @@
 inline const QStringList Succeeded{"Set door success!"};
 inline const QStringList Failed{"Set door failed!"};
 
+/// The note that the doors at these controllers may hold a change that the lists do not.
+inline QString MayDiffer(const QString& controllers)
+{
+    return QString("%1 may still hold a change that the lists do not show, so the doors there may not do what the list "
+                   "shows. It is given what they show when it answers again.")
+        .arg(controllers);
+}
+
 /// The page on the test site, with a view of what lies behind it.
 struct DoorBench
 {

@@ -2,6 +2,7 @@
 #include "DoorBench.h"
 #include "shell/HostServiceTable.h"
 #include "support/DamagedFiles.h"
+#include "support/PauseWatch.h"
 
 #include <QSpinBox>
 #include <QThread>
@@ -70,6 +71,35 @@ private slots:
         QVERIFY(b.ui.Tree()->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(b.host.TakeToasts(), QStringList());
         QCOMPARE(b.host.TakePrompts(), QStringList());
+    }
+
+    /// A controller that gives no answer holds up the form alone: the window goes on while its report of what it can
+    /// unlock by, and then its record, are awaited in turn.
+    void ASilentControllerHoldsUpOnlyTheForm()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        constexpr double Limit = 4 * PauseWatch::LimitMs;
+#else
+        constexpr double Limit = PauseWatch::LimitMs;
+#endif
+        DoorBench b(DoorBench::Short);
+        b.host.Silence(b.host->ControllerOf(MainGate), true);
+        PauseWatch pauses;
+        pauses.Arm();
+        b.ui.ClickNode("Front Door");
+        QVERIFY(b.ui.IsWaiting());
+        b.ui.Wait();
+        pauses.Disarm();
+        QVERIFY2(pauses.LongestMs() <= Limit,
+                 qPrintable(QString("The window went %1 ms without handling an event").arg(pauses.LongestMs())));
+        QCOMPARE(b.host.TakeToasts(), QStringList{"Get door Cfg data failed!"});
+        QVERIFY(!b.ui.IsFormShown());
+
+        // Once it answers, the door loads as ever.
+        b.host.Silence(b.host->ControllerOf(MainGate), false);
+        b.ui.Open("Side Door");
+        QVERIFY(b.ui.IsFormShown());
+        QCOMPARE(b.ui.Text("lineDoorName"), "Side Door");
     }
 
     void ALateReadIsNotTakenForAnotherDoor()

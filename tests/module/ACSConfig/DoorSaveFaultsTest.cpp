@@ -1,6 +1,7 @@
 #include "ACSConfig/ACSDoorSetParameter.h"
 #include "DoorBench.h"
 #include "changes/ControllerLine.h"
+#include "changes/ControllerRollback.h"
 #include "changes/DoorWayBack.h"
 #include "changes/Lookups.h"
 #include "changes/TemplatePlaces.h"
@@ -11,6 +12,51 @@
 
 using namespace TestSite;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// True when Lane 1's memory mode follows, at Turnstile, the template that the store lists for it: the one that
+/// Turnstile holds at the place that the door's record names.
+bool LaneFollowsTheLists(DoorBench& b)
+{
+    const uint32_t listed = StoredDoorTemplates(Door(Turnstile, 0))[TemplateField::MemoryMode];
+    const uint32_t index = b.Record(Turnstile).memoryModeIndex;
+    if (index == NoTemplateIndex)
+        return listed == NoTemplateId;
+    const int place = IsTimeZoneModeOne(Turnstile) ? int(index) / 2 + 1 : int(index) + 1;
+    const StandIn::ControllerState state = b.host->ControllerOf(Turnstile).State();
+    const auto held = state.templates.find(place);
+    return held != state.templates.end() && held->second.id == listed;
+}
+
+/// Lane 1's save of memory mode on Work Day reaches Turnstile, whose answer is lost and which refuses its putting
+/// back: the door follows the save, the store lists none, and Turnstile is owed the store's record.
+void OweLaneAPutBack(DoorBench& b)
+{
+    StandIn::Controller& turnstile = b.host->ControllerOf(Turnstile);
+    new PutBackOnReturn(b.page.get());
+    b.host.AcceptAllPrompts();
+    b.ui.Open("Lane 1");
+    b.ui.Click("btnMemoryMode");
+    b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
+    b.host.Hurry(true);
+    turnstile.LoseAnswer(1);
+    turnstile.RefuseWrite(2);
+    b.ui.Save();
+    b.host.Hurry(false);
+    QCOMPARE(b.host.TakeToasts(), Failed);
+    QCOMPARE(b.host.TakePrompts(), QStringList{DifferingNotice("Turnstile")});
+    QVERIFY(!LaneFollowsTheLists(b));
+}
+
+void ComeBack(DoorBench& b, int64_t deviceId)
+{
+    b.host->SetOnline(deviceId, false);
+    b.host->SetOnline(deviceId, true);
+    b.host.Settle();
+}
+
+} // namespace
 
 class DoorSaveFaultsTest : public QObject
 {
@@ -199,7 +245,9 @@ private slots:
                                               DoorWayBackRecord(*frontDoor, b.Record(MainGate), earlier))
                 > 0);
 
+        // The form shows what the controller holds, and says that it may differ from the lists.
         b.ui.Open("Front Door");
+        QCOMPARE(b.host.TakeToasts(), QStringList{MayDiffer("Main Gate")});
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
         b.host.Settle();
@@ -226,11 +274,11 @@ private slots:
         b.ui.Open("Lane 1");
         b.ui.Click("btnMemoryMode");
         b.ui.Choose("cmbMemoryTimeGroup", "WorkDayTimeTemplate");
-        // Longer than the wait, and short enough that the putting back, queued behind it, is answered in time.
+        // Longer than the wait; the putting back, queued behind it, is answered at once.
         b.host.Hurry(true);
         turnstile.SetDelay(1000ms);
+        turnstile.CallAtWrite(2, [&] { turnstile.SetDelay(0ms); });
         b.ui.Click("btnSave");
-        turnstile.SetDelay(0ms);
         b.host.Settle();
         b.host.Hurry(false);
 
@@ -250,17 +298,19 @@ private slots:
         QCOMPARE(b.Record(Turnstile).ToBytes(), before);
     }
 
+    /// A save ends with its job, whichever door the form shows next: an answer that comes after it has been given up on
+    /// records nothing, for its door or the one shown.
     void AWriteIsRecordedForItsOwnDoor()
     {
-        DoorBench b;
+        DoorBench b(DoorBench::Short);
         StandIn::Controller& gate = b.host->ControllerOf(MainGate);
         b.ui.Open("Front Door");
         b.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
-
-        // The write is lost on its way, and the test confirms it when the operator has saved the next door too.
         b.host.Silence(gate, true);
-        b.ui.Click("btnSave");
+        b.host.ExpectPrompt(DifferingNotice("Main Gate"));
+        b.ui.Save();
         b.host.Silence(gate, false);
+
         b.ui.Open("Side Door");
         b.ui.Choose("cmbOpenTimeGroup", "WenkendTimeTemplate");
         b.ui.Save();
@@ -268,11 +318,71 @@ private slots:
         ControllerLine::Hear(MainGate, ControllerLine::DoorRecord, 0, true);
         b.host.Settle();
 
-        QCOMPARE(b.host.TakeToasts(), Succeeded + Succeeded);
-        QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{WorkDayTemplate});
+        QCOMPARE(b.host.TakeToasts(), Failed + Succeeded);
+        QCOMPARE(StoredDoorTemplates(Door(MainGate, 0)), DoorTemplateIds{});
         QCOMPARE(StoredDoorTemplates(Door(MainGate, 1)), DoorTemplateIds{WeekendTemplate});
+        // Front Door may follow its save until it has been put back, so its place stays taken.
         QCOMPARE(b.Places(MainGate), (TemplatePlaceMap{{WorkDayTemplate, 1}, {WeekendTemplate, 2}}));
         QCOMPARE(b.ui.Text("lineDoorName"), "Half typ");
+    }
+
+    /// The door opened again reads what the failed save left at the controller, and says that it may differ from the
+    /// lists. Clear pass count sends that record along, which settles nothing: Turnstile is still owed the store's
+    /// record, and is given it when it comes back.
+    void ClearPassCountOfAnOwedDoorSettlesNothing()
+    {
+        DoorBench b(DoorBench::Short);
+        const QByteArray before = b.Record(Turnstile).ToBytes();
+        OweLaneAPutBack(b);
+
+        b.ui.Open("Lane 1");
+        QCOMPARE(b.host.TakeToasts(), QStringList{MayDiffer("Turnstile")});
+        QCOMPARE(b.ui.Text("cmbMemoryTimeGroup"), "WorkDayTimeTemplate");
+        b.ui.Click("clearPassBtn");
+        b.ui.Wait();
+        b.host.Settle();
+        const QStringList toasts = b.host.TakeToasts();
+        QVERIFY2(!toasts.contains(Succeeded.front()), qPrintable(toasts.join(" | ")));
+        QVERIFY2(NamesDiffering(toasts, "Turnstile"), qPrintable(toasts.join(" | ")));
+        QVERIFY(HasChangesUnderWay(Turnstile));
+
+        b.host.ExpectPrompt(BroughtBack("Turnstile"));
+        ComeBack(b, Turnstile);
+        QVERIFY(LaneFollowsTheLists(b));
+        AcsDoorCfgData held = b.Record(Turnstile);
+        held.hasQrvFields = 0;
+        QCOMPARE(held.ToBytes(), before);
+        QVERIFY(b.Places(Turnstile).empty());
+        QVERIFY(!HasChangesUnderWay(Turnstile));
+    }
+
+    /// The owed door opened again and saved as read, with the store refusing each of its writes in turn: a save that
+    /// the store did not take is put back to the record that the store holds, never to the one that the form read, and
+    /// the debt ends only where the controller is known to hold the store's record.
+    void ASaveOfAnOwedDoorIsPutBackToTheStoresRecord()
+    {
+        for (int n = 1;; ++n) {
+            DoorBench b(DoorBench::Short);
+            OweLaneAPutBack(b);
+            b.ui.Open("Lane 1");
+            b.host->RefuseStoreWrite(n);
+            b.ui.Save();
+            const bool stored = b.host->IsStoreRefusalPending();
+            b.host->RefuseStoreWrite(0);
+            b.host.Settle();
+            const QStringList messages = b.host.TakePrompts() + b.host.TakeToasts();
+            const QString round = QString("Store write %1 refused: %2").arg(n).arg(messages.join(" | "));
+
+            // A refused record of changes under way lets the save go ahead.
+            QVERIFY2(messages.contains(Succeeded.front()) != messages.contains(Failed.front()), qPrintable(round));
+            QVERIFY2(LaneFollowsTheLists(b) || NamesDiffering(messages, "Turnstile"), qPrintable(round));
+            b.host.Hurry(true);
+            ComeBack(b, Turnstile);
+            QVERIFY2(LaneFollowsTheLists(b), qPrintable(round));
+            QVERIFY2(!HasChangesUnderWay(Turnstile), qPrintable(round));
+            if (stored)
+                break;
+        }
     }
 
     void AFullControllerIsNoticedBeforeAnythingIsStoredOrSent()
