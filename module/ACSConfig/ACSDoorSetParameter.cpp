@@ -146,6 +146,7 @@ void ACSDoorSetParameter::LoadDoor(int64_t doorId)
 
     m_periodDialog->close();
     m_records.reset();
+    m_toldOfDebt = false;
     m_door = *door;
     m_fields->PrepareDoorForm(m_door);
     m_loadedCamera = Services::Users().GetDoorBindIPCID(doorId);
@@ -398,8 +399,11 @@ void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, const ChangeResult& resul
         g_HostServiceTable.AddNotification(QObject::tr("Prompt"), tr("Set door success!"), HostServiceTable::Text);
     else
         ShowToast(MayDifferText(result.differing));
-    if (doorId == m_door.id && !m_dismissed)
+    if (doorId == m_door.id && !m_dismissed) {
         LoadDoor(doorId);
+        // That has been said already.
+        m_toldOfDebt = !result.differing.empty();
+    }
 }
 
 QString ACSDoorSetParameter::MayDifferText(const std::vector<int64_t>& deviceIds)
@@ -416,7 +420,7 @@ QString ACSDoorSetParameter::MayDifferText(const std::vector<int64_t>& deviceIds
 void ACSDoorSetParameter::TellOfOwedDoor()
 {
     // The form shows what the controller holds, which a save that the store did not take may have left there.
-    if (OwedDoorRecord(m_door.deviceId, m_door.id))
+    if (!std::exchange(m_toldOfDebt, false) && OwedDoorRecord(m_door.deviceId, m_door.id))
         ShowToast(MayDifferText({m_door.deviceId}));
 }
 

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class AcsDoorSectionMethodSet;
 class DoorFields;
 class WaitingWidget;
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<UnlockSupport> m_reported; ///< What the last query found, once it has ended.
     int64_t m_supportWanted = 0;               ///< The door whose controller's report is awaited, or 0.
     int64_t m_supportAsked = 0;                ///< The door that the last query was for.
+    bool m_toldOfDebt = false; ///< The load under way follows a write whose message named the door's controller.
     DoorReaderUpkeep m_readerUpkeep;
 };
 

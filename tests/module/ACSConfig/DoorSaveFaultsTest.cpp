@@ -341,9 +341,8 @@ private slots:
         b.ui.Click("clearPassBtn");
         b.ui.Wait();
         b.host.Settle();
-        const QStringList toasts = b.host.TakeToasts();
-        QVERIFY2(!toasts.contains(Succeeded.front()), qPrintable(toasts.join(" | ")));
-        QVERIFY2(NamesDiffering(toasts, "Turnstile"), qPrintable(toasts.join(" | ")));
+        // Said once, and no success said over it.
+        QCOMPARE(b.host.TakeToasts(), QStringList{MayDiffer("Turnstile")});
         QVERIFY(HasChangesUnderWay(Turnstile));
 
         b.host.ExpectPrompt(BroughtBack("Turnstile"));
