@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 
 using KvGUI::KvMessageBox;
 
@@ -82,6 +83,15 @@ public:
     }
 };
 
+/// A controller that the client has deleted meanwhile holds nothing that could differ from the lists.
+std::vector<int64_t> Known(const std::vector<int64_t>& deviceIds)
+{
+    std::vector<int64_t> known;
+    std::copy_if(deviceIds.begin(), deviceIds.end(), std::back_inserter(known),
+                 [](int64_t deviceId) { return FindDevice(deviceId).has_value(); });
+    return known;
+}
+
 QString PromptTitle(const QWidget* owner)
 {
     const QString title = QCoreApplication::translate(owner->metaObject()->className(), "Prompt");
@@ -111,8 +121,9 @@ bool Confirm(QWidget* owner, const QString& question)
            == KvMessageBox::Ok;
 }
 
-void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
+void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& named)
 {
+    const std::vector<int64_t> differing = Known(named);
     if (differing.empty()) {
         if (!failure.isEmpty())
             ShowNotice(owner, failure);
@@ -126,15 +137,15 @@ void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector
     }
 }
 
-void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed)
+void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& named)
 {
-    if (!missed.empty())
+    if (const std::vector<int64_t> missed = Known(named); !missed.empty())
         ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
 }
 
-void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed)
+void NotifyNotReached(const QString& done, const std::vector<int64_t>& named)
 {
-    if (!missed.empty())
+    if (const std::vector<int64_t> missed = Known(named); !missed.empty())
         g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(missed),
                                            HostServiceTable::Text);
 }
@@ -144,8 +155,8 @@ void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
     QStringList paragraphs;
     if (!unfinished.broughtBack.empty())
         paragraphs << Texts::BroughtBack(unfinished.broughtBack);
-    if (!unfinished.differing.empty())
-        paragraphs << Texts::Differing(unfinished.differing);
+    if (const std::vector<int64_t> differing = Known(unfinished.differing); !differing.empty())
+        paragraphs << Texts::Differing(differing);
     if (!paragraphs.isEmpty())
         ShowNotice(owner, paragraphs.join("\n\n"));
 }
