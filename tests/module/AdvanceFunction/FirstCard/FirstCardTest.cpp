@@ -1,6 +1,8 @@
 #include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
 #include "AdvanceFunction/MultiCard/MultiCardUnlockListWidget.h"
 #include "FirstCardDriver.h"
+#include "changes/ControllerLine.h"
+#include "changes/ControllerRollback.h"
 #include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -10,6 +12,8 @@
 #include "support/HostFixture.h"
 
 #include <QSignalSpy>
+
+#include <future>
 
 using namespace FirstCardDriver;
 using namespace TestSite;
@@ -248,6 +252,31 @@ private slots:
         QVERIFY(site.host->AddController(MainGate, "Main Gate", {"Front Door", "Side Door", "Lobby", "Garage"}));
         site.host.Settle();
         QCOMPARE(site.Enforced(), QStringList());
+    }
+
+    /// The same, with the program ended in between and the controller added back before the next start.
+    void aControllerAddedBackBeforeTheNextStartHoldsNoneOfTheDroppedRules()
+    {
+        HostFixture host;
+        if (!host.HasJournal())
+            QSKIP("Without the record of changes under way nothing is owed after the program ends");
+        {
+            FirstEnterListWidget page;
+            Show(&page);
+            AddRule(&page, "Front Door", {"1001", "1002"});
+            QVERIFY(host->DeleteDevice(MainGate));
+            host.Settle();
+        }
+        host.Restart();
+        QVERIFY(host->AddController(MainGate, "Main Gate", {"Front Door", "Side Door", "Lobby", "Garage"}));
+        QCOMPARE(host->ControllerOf(MainGate).State().firstCardRules.size(), std::size_t(1));
+
+        UnfinishedChanges start;
+        std::async(std::launch::async, [&] {
+            ControllerLine::RunJob([&] { start = PutBackUnfinishedChanges(); });
+        }).wait();
+        QCOMPARE(start.broughtBack, std::vector<int64_t>{MainGate});
+        QCOMPARE(host->ControllerOf(MainGate).State().firstCardRules.size(), std::size_t(0));
     }
 
     void aCardSaysHowManyPersonsItLeavesOut()
