@@ -121,32 +121,30 @@ bool Confirm(QWidget* owner, const QString& question)
            == KvMessageBox::Ok;
 }
 
-void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& named)
+void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
 {
-    const std::vector<int64_t> differing = Known(named);
-    if (differing.empty()) {
+    const std::vector<int64_t> known = Known(differing);
+    if (known.empty()) {
         if (!failure.isEmpty())
             ShowNotice(owner, failure);
-    } else if (std::all_of(differing.begin(), differing.end(), &OwedUndos::IsOwedAt)) {
+    } else if (std::all_of(known.begin(), known.end(), &OwedUndos::IsOwedAt)) {
         // The controllers answered; it is the store that refused.
-        ShowNotice(owner,
-                   failure.isEmpty() ? Texts::PlacesOwed(differing) : failure + "\n\n" + Texts::PlacesOwed(differing));
+        ShowNotice(owner, failure.isEmpty() ? Texts::PlacesOwed(known) : failure + "\n\n" + Texts::PlacesOwed(known));
     } else {
-        ShowNotice(owner,
-                   failure.isEmpty() ? Texts::Differing(differing) : failure + "\n\n" + Texts::NotTakenBack(differing));
+        ShowNotice(owner, failure.isEmpty() ? Texts::Differing(known) : failure + "\n\n" + Texts::NotTakenBack(known));
     }
 }
 
-void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& named)
+void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed)
 {
-    if (const std::vector<int64_t> missed = Known(named); !missed.empty())
-        ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
+    if (const std::vector<int64_t> known = Known(missed); !known.empty())
+        ShowNotice(owner, done + "\n\n" + Texts::NotReached(known));
 }
 
-void NotifyNotReached(const QString& done, const std::vector<int64_t>& named)
+void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed)
 {
-    if (const std::vector<int64_t> missed = Known(named); !missed.empty())
-        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(missed),
+    if (const std::vector<int64_t> known = Known(missed); !known.empty())
+        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(known),
                                            HostServiceTable::Text);
 }
 
