@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "RunWithWaitDialog.h"
 #include "changes/ControllerRollback.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -101,11 +102,15 @@ QWidget* ShownOwner(QWidget* owner)
 
 void ShowNotice(QWidget* owner, const QString& text)
 {
+    if (IsDismissed(owner))
+        return g_HostServiceTable.AddNotification(QObject::tr("Prompt"), text, HostServiceTable::Text);
     KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), text, KvMessageBox::Yes);
 }
 
 bool Confirm(QWidget* owner, const QString& question)
 {
+    if (IsDismissed(owner))
+        return false;
     return KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), question,
                                          KvMessageBox::Ok | KvMessageBox::Cancel)
            == KvMessageBox::Ok;

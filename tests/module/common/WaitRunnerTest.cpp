@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 class ReportingPage : public QWidget
 {
@@ -40,6 +43,26 @@ private slots:
             QMetaObject::invokeMethod(&page, readBar, Qt::BlockingQueuedConnection);
         });
         QCOMPARE(shown, 40);
+    }
+
+    /// The dialog goes with its owner, once, and the task runs to its end all the same.
+    void anOwnerDeletedMeanwhileTakesItsDialog()
+    {
+        const HostFixture host;
+        auto* page = new QWidget;
+        std::atomic<bool> gone = false;
+        QTimer::singleShot(0, page, [&] {
+            delete page;
+            gone = true;
+        });
+        bool ended = false;
+        QVERIFY(!RunWithWaitDialog(page, [&] {
+            while (!gone)
+                QThread::msleep(1);
+            ended = true;
+        }));
+        QVERIFY(ended);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Last, because no event loop runs after it.
