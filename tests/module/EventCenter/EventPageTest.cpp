@@ -65,16 +65,24 @@ private slots:
         page.AwaitSearch();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(51, 100));
 
+        // A page of the last Search, and the filters show what that asked for.
+        auto* name = Child<QLineEdit>(f.widget.get(), "lineEditPersonName");
         page.TypeName("Person 12");
         page.ChooseDepartment(Sales);
+        page.ChooseCategory("Alarm");
+        page.ClickSource("Lobby");
         page.LastPage();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(101, 130));
         QCOMPARE(page.Pager()->GetCount(), 130);
+        QCOMPARE(name->text(), "");
+        QCOMPARE(Child<DeptComboBox>(f.widget.get())->GetDepartmentID(), 0U);
+        QCOMPARE(Child<QComboBox>(f.widget.get(), "cmbAlarm")->currentIndex(), 0);
+        QVERIFY(Child<VornComponent::GroupTreeCtrl>(f.widget.get())->GetAllCheckedItem().empty());
         page.SetPageSize(100);
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 100));
         page.NextPage();
 
-        f.widget->ResetDepartmentFilter();
+        page.TypeName("Person 12");
         page.Search();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(12, 12) + PersonIds(120, 129));
         QCOMPARE(page.Pager()->GetCurPage(), 1);
