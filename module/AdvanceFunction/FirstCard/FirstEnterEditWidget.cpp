@@ -115,7 +115,17 @@ void FirstEnterEditWidget::OfferFreeDoors()
 
 void FirstEnterEditWidget::OnSeletedDoorNode(int64_t UniqueID)
 {
-    if (std::exchange(m_lastDoorId, UniqueID) != UniqueID && UniqueID > 0)
+    if (UniqueID == m_lastDoorId)
+        return;
+    // Another door lists other persons, so the chosen ones go: as the multi-card editor does, it asks first.
+    QVector<std::string> chosen;
+    m_ui->m_pPersonSelect->GetSelectedPersonIDs(chosen);
+    if (UniqueID > 0 && !chosen.isEmpty()
+        && !Confirm(this, tr("Choosing another door clears the %n person(s) chosen. Choose it all the same?", nullptr,
+                             chosen.size())))
+        return m_ui->cmbDoorSelect->RestoreLastSelection();
+    m_lastDoorId = UniqueID;
+    if (UniqueID > 0)
         RestartChooser(m_ui->m_pPersonSelect, UniqueID, VornModel::PersonFilter::DoorRights, FirstCardUsers());
 }
 
