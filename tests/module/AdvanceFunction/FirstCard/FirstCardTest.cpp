@@ -3,8 +3,8 @@
 #include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
 #include "common/AcsComboBoxTreeCtrl.h"
-#include "persons/CPersonChooseUI.h"
 #include "kit/GraphicsItems.h"
+#include "persons/CPersonChooseUI.h"
 #include "support/HostFixture.h"
 
 #include <QSignalSpy>
