@@ -115,6 +115,8 @@ void EventCenterWidget::InitTable()
 
     QTreeView* view = m_ui->pEventTablelist->GetView();
     SetUpListView(view);
+    // Unlike the other lists, this one is also worked from the keyboard.
+    view->setFocusPolicy(Qt::StrongFocus);
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
     std::vector<ColumnShare> shares;

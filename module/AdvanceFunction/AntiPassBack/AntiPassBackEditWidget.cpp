@@ -71,6 +71,8 @@ AntiPassBackEditWidget::AntiPassBackEditWidget(QWidget* parent)
     using Editor = AntiPassBackEditWidget;
     connect(m_ui->cmbController, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Editor::OnSelCboItem);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Editor::OnOKBtnClicked);
+    // Enter is OK, wherever the focus is.
+    m_ui->btnOK->setDefault(true);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Editor::OnBtnCancelClicked);
     connect(m_ui->treeWidgetController, &QTreeWidget::itemClicked, this, &Editor::OnClickControllerTreeItem);
     connect(m_ui->m_pAddDoorGroup, &GroupArea::SignalRemoveReaderItem, this, &Editor::OnRemoveReaderItem);

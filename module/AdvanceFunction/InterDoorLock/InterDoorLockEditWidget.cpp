@@ -51,6 +51,8 @@ InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
 
     using Editor = InterDoorLockEditWidget;
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Editor::OnOKBtnClicked);
+    // Enter is OK, wherever the focus is.
+    m_ui->btnOK->setDefault(true);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Editor::OnBtnCancelClicked);
     connect(m_ui->cmbDoorSelect, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Editor::OnLoadCurDevice);
     connect(m_ui->pDeviceReaderTree, &DeviceReaderTree::SgnCheckDoorItem, this, &Editor::OnCheckReaderItem);
