@@ -9,6 +9,7 @@
 #include "EventPictures.h"
 #include "EventRows.h"
 #include "QueryCondition.h"
+#include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
@@ -446,14 +447,18 @@ void EventCenterWidget::OnClickDrawRerord()
         return;
 
     m_extraction.Start(start, end, deviceIds, dialog.OfflineChoices());
-    WaitDrawFinished();
+    QStringList controllers;
+    for (const int64_t deviceId : deviceIds)
+        controllers << DeviceName(deviceId);
+    WaitDrawFinished(tr("Extracting the records stored in %1 from %2 to %3...")
+                         .arg(controllers.join(", "), start.toString(EventTimeFormat), end.toString(EventTimeFormat)));
     // The table shows what was found before.
     m_tableNote->ShowReason(tr("Records were pulled from the controllers. Press Search to show them."));
 }
 
-void EventCenterWidget::WaitDrawFinished()
+void EventCenterWidget::WaitDrawFinished(const QString& doing)
 {
-    RunWithWaitDialog(&m_extraction, &RecordExtraction::WaitDrawLoop, this);
+    RunWithWaitDialog(&m_extraction, &RecordExtraction::WaitDrawLoop, this, doing);
 }
 
 int EventCenterWidget::Notify(const LogicNotifyInfo* info)
@@ -487,7 +492,9 @@ void EventCenterWidget::OnClickExport()
     headers << QObject::tr("Remarks");
 
     const ExportJob job{path, m_search.Selection(), m_search.Total(), headers};
-    RunWithWaitDialog(this, [this, job] { ExportEvents(job); });
+    RunWithWaitDialog(
+        this, [this, job] { ExportEvents(job); },
+        tr("Exporting %n event(s) to %1...", nullptr, job.total).arg(QDir::toNativeSeparators(path)));
 }
 
 QString EventCenterWidget::AskForExportPath()

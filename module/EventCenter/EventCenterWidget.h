@@ -95,7 +95,7 @@ private:
     void AddLogInfoToList(const EventLogInfo_t& event);
     void AddDetailButton(int row);
 
-    void WaitDrawFinished();
+    void WaitDrawFinished(const QString& doing);
     QString AskForExportPath();
     /// Runs on a worker thread.
     void ExportEvents(const ExportJob& job);

@@ -83,6 +83,9 @@ public:
     }
 };
 
+/// How far below the point that it is given Qt puts a tooltip.
+constexpr int TipDrop = 16;
+
 QString PromptTitle(const QWidget* owner)
 {
     const QString title = QCoreApplication::translate(owner->metaObject()->className(), "Prompt");
@@ -178,7 +181,9 @@ bool ConfirmDeleting(QWidget* owner, const QString& question, int rules)
     return Confirm(owner, question + "\n\n" + Texts::Deleting(rules));
 }
 
-void ShowFieldTip(QWidget* field, const QString& text)
+void ShowFieldTip(QWidget* field, const QString& text, TipPlace place)
 {
-    QToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    // Qt puts a tooltip a little below the point that it is given.
+    const QPoint corner = place == TipPlace::Below ? QPoint(0, field->height() - TipDrop) : QPoint(0, 0);
+    QToolTip::showText(field->mapToGlobal(corner), text, field);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFutureWatcher>
+#include <QMutex>
 #include <QTimer>
 #include <QtConcurrentRun>
 
@@ -17,6 +18,16 @@ std::vector<QPointer<QObject>> g_waiting;
 /// Pages that the client has deleted while a wait of theirs was under way.
 std::vector<QPointer<QWidget>> g_kept;
 bool g_checkingKept = false;
+
+/// Lives on the window's thread for as long as its wait, and takes the task's words to the dialog there.
+struct WaitWords : QObject
+{
+    QPointer<KvGUI::KvWaitDialog> dialog;
+};
+
+/// That of the innermost wait. Tasks read it on their own threads, under the lock.
+QMutex g_sayingMutex;
+WaitWords* g_saying = nullptr;
 
 constexpr int KeptCheckMs = 20;
 
@@ -61,9 +72,19 @@ void DeleteKeptPagesOnceFree()
 
 } // namespace
 
-void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const std::function<void()>& task)
+void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const std::function<void()>& task,
+                       const QString& doing)
 {
     g_waiting.emplace_back(owner);
+    if (!doing.isEmpty())
+        dialog->SetText(doing);
+    WaitWords words;
+    words.dialog = dialog;
+    WaitWords* outer = nullptr;
+    {
+        const QMutexLocker locker(&g_sayingMutex);
+        outer = std::exchange(g_saying, &words);
+    }
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog, &KvGUI::KvWaitDialog::OnStopWaitImmediately);
     watcher.setFuture(QtConcurrent::run([task] { ControllerLine::RunJob(task); }));
@@ -75,8 +96,27 @@ void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, con
     // it sleeps until one comes, and the end of the task is one.
     while (!watcher.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    {
+        const QMutexLocker locker(&g_sayingMutex);
+        g_saying = outer;
+    }
     delete dialog;
     g_waiting.pop_back();
+}
+
+void SayWhatTheWaitIsFor(const QString& doing)
+{
+    // Held while posting, so that the wait cannot end meanwhile.
+    const QMutexLocker locker(&g_sayingMutex);
+    if (WaitWords* words = g_saying) {
+        QMetaObject::invokeMethod(
+            words,
+            [words, doing] {
+                if (words->dialog)
+                    words->dialog->SetText(doing);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QFuture<void> RunInBackground(const std::function<void()>& task)

@@ -234,7 +234,9 @@ void AntiPassBackEditWidget::OnOKBtnClicked()
     hide();
     if (!m_page)
         return;
-    RunWithWaitDialog(this, &AntiPassBackEditWidget::SaveTask, this);
+    RunWithWaitDialog(
+        this, &AntiPassBackEditWidget::SaveTask, this,
+        tr("Saving the anti-passback rule %1 on %2...").arg(m_rule.strName, DeviceName(m_rule.nDeviceID)));
     m_page->FinishSave(m_rule.nDeviceID, m_outcome);
 }
 

@@ -169,7 +169,11 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     m_progress = 0;
     // Putting the controller back after a failure waits for it too, so the whole change runs behind the dialog.
     const auto showProgress = [this](int percent) { emit SignalWaitRateValue(percent); };
-    RunWithWaitDialog(this, [&] { saved = SaveFirstCardRule(rule, users, IsAdding(), showProgress, differing); });
+    RunWithWaitDialog(
+        this, [&] { saved = SaveFirstCardRule(rule, users, IsAdding(), showProgress, differing); },
+        tr("Saving the first-card rule of the door %1 on %2 and sending its %n person(s)...", nullptr,
+           int(users.size()))
+            .arg(ChannelName(rule.doorId), DeviceName(rule.deviceId)));
     if (saved && !differing.empty()) {
         close();
         ShowNotReached(this, tr("The first-card rule was saved, but its controller has not received it."), differing);

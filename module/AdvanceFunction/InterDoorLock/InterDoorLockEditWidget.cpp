@@ -239,7 +239,8 @@ bool InterDoorLockEditWidget::ReadGroups()
 void InterDoorLockEditWidget::Save()
 {
     hide();
-    RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this);
+    RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this,
+                      tr("Saving the inter-door lock rule %1 on %2...").arg(m_rule.name, DeviceName(m_rule.deviceId)));
     const QString failure = QCoreApplication::translate("InterDoorLockListWidget", "MultiDoorLock save failure!");
     const std::vector<int64_t> differing = m_page->TakeDifferingControllers();
     ShowChangeFailure(m_page->Page(), m_storeRefused ? failure : QString(), differing);

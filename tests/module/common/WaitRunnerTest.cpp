@@ -2,6 +2,7 @@
 #include "support/HostFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +44,30 @@ private slots:
             QMetaObject::invokeMethod(&page, readBar, Qt::BlockingQueuedConnection);
         });
         QCOMPARE(shown, 40);
+    }
+
+    /// It names the job, and the task says how far it has come from its own thread.
+    void theDialogSaysWhatTheJobIsDoing()
+    {
+        const HostFixture host;
+        QWidget page;
+        QStringList shown;
+        const auto readText = [&] { shown << Child<QLabel>(QApplication::activeModalWidget(), "lblWaitText")->text(); };
+        RunWithWaitDialog(
+            &page,
+            [&] {
+                QMetaObject::invokeMethod(&page, readText, Qt::BlockingQueuedConnection);
+                SayWhatTheWaitIsFor("Deleting 2 of 3");
+                // After the words, which are queued before it.
+                QMetaObject::invokeMethod(&page, readText, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &page, [] {}, Qt::BlockingQueuedConnection);
+            },
+            "Deleting the rules at Main Gate");
+        QCOMPARE(shown, QStringList({"Deleting the rules at Main Gate", "Deleting 2 of 3"}));
+        // With no wait under way, the words go nowhere.
+        SayWhatTheWaitIsFor("Nobody hears this");
+        QCoreApplication::processEvents();
     }
 
     /// The dialog goes with its owner, once, and the task runs to its end all the same.
