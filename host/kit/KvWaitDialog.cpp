@@ -38,9 +38,12 @@ void KvWaitDialog::SetText(const QString& text)
 
 void KvWaitDialog::FitText()
 {
-    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
-    layout()->activate();
-    setFixedHeight(qMax(110, heightForWidth(width())));
+    constexpr int OneLineHeight = 110;
+    constexpr int Margins = 2 * 22 + 6;
+    const int percentWidth = m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%"));
+    m_percent->setMinimumWidth(percentWidth);
+    const int lines = m_text->heightForWidth(width() - Margins - percentWidth);
+    setFixedHeight(OneLineHeight + qMax(0, lines - m_text->fontMetrics().height()));
 }
 
 int KvWaitDialog::exec()

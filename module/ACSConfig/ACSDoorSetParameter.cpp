@@ -363,10 +363,14 @@ void ACSDoorSetParameter::OnNotPutBack(int64_t deviceId)
 
 void ACSDoorSetParameter::AlignLabelsWithTheirFields()
 {
-    // As in every other form, a row's label stands against its field, on either side of the page.
+    // As in every other form, a row's label stands against its field, also right to left, where a label of Latin
+    // text would otherwise keep to the right.
+    const Qt::Alignment towardsField = (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute;
     for (const QHBoxLayout* row : findChildren<QHBoxLayout*>(QRegularExpression("^layout"))) {
-        if (auto* label = row->count() > 0 ? qobject_cast<QLabel*>(row->itemAt(0)->widget()) : nullptr)
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* label = row->count() > 0 ? qobject_cast<QLabel*>(row->itemAt(0)->widget()) : nullptr;
+        // The labels of the column, which have its width; the title is none of them.
+        if (label && label->minimumWidth() == label->maximumWidth())
+            label->setAlignment(towardsField | Qt::AlignVCenter);
     }
 }
 
