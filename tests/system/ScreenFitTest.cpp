@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -110,7 +111,15 @@ public:
             QString size = QStringLiteral("%1x%2").arg(m_page->width()).arg(m_page->height());
             if (m_page->isRightToLeft())
                 size += " reverse";
-            const_cast<QWidget*>(window)->grab().save(QDir(folder).filePath(size + " " + screen + ".png"));
+            // With the panels and dialogs that stand over it, as the operator sees them.
+            QPixmap picture = const_cast<QWidget*>(window)->grab();
+            QPainter painter(&picture);
+            for (QWidget* over : window->findChildren<QWidget*>()) {
+                if (over->isWindow() && over->isVisible())
+                    painter.drawPixmap(over->geometry().topLeft() - window->mapToGlobal(QPoint()), over->grab());
+            }
+            painter.end();
+            picture.save(QDir(folder).filePath(size + " " + screen + ".png"));
         }
     }
 
@@ -133,6 +142,7 @@ public:
         WithModal([&] { Click(holidays, "m_btnAdd"); },
                   [&](QDialog* panel) {
                       Look("new holiday", panel);
+                      Look("holidays beside a new holiday");
                       panel->reject();
                   });
         WithModal(

@@ -178,6 +178,16 @@ private slots:
         QCOMPARE(closeRequests.size(), 3);
         QTRY_COMPARE(panel.width(), 1);
         QTRY_COMPARE(finished.size(), 2);
+
+        // One as high as its form stands at the foot of the page, below what the page shows at its top.
+        auto* form = new QWidget;
+        form->setFixedHeight(200);
+        (new QVBoxLayout(panel.GetCentralWidget()))->addWidget(form);
+        panel.SetFitHeight(true);
+        panel.AnimaShow(true);
+        QTRY_COMPARE(finished.size(), 3);
+        QCOMPARE(panel.geometry().bottom(), page.mapToGlobal(QPoint(0, page.height() - 1)).y());
+        QVERIFY(panel.geometry().top() > page.mapToGlobal(QPoint(0, 200)).y());
     }
 
     void theOverlayKeepsKeysFromItsParentUntilItEnds()
