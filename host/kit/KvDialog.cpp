@@ -106,7 +106,7 @@ void KvDialog::PlaceOnScreen()
             // What the body takes now, at the size asked for, is what it scrolls through.
             layout()->activate();
             m_central->setMinimumSize(m_central->minimumSizeHint().expandedTo(m_central->size()));
-            layout()->replaceWidget(m_central, m_scroller);
+            delete layout()->replaceWidget(m_central, m_scroller);
             m_scroller->setWidget(m_central);
         }
         const QSize fitting = size().boundedTo(area.size());
