@@ -321,8 +321,8 @@
         <translation>The multi-card rule could not be deleted.</translation>
     </message>
     <message>
-        <source>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</source>
-        <translation>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</translation>
+        <source>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</source>
+        <translation>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</translation>
     </message>
     <message>
         <source>Saving the multi-card rule of the door %1 on %2...</source>
