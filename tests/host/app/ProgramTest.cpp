@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -104,6 +105,7 @@ private slots:
         QFile file(m_home.filePath("a-file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ \"controllers\": [");
+        QVERIFY(::mkfifo(QFile::encodeName(m_home.filePath("a-fifo")).constData(), 0600) == 0);
     }
 
     void opensTheDemoSiteAndClosesQuietly()
@@ -146,6 +148,35 @@ private slots:
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(!QFileInfo::exists(m_home.filePath("signalled/ostrel.lock")));
+    }
+
+    void closesOnAnEndingSignalWhenItsControllersFilesAreFifos()
+    {
+        const auto setUp = Start({"--data", "fifos"}, m_display.Name());
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
+                                     || setUp->state() == QProcess::NotRunning,
+                                 Patience);
+        m_display.AskToClose(m_display.ShownWindow());
+        QVERIFY(setUp->waitForFinished(Patience));
+        QDir controllers(m_home.filePath("fifos/controllers"));
+        const QStringList files = controllers.entryList({"*.state", "*.records"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& name : files) {
+            QVERIFY(controllers.remove(name));
+            QVERIFY(::mkfifo(QFile::encodeName(controllers.filePath(name)).constData(), 0600) == 0);
+        }
+
+        // Before, a controller's thread waited in open() for ever, and the end of the program waited for that thread.
+        const auto program = Start({"--data", "fifos"}, m_display.Name());
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
+                                     || program->state() == QProcess::NotRunning,
+                                 Patience);
+        QVERIFY2(program->state() == QProcess::Running, program->readAllStandardError());
+        QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
+        QVERIFY(program->waitForFinished(Patience));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(m_home.filePath("fifos/ostrel.lock")));
     }
 
     void showsHowFarTheSetUpOfASiteHasCome()
@@ -199,6 +230,8 @@ private slots:
             << "a-file/data cannot be made, since " + m_home.filePath("a-file") + " is a file";
         QTest::newRow("folder that is a file") << QStringList{"--data", "a-file"} << true << "a-file is a file";
         QTest::newRow("malformed site") << QStringList{"--data", "new", "--site", "a-file"} << true << "a-file";
+        QTest::newRow("a FIFO as the site")
+            << QStringList{"--data", "new", "--site", "a-fifo"} << true << "a-fifo: it is not a regular file";
         // Qt opens the platform that it is told to, without a display, and the program goes on to its folder.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style",     "Fusion",
                                                      "-reverse",  "--data",    "a-file/data"}
