@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 
+#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <utility>

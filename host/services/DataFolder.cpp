@@ -12,10 +12,12 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <set>
 

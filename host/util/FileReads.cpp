@@ -94,6 +94,9 @@ Content ReadWhole(const QString& path, qint64 maxBytes)
         return RefusedByErrno(errno);
     if (!S_ISREG(status.st_mode))
         return Refused(Outcome::NotAFile, NotAFileProblem);
+    // A size may be too small, but never too large.
+    if (status.st_size > maxBytes)
+        return Refused(Outcome::TooLarge, TooLargeProblem(maxBytes));
     return ReadUpTo(file.Get(), status.st_size, maxBytes);
 }
 

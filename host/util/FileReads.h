@@ -21,8 +21,8 @@ struct Content
 };
 
 /// The regular file at the path, or the one that a link there leads to, with at most maxBytes bytes. A FIFO, a
-/// device or a folder is refused before it is opened, and a file is read until the bound and no further, since its
-/// size may be claimed by a sparse file or be 0 for a file that the system makes up as it is read.
+/// device or a folder is refused before it is opened. A file is refused when its size passes the bound, and is read
+/// until the bound and no further all the same, since a file that the system makes up as it is read has the size 0.
 Content ReadWhole(const QString& path, qint64 maxBytes);
 
 /// "it has more than 4,000,000 bytes, the most that it may have"

@@ -3,6 +3,8 @@
 #include "changes/Lookups.h"
 #include "util/QCommon.h"
 
+#include <limits>
+
 namespace {
 
 /// The controller's time corrected by its offset; a time that the controller sends is any number, and one that the

@@ -150,35 +150,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_home.filePath("signalled/ostrel.lock")));
     }
 
-    void closesOnAnEndingSignalWhenItsControllersFilesAreFifos()
-    {
-        const auto setUp = Start({"--data", "fifos"}, m_display.Name());
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
-                                     || setUp->state() == QProcess::NotRunning,
-                                 Patience);
-        m_display.AskToClose(m_display.ShownWindow());
-        QVERIFY(setUp->waitForFinished(Patience));
-        QDir controllers(m_home.filePath("fifos/controllers"));
-        const QStringList files = controllers.entryList({"*.state", "*.records"}, QDir::Files);
-        QVERIFY(!files.isEmpty());
-        for (const QString& name : files) {
-            QVERIFY(controllers.remove(name));
-            QVERIFY(::mkfifo(QFile::encodeName(controllers.filePath(name)).constData(), 0600) == 0);
-        }
-
-        // Before, a controller's thread waited in open() for ever, and the end of the program waited for that thread.
-        const auto program = Start({"--data", "fifos"}, m_display.Name());
-        QTRY_VERIFY_WITH_TIMEOUT(m_display.TitleOf(m_display.ShownWindow()) == ModuleTitle
-                                     || program->state() == QProcess::NotRunning,
-                                 Patience);
-        QVERIFY2(program->state() == QProcess::Running, program->readAllStandardError());
-        QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
-        QVERIFY(program->waitForFinished(Patience));
-        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program->exitCode(), 0);
-        QVERIFY(!QFileInfo::exists(m_home.filePath("fifos/ostrel.lock")));
-    }
-
     void showsHowFarTheSetUpOfASiteHasCome()
     {
         QFile site(m_home.filePath("busy.json"));

@@ -1,6 +1,8 @@
 #include "TestHost.h"
 #include "support/DamagedFiles.h"
 
+#include <limits>
+
 using namespace TestSite;
 
 namespace {

@@ -71,6 +71,17 @@ private slots:
         QCOMPARE(ModeOf(file.fileName()), 0600);
     }
 
+    void aLogThatIsAFifoIsNotWaitedFor()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("log");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        kvl::DPrintLog log;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Cannot write the log " + path + ": it is not a regular file"));
+        log.Open(path);
+        log.Log("Door.cpp", 12, "Open", "", kvl::DPrintLog::Notable, "door %d stuck", 7);
+    }
+
     void aReplacedFileIsWholeOrAsItWas_data()
     {
         QTest::addColumn<DiskWrites::Step>("step");

@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QToolTip>
 
+#include <tuple>
+
 using Plumwick::CFloatDialog;
 using namespace TestSite;
 

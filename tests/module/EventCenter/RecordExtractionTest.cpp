@@ -3,6 +3,7 @@
 #include "common/EmptyListNote.h"
 
 #include <future>
+#include <limits>
 
 using namespace TestSite;
 
