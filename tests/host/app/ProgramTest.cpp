@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -104,6 +105,7 @@ private slots:
         QFile file(m_home.filePath("a-file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ \"controllers\": [");
+        QVERIFY(::mkfifo(QFile::encodeName(m_home.filePath("a-fifo")).constData(), 0600) == 0);
     }
 
     void opensTheDemoSiteAndClosesQuietly()
@@ -216,6 +218,8 @@ private slots:
             << "a-file/data cannot be made, since " + m_home.filePath("a-file") + " is a file";
         QTest::newRow("folder that is a file") << QStringList{"--data", "a-file"} << true << "a-file is a file";
         QTest::newRow("malformed site") << QStringList{"--data", "new", "--site", "a-file"} << true << "a-file";
+        QTest::newRow("a FIFO as the site")
+            << QStringList{"--data", "new", "--site", "a-fifo"} << true << "a-fifo: it is not a regular file";
         // Qt opens the platform that it is told to, without a display, and the program goes on to its folder.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style",     "Fusion",
                                                      "-reverse",  "--data",    "a-file/data"}
