@@ -10,7 +10,6 @@ namespace StandIn {
 
 namespace {
 
-constexpr auto LogName = "ostrel.log";
 static_assert(Host::StorePatience == Database::Patience);
 
 void LogStoreError(const char* reason)
@@ -42,7 +41,7 @@ Host::Host(const Options& options)
             tell(trouble == Database::Trouble::DiskFull ? StoreTrouble::DiskFull : StoreTrouble::ReadOnly);
         });
     }
-    kvl::DPrintLog::instance()->Open(m_parts->folder.Path() + '/' + LogName);
+    kvl::DPrintLog::instance()->Open(m_parts->folder.Path() + '/' + DataFolder::LogName);
     QSystem::GetInstance()->SetBaseDir(m_parts->folder.Path());
     QSystem::GetInstance()->SetDeviceManager(&Devices());
     Tolvane::RightManagerAnalyse::Install(&Rules());

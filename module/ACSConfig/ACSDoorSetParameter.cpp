@@ -15,8 +15,11 @@
 #include "common/Styling.h"
 #include "kit/WaitingWidget.h"
 
+#include <QBoxLayout>
 #include <QHideEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace OstrelUI {
@@ -41,6 +44,7 @@ ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
 {
     ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);
+    AlignLabelsWithTheirFields();
     m_ui->m_cmbReader->Init();
     m_fields = std::make_unique<DoorFields>(*m_ui);
     m_periodDialog = new AcsDoorSectionMethodSet(this);
@@ -325,7 +329,9 @@ bool ACSDoorSetParameter::CheckInput()
     // Switched on with no digits, it would be stored as a password that nothing can match.
     if (m_ui->btnSuperPassword->isChecked() && m_ui->editSuperPassword->text().isEmpty()) {
         m_ui->scrollArea->ensureWidgetVisible(m_ui->editSuperPassword);
-        ShowFieldTip(m_ui->editSuperPassword, tr("Please input the super password, or switch it off."));
+        // Below the field, which the operator is to type into.
+        ShowFieldTip(m_ui->editSuperPassword, tr("Please input the super password, or switch it off."),
+                     TipPlace::Below);
         return false;
     }
     return true;
@@ -422,6 +428,19 @@ void ACSDoorSetParameter::TellOfOwedDoor()
     // The form shows what the controller holds, which a save that the store did not take may have left there.
     if (!std::exchange(m_toldOfDebt, false) && OwedDoorRecord(m_door.deviceId, m_door.id))
         ShowToast(MayDifferText({m_door.deviceId}));
+}
+
+void ACSDoorSetParameter::AlignLabelsWithTheirFields()
+{
+    // As in every other form, a row's label stands against its field, also right to left, where a label of Latin
+    // text would otherwise keep to the right.
+    const Qt::Alignment towardsField = (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute;
+    for (const QHBoxLayout* row : findChildren<QHBoxLayout*>(QRegularExpression("^layout"))) {
+        auto* label = row->count() > 0 ? qobject_cast<QLabel*>(row->itemAt(0)->widget()) : nullptr;
+        // The labels of the column, which have its width; the title is none of them.
+        if (label && label->minimumWidth() == label->maximumWidth())
+            label->setAlignment(towardsField | Qt::AlignVCenter);
+    }
 }
 
 } // namespace OstrelUI

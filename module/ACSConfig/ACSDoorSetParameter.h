@@ -69,6 +69,7 @@ protected slots:
     void OnAddDev(int64_t iDeviceId);
 
 private:
+    void AlignLabelsWithTheirFields();
     struct Records
     {
         AcsDoorCfgData asRead;

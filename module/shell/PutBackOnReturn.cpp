@@ -61,7 +61,8 @@ void PutBackOnReturn::OnDeviceChanged(int64_t deviceId)
         return;
     }
     UnfinishedChanges unfinished;
-    RunWithWaitDialog(m_page.data(), [&unfinished, deviceId] { unfinished = PutBackUnfinishedChanges(deviceId); });
-    if (m_page)
-        ShowUnfinishedChanges(m_page, unfinished);
+    // This goes with the page.
+    QWidget* page = m_page.data();
+    if (RunWithWaitDialog(page, [&unfinished, deviceId] { unfinished = PutBackUnfinishedChanges(deviceId); }))
+        ShowUnfinishedChanges(page, unfinished);
 }
