@@ -60,6 +60,7 @@ void MessageBus::SetDeviceConfig(int deviceId, int channel, const RbSdk::IDevCon
 {
     const Config copy = CopyOf(config);
     const Config echo = copy ? copy : std::make_shared<AcsDoorCfgData>();
+    const Controller::DoorRecordFromTheWindow allowed;
     m_fleet.Write(deviceId, ChangeFor(copy, channel), [this, deviceId, channel, echo](bool succeeded) {
         Reply(HostBusMessage::WriteReply, deviceId, {channel, echo->kind}, succeeded, *echo);
     });

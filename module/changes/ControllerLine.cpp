@@ -1,7 +1,6 @@
 #include "ControllerLine.h"
 
-#include "ControllerRollback.h"
-#include "OwedUndos.h"
+#include "LineWrites.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
 #include "records/MessageBus.h"
@@ -214,23 +213,6 @@ Listening& TheListening()
     return listening;
 }
 
-thread_local int t_turns = 0;
-thread_local std::vector<int64_t>* t_touched = nullptr;
-
-struct Turns
-{
-    QMutex mutex;
-    QWaitCondition free;
-    uint64_t next = 0;
-    uint64_t serving = 0;
-};
-
-Turns& TheTurns()
-{
-    static Turns turns;
-    return turns;
-}
-
 } // namespace
 
 Listener::Listener()
@@ -285,8 +267,7 @@ void Writes::ExpectDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfg
 void Writes::ExpectOf(int64_t deviceId, int kind, int index, QByteArray record)
 {
     MustNotBeTheWindow("A write");
-    if (t_touched && std::find(t_touched->begin(), t_touched->end(), deviceId) == t_touched->end())
-        t_touched->push_back(deviceId);
+    NoteTouched(deviceId);
 
     Lines& state = TheLines();
     QMutexLocker lock(&state.mutex);
@@ -355,8 +336,7 @@ uint64_t SendDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& 
         id = ++state.lastId;
         state.Of(deviceId).unheard.push_back({id, DoorRecord, doorNumber, false, std::move(answer), record.ToBytes()});
     }
-    if (IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus)
-        bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
+    SendDoorRecordNow(deviceId, doorNumber, record);
     return id;
 }
 
@@ -396,46 +376,6 @@ void HoldsWhatTheStoreHolds(int64_t deviceId)
     // Not while a write that was given up on may still be answered in place of the one that sent what the store holds.
     if (!line.HasGivenUp() && line.unexplained == unexplained)
         line.unsure = false;
-}
-
-void RunJob(const std::function<void()>& job, std::vector<int64_t>* differing)
-{
-    if (t_turns > 0) {
-        job();
-        return;
-    }
-    MustNotBeTheWindow("A job");
-    Turns& turns = TheTurns();
-    {
-        QMutexLocker lock(&turns.mutex);
-        const uint64_t mine = turns.next++;
-        while (turns.serving != mine)
-            turns.free.wait(&turns.mutex);
-    }
-    std::vector<int64_t> touched;
-    ++t_turns;
-    t_touched = &touched;
-    {
-        const Listener listener;
-        OwedUndos::Settle();
-        job();
-    }
-    t_touched = nullptr;
-    --t_turns;
-    if (differing) {
-        for (const int64_t deviceId : touched) {
-            if (MayDiffer(deviceId))
-                AddDiffering(*differing, {deviceId});
-        }
-    }
-    const QMutexLocker lock(&turns.mutex);
-    ++turns.serving;
-    turns.free.wakeAll();
-}
-
-bool IsOnTheLine()
-{
-    return t_turns > 0;
 }
 
 void Claim(int64_t deviceId, int64_t changeId)

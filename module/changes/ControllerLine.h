@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineTurns.h"
 #include "records/Notifications.h"
 
 #include <QByteArray>
@@ -13,8 +14,9 @@ struct AcsDoorCfgData;
 
 /// Every controller has one line in the engine, and every write to that controller goes through it, whoever sends it:
 /// a change, its way back, the put-back at a start or when the controller comes back, an owed undo, a re-send, a
-/// door's save. The jobs that write take the engine's turn one after another, on a worker, so that nothing runs over a
-/// change under way, and a put-back runs behind the changes that are.
+/// door's save. It offers a typed write for each of the client's write operations (LineWrites.h), and nothing else in
+/// the module calls them. The jobs that write take their controllers' turns (LineTurns.h), on a worker, so that nothing
+/// runs over a change under way on the same controller, and a put-back runs behind the changes that are.
 ///
 /// The client's answers name only the controller (an inter-door lock's also its index, a door's its number), so the
 /// line matches them by its own order: an answer is the oldest unheard write's of its kind, also of one that was given
@@ -93,13 +95,6 @@ bool MayDiffer(int64_t deviceId);
 /// been a forgotten write's: it waits, only on a worker, until the controller has been quiet for a while, and stays
 /// unsure if an answer comes meanwhile that no write explains.
 void HoldsWhatTheStoreHolds(int64_t deviceId);
-
-/// Runs a job that writes to controllers, on the calling worker, once the jobs before it have ended. The debts of
-/// earlier changes are settled first, so that the job starts from what the store holds. Controllers that the job
-/// wrote to and whose line it leaves unsure are added to `differing`, when given.
-void RunJob(const std::function<void()>& job, std::vector<int64_t>* differing = nullptr);
-/// True on the thread of a job that holds the turn.
-bool IsOnTheLine();
 
 /// A change under way in this run, whose record of the change no put-back may take: the change ends it. Safe from any
 /// thread.

@@ -1,5 +1,6 @@
 #include "DoorWayBack.h"
 
+#include "LineWrites.h"
 #include "changes/ControllerLine.h"
 #include "changes/Lookups.h"
 #include "changes/Timeouts.h"
@@ -72,6 +73,6 @@ bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& rec
 
     ControllerLine::Writes writes;
     writes.ExpectDoorRecord(deviceId, doorNumber, record);
-    bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
+    ControllerLine::SendDoorRecordNow(deviceId, doorNumber, record);
     return writes.Wait();
 }

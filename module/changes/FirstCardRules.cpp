@@ -2,6 +2,7 @@
 
 #include "CarryChange.h"
 #include "FirstCardStore.h"
+#include "LineWrites.h"
 #include "RulePutBack.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -109,7 +110,7 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
 {
     const Download download = [&] {
         progress(0);
-        const bool taken = Rules().RightDataDownFirstEnterCard(nullptr, rule);
+        const bool taken = ControllerLine::SendFirstCardRule(rule);
         progress(100);
         return taken;
     };
@@ -137,8 +138,7 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
 
 bool DownloadFirstCard(const AcsFirstEnterCard_t& rule)
 {
-    return Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
-                                     Tolvane::RightManagerAnalyse::AllPersons);
+    return ControllerLine::SendRule(rule);
 }
 
 bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
@@ -150,7 +150,7 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
     rule.operation = Tolvane::RuleOperation::Delete;
     if (rollback) {
         TouchRule(*rollback, rule);
-        if (!Rules().RightDataDownFirstEnterCard(nullptr, rule))
+        if (!ControllerLine::SendFirstCardRule(rule))
             return false;
     }
     return RemoveFromStore(rule);
@@ -158,5 +158,5 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
 
 bool SendStoredRule(const AcsFirstEnterCard_t& rule)
 {
-    return !FindDevice(rule.deviceId) || Rules().RightDataDownFirstEnterCard(nullptr, rule);
+    return !FindDevice(rule.deviceId) || ControllerLine::SendFirstCardRule(rule);
 }

@@ -17,3 +17,6 @@ int StoreUserGroupEdit(const AcsMultiCardOpenDoorUserGroup_t& group, std::vector
 /// Takes persons whom the client has deleted out of every user group, and then gives each controller of a rule whose
 /// groups held one of them that rule as the store now holds it, so that its doors no longer count them.
 int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed);
+/// The same as a job of its own on the controllers' lines, for the client's notification, which no wait dialog runs.
+/// Only on a worker.
+int RemoveDeletedPersons(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed);

@@ -6,11 +6,17 @@
 #include <QFutureWatcher>
 #include <QtConcurrentRun>
 
-int Detail::RunBehind(KvGUI::KvWaitDialog& dialog, const std::function<void()>& task)
+int Detail::RunBehind(KvGUI::KvWaitDialog& dialog, const NamedControllers& controllers,
+                      const std::function<void()>& task)
 {
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &dialog, &KvGUI::KvWaitDialog::OnStopWaitImmediately);
-    watcher.setFuture(QtConcurrent::run([task] { ControllerLine::RunJob(task); }));
+    watcher.setFuture(QtConcurrent::run([controllers, task] {
+        if (controllers)
+            ControllerLine::RunJob(*controllers, task);
+        else
+            ControllerLine::RunJob(task);
+    }));
     const int result = dialog.exec();
 
     // An application that quits ends every event loop, the dialog's too, and no new one runs. The task still refers to

@@ -43,7 +43,9 @@ void PutBackOnReturn::OnDeviceChanged(int64_t deviceId)
         return;
     }
     UnfinishedChanges unfinished;
-    RunWithWaitDialog(m_page.data(), [&unfinished, deviceId] { unfinished = PutBackUnfinishedChanges(deviceId); });
+    // Its own turn alone: the put-back writes to no other controller.
+    RunWithWaitDialog(m_page.data(), {deviceId},
+                      [&unfinished, deviceId] { unfinished = PutBackUnfinishedChanges(deviceId); });
     if (m_page)
         ShowUnfinishedChanges(m_page, unfinished);
 }

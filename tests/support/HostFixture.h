@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace KvGUI {
@@ -107,6 +108,9 @@ public:
     bool HasJournal() const { return m_journal; }
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
+    /// Fails the test where a controller has received, since the host started, more writes than the module's line sent
+    /// it: a write that went round the line. Those that the test set up itself do not count.
+    void CompareWritesWithTheLine();
 
     /// A path in the temporary folder, for the test's own files.
     QString Path(const QString& name) const { return m_root + '/' + name; }
@@ -147,6 +151,8 @@ private:
     std::unique_ptr<StandIn::Host> m_host;
     bool m_journal;
     std::optional<DataManagerWithoutJournal> m_withoutJournal;
+    /// At the start of the host: what each controller had received, and what the line had sent it.
+    std::map<int64_t, std::pair<int, int>> m_writesAtStart;
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;

@@ -92,6 +92,9 @@ public:
         before = Look();
     }
 
+    /// Every write of the round went out through the line.
+    ~Round() { m_host.CompareWritesWithTheLine(); }
+
     Outcome Perform()
     {
         m_pauses.Arm();

@@ -454,6 +454,7 @@ private slots:
         for (const int64_t deviceId : {MainGate, holder}) {
             QCOMPARE(host->Data().AddTemplateToDevice(Shifts, deviceId, 0), 0);
             QCOMPARE(host->Data().SetDoorTimeTemplates(Door(deviceId, 0), Shifts, 0, 0, 0, 0), 0);
+            const StandIn::Controller::SetUpByTheTest setUp;
             if (deviceId != Depot)
                 QVERIFY(host->Rules().RightDataDownDeviceAntiPass(deviceId, Shifts) != 0);
         }
