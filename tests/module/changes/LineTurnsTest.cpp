@@ -1,4 +1,5 @@
 #include "changes/LineTurns.h"
+
 #include "changes/OwedUndos.h"
 
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -67,6 +69,25 @@ private:
     std::thread m_thread;
 };
 
+/// Lets every job go before it waits for any of them, since a job may wait for the turns of one started after it.
+class HeldJobs
+{
+public:
+    ~HeldJobs()
+    {
+        for (const std::unique_ptr<HeldJob>& job : m_jobs)
+            job->LetGo();
+    }
+
+    HeldJob& Start(Named controllers)
+    {
+        return *m_jobs.emplace_back(std::make_unique<HeldJob>(std::move(controllers)));
+    }
+
+private:
+    std::vector<std::unique_ptr<HeldJob>> m_jobs;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Named)
@@ -96,9 +117,10 @@ private slots:
         QFETCH(Named, second);
         QFETCH(bool, sideBySide);
 
-        HeldJob earlier(first);
+        HeldJobs jobs;
+        HeldJob& earlier = jobs.Start(first);
         QVERIFY(earlier.HasBegun(10s));
-        HeldJob later(second);
+        HeldJob& later = jobs.Start(second);
         QCOMPARE(later.HasBegun(), sideBySide);
         earlier.LetGo();
         QVERIFY(later.HasBegun(10s));
@@ -108,15 +130,18 @@ private slots:
     /// run in the order in which they asked.
     void aLaterJobDoesNotOvertakeAWaitingOne()
     {
-        HeldJob onOne(Named{{1}});
+        HeldJobs jobs;
+        HeldJob& onOne = jobs.Start(Named{{1}});
         QVERIFY(onOne.HasBegun(10s));
-        HeldJob onBoth(Named{{2, 1}});
+        HeldJob& onBoth = jobs.Start(Named{{2, 1}});
         QVERIFY(!onBoth.HasBegun());
-        HeldJob onTwo(Named{{2}});
+        HeldJob& onTwo = jobs.Start(Named{{2}});
         QVERIFY(!onTwo.HasBegun());
         onOne.LetGo();
         QVERIFY(onBoth.HasBegun(10s));
         QVERIFY(!onTwo.HasBegun());
+        onBoth.LetGo();
+        QVERIFY(onTwo.HasBegun(10s));
     }
 
     /// Jobs that name their controllers in any order all end, and no two that share a controller ever run together.
