@@ -70,13 +70,12 @@ double ChangeTakes(const Change& change, bool besideASilentJob)
 void MeasureTurns(Session& session)
 {
     session.CloseSite();
-    for (const char* name : {"switch inter-door lock", "switch first-card"}) {
+    const std::pair<const char*, const char*> kinds[] = {{"inter-door lock switch", "switch inter-door lock"},
+                                                         {"first-card switch", "switch first-card"}};
+    for (const auto& [label, name] : kinds) {
         const Change& change = ChangeNamed(name);
         const Reading reading = Compare(
             Rounds, [&] { return ChangeTakes(change, true); }, [&] { return ChangeTakes(change, false); });
-        session.Add({QString("%1 beside a silent controller's job (floor: alone)").arg(name),
-                     "ms",
-                     reading,
-                     {Target::TimesFloor, 2}});
+        session.Add({QString("beside a silent controller: %1").arg(label), "ms", reading, {Target::TimesFloor, 2}});
     }
 }

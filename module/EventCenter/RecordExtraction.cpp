@@ -8,7 +8,6 @@
 #include "changes/Timeouts.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 using VornModel::ACSTreeModelExpand;
 
