@@ -19,6 +19,7 @@ PutBackOnReturn::PutBackOnReturn(QWidget* page)
     , m_page(page)
 {
     connect(this, &PutBackOnReturn::SignalDeviceChanged, this, &PutBackOnReturn::OnDeviceChanged, Qt::QueuedConnection);
+    connect(this, &PutBackOnReturn::SignalDeviceAdded, this, &PutBackOnReturn::OnDeviceAdded, Qt::QueuedConnection);
     Services::Devices().AddObserver(this);
 }
 
@@ -32,6 +33,23 @@ int PutBackOnReturn::Notify(const LogicNotifyInfo* info)
     if (info && info->code == Notification::DeviceChanged && info->result == 0)
         emit SignalDeviceChanged(info->id);
     return 0;
+}
+
+int PutBackOnReturn::NotifyEvent(const LogicNotifyInfo* info)
+{
+    if (info && info->code == Notification::DeviceAdded && info->result == 0)
+        emit SignalDeviceAdded(info->id);
+    return 0;
+}
+
+void PutBackOnReturn::OnDeviceAdded(int64_t deviceId)
+{
+    if (!m_page || !HasChangesUnderWay(deviceId))
+        return;
+    if (Services::Devices().IsDeviceOnline(deviceId))
+        OnDeviceChanged(deviceId);
+    else
+        ShowUnfinishedChanges(m_page, {{}, {deviceId}});
 }
 
 void PutBackOnReturn::OnDeviceChanged(int64_t deviceId)
