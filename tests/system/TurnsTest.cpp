@@ -1,6 +1,7 @@
 #include "Changes.h"
 #include "Snapshots.h"
 #include "changes/LineWrites.h"
+#include "changes/OwedUndos.h"
 #include "common/RunWithWaitDialog.h"
 #include "records/DeviceWrites.h"
 
@@ -64,6 +65,31 @@ private slots:
         QVERIFY(WaitUntil([&] { return job.isFinished(); }, "the silent controller's job to end"));
         host.Silence(host->ControllerOf(Silent), false);
         host.Settle();
+    }
+
+    void aJobSettlesTheUndosOwedAtItsControllersOnly()
+    {
+        HostFixture host;
+        std::vector<int64_t> undone;
+        std::vector<int64_t> given;
+        for (const int64_t deviceId : {TestSite::MainGate, TestSite::Warehouse, TestSite::Tower}) {
+            OwedUndos::Owe(
+                deviceId, [&undone, deviceId] { return undone.push_back(deviceId), true; },
+                [&given, deviceId] { given.push_back(deviceId); });
+        }
+        const auto run = [](const std::function<void()>& job) {
+            const QFuture<void> running = RunInBackground(job);
+            QVERIFY(WaitUntil([&] { return running.isFinished(); }, "the job to end"));
+        };
+
+        run([] { ControllerLine::RunJob({TestSite::Warehouse}, [] {}); });
+        QCOMPARE(undone, std::vector<int64_t>{TestSite::Warehouse});
+        QCOMPARE(given, std::vector<int64_t>{TestSite::Warehouse});
+        QVERIFY(OwedUndos::IsOwedAt(TestSite::MainGate) && OwedUndos::IsOwedAt(TestSite::Tower));
+
+        run([] { ControllerLine::RunJob([] {}); });
+        QCOMPARE(undone, (std::vector<int64_t>{TestSite::Warehouse, TestSite::MainGate, TestSite::Tower}));
+        QVERIFY(!OwedUndos::IsAnyOwed());
     }
 };
 

@@ -1,7 +1,5 @@
 #include "changes/LineTurns.h"
 
-#include "changes/OwedUndos.h"
-
 #include <QTest>
 
 #include <array>
@@ -192,26 +190,6 @@ private slots:
 
         // Counted all the same, so that what reached the controller is still accounted for.
         QCOMPARE(ControllerLine::SentTo(2), before + 4);
-    }
-
-    void aJobSettlesTheUndosOwedAtItsControllersOnly()
-    {
-        std::vector<int64_t> undone;
-        std::vector<int64_t> given;
-        for (const int64_t deviceId : {1, 2, 3}) {
-            OwedUndos::Owe(
-                deviceId, [&undone, deviceId] { return undone.push_back(deviceId), true; },
-                [&given, deviceId] { given.push_back(deviceId); });
-        }
-
-        std::thread([] { ControllerLine::RunJob({2}, [] {}); }).join();
-        QCOMPARE(undone, std::vector<int64_t>{2});
-        QCOMPARE(given, std::vector<int64_t>{2});
-        QVERIFY(OwedUndos::IsOwedAt(1) && OwedUndos::IsOwedAt(3));
-
-        std::thread([] { ControllerLine::RunJob([] {}); }).join();
-        QCOMPARE(undone, (std::vector<int64_t>{2, 1, 3}));
-        QVERIFY(!OwedUndos::IsAnyOwed());
     }
 };
 
