@@ -14,6 +14,9 @@ class QWidget;
 /// controller at once; changes under way in this run are left to end themselves, as are the debts that a door's write
 /// under way holds. While the page lives, the controllers' lines hear every answer, so that one that comes late is
 /// still matched to its write.
+///
+/// A controller whose line no longer knows what it holds, outside a change, is named at once, by one page only, and
+/// owed what the store holds: it is given it once it has been quiet for a while.
 class PutBackOnReturn final : public QObject, public VornLogic::IVornLogicObserver
 {
     Q_OBJECT
@@ -29,10 +32,13 @@ public:
 
 signals:
     void SignalDeviceChanged(int64_t deviceId);
+    void SignalDoubtArose();
 
 private:
     void OnDeviceChanged(int64_t deviceId);
+    void OnDoubtArose();
 
     QPointer<QWidget> m_page;
     ControllerLine::Listener m_listener;
+    int m_doubtWatch = 0;
 };
