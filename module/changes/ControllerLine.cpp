@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace ControllerLine {
@@ -48,12 +49,29 @@ struct Item
 
 using ItemKey = std::pair<int, int>;
 
+/// An answer as the client gave it.
+struct Heard
+{
+    int kind;
+    int index;
+    bool ok;
+    QByteArray echo;
+};
+
+/// An echo that could be either of two writes of the same record, held back until the next answer tells which.
+struct Held
+{
+    Heard heard;
+    uint64_t token;
+};
+
 struct Line
 {
     std::deque<Write> unheard; ///< Oldest first.
     std::map<ItemKey, Item> items;
     QElapsedTimer sinceHeard; ///< Since the last answer, or since a write was given up on.
     uint64_t lastDoubt = 0;
+    std::optional<Held> held;
     int jobs = 0;      ///< The jobs under way that have written to it.
     bool said = false; ///< Its doubt has been named since it arose.
 
@@ -206,59 +224,133 @@ void TellWatchers()
 
 } // namespace
 
+namespace {
+
+/// What is handed on, outside the lock, of an answer matched to a door's write.
+struct Delivery
+{
+    DoorAnswer answer;
+    uint64_t id = 0;
+    bool ok = false;
+    bool late = false;
+};
+
+/// With the mutex held. A door's echo is the oldest write's of that record, or, with `awaited`, the oldest awaited
+/// one's, which is only a guess. The writes of the door before it that were given up on will never be answered.
+Delivery MatchLocked(Lines& state, int64_t deviceId, const Heard& heard, bool awaited, bool& doubtArose)
+{
+    Line& line = state.Of(deviceId);
+    const auto fits = [&](const Write& write) { return Fits(write, heard.kind, heard.index); };
+    const auto echoes = [&](const Write& write) {
+        return fits(write) && write.record == heard.echo && (!awaited || !write.givenUp);
+    };
+    auto fit = std::find_if(line.unheard.begin(), line.unheard.end(), fits);
+    if (!heard.echo.isEmpty() && fit != line.unheard.end()) {
+        const auto echoed = std::find_if(fit, line.unheard.end(), echoes);
+        if (awaited && echoed != line.unheard.end())
+            doubtArose |= state.Doubt(deviceId, {heard.kind, heard.index});
+        for (auto earlier = fit; echoed != line.unheard.end() && earlier != echoed;)
+            earlier = fits(*earlier) && earlier->givenUp ? line.unheard.erase(earlier) : std::next(earlier);
+        // An echo of a record that no write sent is explained by none.
+        fit = std::find_if(line.unheard.begin(), line.unheard.end(), echoes);
+    }
+    if (fit == line.unheard.end()) {
+        // No write explains it: another writer's, a duplicate, or one that the line forgot answered after all.
+        doubtArose |= state.Doubt(deviceId, {heard.kind, heard.index});
+        return {};
+    }
+    Delivery delivery{std::move(fit->answer), fit->id, heard.ok, fit->givenUp};
+    if (heard.ok) {
+        Item& item = line.items[{fit->kind, fit->index}];
+        item.takenAt = std::max(item.takenAt, fit->sentAt);
+        if (fit->index != AnyIndex) {
+            Item& whole = line.items[{fit->kind, AnyIndex}];
+            whole.takenAt = std::max(whole.takenAt, fit->sentAt);
+        }
+    }
+    if (!delivery.answer && !delivery.late)
+        state.answers[delivery.id] = heard.ok;
+    line.unheard.erase(fit);
+    return delivery;
+}
+
+/// True when a door's echo could be an earlier write's of the same record, given up on, as well as a later one's that
+/// is still awaited.
+bool IsAmbiguous(const Line& line, const Heard& heard)
+{
+    const auto echoes = [&](const Write& write) {
+        return Fits(write, heard.kind, heard.index) && write.record == heard.echo;
+    };
+    const auto first = std::find_if(line.unheard.begin(), line.unheard.end(), echoes);
+    return !heard.echo.isEmpty() && first != line.unheard.end() && first->givenUp
+           && std::any_of(std::next(first), line.unheard.end(),
+                          [&](const Write& write) { return echoes(write) && !write.givenUp; });
+}
+
+void Deliver(std::vector<Delivery>& deliveries, bool doubtArose)
+{
+    if (doubtArose)
+        TellWatchers();
+    for (Delivery& delivery : deliveries) {
+        if (delivery.answer)
+            delivery.answer(delivery.id, delivery.ok, delivery.late);
+    }
+}
+
+/// Nothing has come since the ambiguous echo: the earlier write's answer is taken to be lost.
+void SettleHeld(int64_t deviceId, uint64_t token)
+{
+    Lines& state = TheLines();
+    std::vector<Delivery> deliveries;
+    bool doubtArose = false;
+    {
+        const QMutexLocker lock(&state.mutex);
+        Line& line = state.Of(deviceId);
+        if (!line.held || line.held->token != token)
+            return;
+        const Heard heard = std::exchange(line.held, std::nullopt)->heard;
+        deliveries.push_back(MatchLocked(state, deviceId, heard, true, doubtArose));
+        state.changed.wakeAll();
+    }
+    Deliver(deliveries, doubtArose);
+}
+
+} // namespace
+
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo)
 {
     Lines& state = TheLines();
-    DoorAnswer answer;
-    uint64_t id = 0;
-    bool late = false;
+    const Heard heard{kind, index, ok, echo};
+    std::vector<Delivery> deliveries;
     bool doubtArose = false;
+    uint64_t held = 0;
     {
         const QMutexLocker lock(&state.mutex);
         Line& line = state.Of(deviceId);
         line.sinceHeard.start();
         state.changed.wakeAll();
-        auto fit = std::find_if(line.unheard.begin(), line.unheard.end(),
-                                [&](const Write& write) { return Fits(write, kind, index); });
-        if (!echo.isEmpty() && fit != line.unheard.end()) {
-            // The oldest write of the record is meant, as of any other kind: an answer to a later write of the same
-            // record could also be the earlier one's, which was given up on but may still be answered. The writes of
-            // other records before it, given up on, will never be answered.
-            const auto echoed = std::find_if(fit, line.unheard.end(), [&](const Write& write) {
-                return Fits(write, kind, index) && write.record == echo;
-            });
-            for (auto earlier = fit; echoed != line.unheard.end() && earlier != echoed;) {
-                earlier =
-                    Fits(*earlier, kind, index) && earlier->givenUp ? line.unheard.erase(earlier) : std::next(earlier);
-            }
-            // An echo of a record that no write sent is explained by none.
-            fit = std::find_if(line.unheard.begin(), line.unheard.end(),
-                               [&](const Write& write) { return Fits(write, kind, index) && write.record == echo; });
+        // The controller answers in order: one more answer means that it is working off writes that it held, and the
+        // echo held back was the earlier write's.
+        if (line.held) {
+            const Heard before = std::exchange(line.held, std::nullopt)->heard;
+            deliveries.push_back(MatchLocked(state, deviceId, before, false, doubtArose));
         }
-        if (fit == line.unheard.end()) {
-            // No write explains it: another writer's, a duplicate, or one that the line forgot answered after all.
-            doubtArose = state.Doubt(deviceId, {kind, index});
+        if (IsAmbiguous(line, heard)) {
+            held = ++state.lastId;
+            line.held = Held{heard, held};
         } else {
-            id = fit->id;
-            late = fit->givenUp;
-            answer = std::move(fit->answer);
-            if (ok) {
-                Item& item = line.items[{fit->kind, fit->index}];
-                item.takenAt = std::max(item.takenAt, fit->sentAt);
-                if (fit->index != AnyIndex) {
-                    Item& whole = line.items[{fit->kind, AnyIndex}];
-                    whole.takenAt = std::max(whole.takenAt, fit->sentAt);
-                }
-            }
-            if (!answer && !late)
-                state.answers[id] = ok;
-            line.unheard.erase(fit);
+            deliveries.push_back(MatchLocked(state, deviceId, heard, false, doubtArose));
         }
     }
-    if (doubtArose)
-        TellWatchers();
-    if (answer)
-        answer(id, ok, late);
+    Deliver(deliveries, doubtArose);
+    if (held != 0) {
+        // Answers that a controller held come one right behind the other.
+        const auto settle = std::max(Grace() / 8, std::chrono::milliseconds(1));
+        std::thread([deviceId, held, settle] {
+            std::this_thread::sleep_for(settle);
+            SettleHeld(deviceId, held);
+        }).detach();
+    }
 }
 
 namespace {

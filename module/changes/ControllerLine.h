@@ -85,7 +85,10 @@ void GiveUp(int64_t deviceId, uint64_t write);
 
 /// An answer of the client's, as the line hears it from the client's data manager and message bus. A door's reply
 /// that echoes the record it answers is matched to the oldest write of that record; the writes of the door before it
-/// that were given up on will never be answered.
+/// that were given up on will never be answered. Where an earlier write of the record was given up on and a later one
+/// is awaited, the echo could be either's: it is held back until the next answer of that controller, which shows that
+/// the controller is working off what it held and so makes it the earlier write's, or until a short while has passed
+/// with nothing, which makes it the awaited write's with the door's record unknown.
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo = {});
 
 /// The line knows, item by item, what its controller holds: a door's record by its number, an AB lock by its index, a

@@ -19,6 +19,7 @@
 //   hear ITEM ok|no      the client's answer
 //   holds                the job has sent what the store holds, and heard it taken
 //   holds-then ITEM no   the same, with an answer coming while the line waits for the controller to be quiet
+//   pause                nothing comes for a while
 //
 // ITEM is `lock` (AB lock 0), or `doorA` or `doorB` (two records of door 0, echoed by their answers).
 
@@ -50,6 +51,8 @@ struct Script
                 Hear(words.at(1), words.at(2) == "ok");
             } else if (verb == "holds") {
                 ControllerLine::HoldsWhatTheStoreHolds(deviceId);
+            } else if (verb == "pause") {
+                QThread::msleep(50);
             } else if (verb == "holds-then") {
                 auto holding =
                     std::async(std::launch::async, [this] { ControllerLine::HoldsWhatTheStoreHolds(deviceId); });
@@ -143,6 +146,11 @@ private slots:
             << ""
             << "post a doorA; giveup a; post b doorA; hear doorA ok; hear doorA no"
             << "a=late ok; b=no | known";
+        // Nothing follows it: the earlier save's answer was lost, as far as the line can tell, which it cannot know.
+        QTest::newRow("an echo of a record sent twice, with nothing after it")
+            << ""
+            << "post a doorA; giveup a; post b doorA; hear doorA ok; pause"
+            << "b=ok | named once";
         QTest::newRow("an echo passes the writes of other records given up on")
             << ""
             << "post a doorA; giveup a; post b doorB; hear doorB ok"
