@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -315,6 +316,72 @@ void SettleHeld(int64_t deviceId, uint64_t token)
     Deliver(deliveries, doubtArose);
 }
 
+/// Runs calls when their time has come, on a thread of its own, which ends with the program before the lines do.
+class Settler
+{
+public:
+    Settler()
+        : m_thread([this] { Run(); })
+    {
+    }
+
+    ~Settler()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    Settler(const Settler&) = delete;
+    Settler& operator=(const Settler&) = delete;
+
+    void After(std::chrono::milliseconds wait, std::function<void()> call)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_calls.emplace(std::chrono::steady_clock::now() + wait, std::move(call));
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            if (m_calls.empty()) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const auto next = m_calls.begin();
+            if (m_changed.wait_until(lock, next->first) == std::cv_status::no_timeout)
+                continue;
+            std::function<void()> call = std::move(next->second);
+            m_calls.erase(next);
+            lock.unlock();
+            call();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> m_calls;
+    bool m_stopping = false;
+    std::thread m_thread; ///< Last, so that it starts once the rest is made.
+};
+
+Settler& TheSettler()
+{
+    // Made after the lines, and so ended before them.
+    TheLines();
+    static Settler settler;
+    return settler;
+}
+
 } // namespace
 
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo)
@@ -346,10 +413,7 @@ void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo
     if (held != 0) {
         // Answers that a controller held come one right behind the other.
         const auto settle = std::max(Grace() / 8, std::chrono::milliseconds(1));
-        std::thread([deviceId, held, settle] {
-            std::this_thread::sleep_for(settle);
-            SettleHeld(deviceId, held);
-        }).detach();
+        TheSettler().After(settle, [deviceId, held] { SettleHeld(deviceId, held); });
     }
 }
 
