@@ -328,9 +328,11 @@ private slots:
     {
         QTest::addColumn<bool>("otherWriter");
         QTest::addColumn<bool>("twice");
-        QTest::newRow("another writer switches the lock") << true << false;
-        QTest::newRow("another writer, answered twice") << true << true;
-        QTest::newRow("the switch answered twice") << false << true;
+        QTest::addColumn<bool>("outOfReach");
+        QTest::newRow("another writer switches the lock") << true << false << false;
+        QTest::newRow("another writer, answered twice") << true << true << false;
+        QTest::newRow("the switch answered twice") << false << true << false;
+        QTest::newRow("another writer, then out of reach until a restart") << true << false << true;
     }
 
     /// An answer comes that no write of the module explains, after its job has ended or with none under way: the
@@ -339,6 +341,7 @@ private slots:
     {
         QFETCH(bool, otherWriter);
         QFETCH(bool, twice);
+        QFETCH(bool, outOfReach);
         AbLockSite site;
         if (twice)
             site.host->RepeatAnswer(1);
@@ -348,6 +351,22 @@ private slots:
             std::async(std::launch::async, [&] { site.host->Data().SetInterDoorLock(MainGate, config); }).wait();
         } else {
             site.Switch();
+        }
+        if (outOfReach) {
+            site.host->SetOnline(MainGate, false);
+            QStringList messages = site.Messages();
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    messages += site.Messages();
+                    return NamesAsDiffering(messages, "Main Gate");
+                },
+                10'000));
+            QVERIFY(site.Held() != site.Listed());
+            site.page.reset();
+            site.host.Restart();
+            std::async(std::launch::async, [] { ControllerLine::RunJob([] { PutBackUnfinishedChanges(); }); }).wait();
+            QCOMPARE(site.Held(), site.Listed());
+            return;
         }
         QStringList messages;
         const bool settled = QTest::qWaitFor(
