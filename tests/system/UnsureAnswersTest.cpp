@@ -353,6 +353,8 @@ private slots:
             site.Switch();
         }
         if (outOfReach) {
+            // Once the controller has carried the other writer's write out, and before it is put back.
+            QVERIFY(QTest::qWaitFor([&] { return site.Held() != site.Listed(); }, 10'000));
             site.host->SetOnline(MainGate, false);
             QStringList messages = site.Messages();
             QVERIFY(QTest::qWaitFor(
