@@ -303,8 +303,8 @@
         <translation>The multi-card rule could not be deleted.</translation>
     </message>
     <message>
-        <source>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</source>
-        <translation>The persons whom the client deleted have been taken out of the user groups, but not every controller of their multi-card rules has received it.</translation>
+        <source>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</source>
+        <translation>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ControllerRollback.h"
 
 #include "ControllerLine.h"
+#include "Lookups.h"
 #include "OwedPutBacks.h"
 #include "OwedUndos.h"
 #include "Services.h"
@@ -67,6 +68,16 @@ void EndChangeRecord(int64_t changeId)
     OwedPutBacks::ForgetChange(changeId);
     if (IAcsChangeJournal* journal = Services::Journal())
         static_cast<void>(journal->EndChange(changeId));
+}
+
+void OweToADeletedController(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
+{
+    if (FindDevice(deviceId))
+        return;
+    const int64_t changeId = BeginChangeRecord(deviceId, kind, record);
+    // No change of this run ends it: the put-back does, once the controller is back.
+    ControllerLine::Release(changeId);
+    OwedPutBacks::Owe(deviceId, kind, record, changeId);
 }
 
 void ControllerRollback::Touch(int64_t deviceId, const WayBackKind& kind, const QByteArray& record)
@@ -204,6 +215,12 @@ UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
             const int64_t owedAt = owed->change.deviceId;
             if (owed->kind != kind || Holds(outcome.differing, owedAt))
                 continue;
+            // A controller that the client no longer knows holds nothing that it could be given back, and is not one
+            // that was brought back; what the store kept of it went with it. Its debt ends unsent.
+            if (!FindDevice(owedAt)) {
+                Settled(*owed);
+                continue;
+            }
             const bool isTaken =
                 std::any_of(taken.begin(), taken.end(), [&](const Owed* each) { return IsSameWayBack(*each, *owed); });
             if (!isTaken && !kind->putBack(owedAt, owed->change.record)) {
@@ -222,6 +239,11 @@ UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
             Settled(*owed);
             taken.push_back(&*owed);
         }
+    }
+    // One whose line cannot tell its answers apart may still hold what an earlier write left there.
+    for (const int64_t deviceId : outcome.broughtBack) {
+        if (ControllerLine::MayDiffer(deviceId))
+            AddDiffering(outcome.differing, {deviceId});
     }
     outcome.broughtBack.erase(std::remove_if(outcome.broughtBack.begin(), outcome.broughtBack.end(),
                                              [&](int64_t deviceId) { return Holds(outcome.differing, deviceId); }),

@@ -46,6 +46,12 @@ int64_t BeginChangeRecord(int64_t deviceId, const WayBackKind& kind, const QByte
 /// what it already holds. Nothing for 0.
 void EndChangeRecord(int64_t changeId);
 
+/// A thing that leaves the store because the client has deleted its controller may still be held there, should the
+/// client add the controller back under its id: from then on the controller is owed the way back, which finds nothing
+/// stored and takes it off. Nothing for a controller that the client knows. A start that finds the controller still
+/// unknown ends the debt unsent.
+void OweToADeletedController(int64_t deviceId, const WayBackKind& kind, const QByteArray& record);
+
 /// What a change has done at the controllers, and the way back from it.
 ///
 /// A change goes to its controllers before the store takes it, so a failure part-way leaves a controller holding what
@@ -100,9 +106,12 @@ void AddDiffering(std::vector<int64_t>& differing, const std::vector<int64_t>& m
 /// What a start did with the changes that the program left under way when it last ended.
 struct UnfinishedChanges
 {
-    std::vector<int64_t> broughtBack; ///< Each given what the store holds.
-    /// Each out of reach; it stays owed, and is tried again when it comes back online, and at the next start where the
-    /// client keeps the record of changes under way.
+    /// Each given what the store holds, and known by its line to hold it. A controller that the client no longer knows
+    /// is neither brought back nor differing: what it was owed ends.
+    std::vector<int64_t> broughtBack;
+    /// Each out of reach, or given what the store holds by a line that cannot tell its answers apart. One out of reach
+    /// stays owed, and is tried again when it comes back online, and at the next start where the client keeps the
+    /// record of changes under way.
     std::vector<int64_t> differing;
 };
 

@@ -23,6 +23,11 @@ void UndoInStore(const FirstCardStoreChange& change, int64_t changeId, Controlle
     const OwedUndos::Undo undo = [change, changeId] { return TakeBackFirstCardStore(change, changeId); };
     if (undo())
         return;
+    if (!FindDevice(change.rule.deviceId)) {
+        // The rule goes with its controller, which the client has deleted meanwhile: nothing is left to take back.
+        EndChangeRecord(changeId);
+        return;
+    }
     rollback.Leave();
     OwedUndos::Owe(change.rule.deviceId, undo, [rule = change.rule] { static_cast<void>(PutBackRule(rule)); });
 }
@@ -152,6 +157,8 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
         TouchRule(*rollback, rule);
         if (!Rules().RightDataDownFirstEnterCard(nullptr, rule))
             return false;
+    } else {
+        OweWithdrawalOfDeleted(rule);
     }
     return RemoveFromStore(rule);
 }

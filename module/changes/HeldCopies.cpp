@@ -13,6 +13,9 @@ namespace {
 // The rule's own way back, but owed also while its controller is offline: the store changes without it.
 const WayBackKind UserGroupWayBack{"multi-card user group", WayBackKind::Rules, &PutBackRuleRecord<AcsMultiCard_t>,
                                    WayBackKind::Controller, true};
+// The same for a first-card rule whose persons the client deleted: the store has dropped them already.
+const WayBackKind FirstCardPersonsWayBack{"first-card persons", WayBackKind::Rules,
+                                          &PutBackRuleRecord<AcsFirstEnterCard_t>, WayBackKind::Controller, true};
 
 std::vector<AcsMultiCard_t> MultiCardsWithGroup(uint32_t groupId)
 {
@@ -45,6 +48,22 @@ std::set<uint32_t> GroupsHolding(const std::vector<ulong>& personNumbers)
             holding.insert(group.id);
     }
     return holding;
+}
+
+std::vector<AcsFirstEnterCard_t> AllFirstCards()
+{
+    std::vector<int64_t> deviceIds;
+    Services::Devices().GetAllDeviceIds(deviceIds);
+    std::vector<AcsFirstEnterCard_t> rules;
+    for (const int64_t deviceId : deviceIds) {
+        std::vector<uint32_t> ruleIds;
+        Services::Rules().GetFirstEnterByDeviceID(deviceId, ruleIds);
+        for (const uint32_t ruleId : ruleIds) {
+            if (AcsFirstEnterCard_t rule; Services::Rules().GetFirstEnterByID(rule, ruleId))
+                rules.push_back(rule);
+        }
+    }
+    return rules;
 }
 
 /// Nothing has been sent before the store answers, so a refusal leaves nothing to put back.
@@ -90,5 +109,14 @@ int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int
                 rollback.Touch(rule.deviceId, UserGroupWayBack, RuleBytes(rule));
         }
     }
-    return StoreThenResend(rollback, Services::Rules().DeleteMultiCardUserGroupToUser(personNumbers, nullptr), missed);
+    const int stored =
+        StoreThenResend(rollback, Services::Rules().DeleteMultiCardUserGroupToUser(personNumbers, nullptr), missed);
+
+    // The client has taken the persons out of the first-card rules in the store, which then no longer tells which
+    // rules held them: each first-card rule goes to its controller as the store now holds it.
+    ControllerRollback firstCards;
+    for (const AcsFirstEnterCard_t& rule : AllFirstCards())
+        firstCards.Touch(rule.deviceId, FirstCardPersonsWayBack, RuleBytes(rule));
+    AddDiffering(missed, firstCards.PutBack());
+    return stored;
 }

@@ -15,5 +15,7 @@
 int StoreHolidayEdit(const AcsHolidayInfo_t& holiday, std::vector<int64_t>& missed);
 int StoreUserGroupEdit(const AcsMultiCardOpenDoorUserGroup_t& group, std::vector<int64_t>& missed);
 /// Takes persons whom the client has deleted out of every user group, and then gives each controller of a rule whose
-/// groups held one of them that rule as the store now holds it, so that its doors no longer count them.
+/// groups held one of them that rule as the store now holds it, so that its doors no longer count them. The client
+/// takes them out of the first-card rules in the store itself; every first-card rule then goes to its controller as
+/// stored, since the store no longer tells which of them held the persons. The result is that of the user groups.
 int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed);

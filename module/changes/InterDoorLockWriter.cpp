@@ -59,6 +59,8 @@ bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)
         TouchRule(*rollback, *rule);
         if (!Download(*rule))
             return false;
+    } else if (rule) {
+        OweWithdrawalOfDeleted(*rule);
     }
     // Looked up again: the rule goes with its controller, and that can happen during the wait.
     const auto rule = FindStoredRule<AcsMultiDoorLock_t>(ruleId);
@@ -68,33 +70,29 @@ bool InterDoorLockWriter::Delete(uint32_t ruleId, ControllerRollback* rollback)
 SeveralDeleted InterDoorLockWriter::DeleteSeveral(std::vector<uint32_t> ruleIds)
 {
     SeveralDeleted deleted;
-    std::set<uint32_t> held;
-    const bool allDropped = DownloadDeletions(ruleIds, held, deleted.differing);
-    const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
-    ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
+    // One change, so that its records of changes under way last until the store has removed what the controllers
+    // dropped: a start after a crash in between gives each controller what the store then holds. Unless all of it
+    // went, each rule is given back what the store holds, the one that the store kept as the ones that it removed.
+    const ChangeResult carried = CarryChange([&](ControllerRollback& rollback) {
+        std::set<uint32_t> held;
+        const bool allDropped = DownloadDeletions(ruleIds, held, rollback);
+        const auto isHeld = [&held](uint32_t ruleId) { return held.count(ruleId) != 0; };
+        ruleIds.erase(std::remove_if(ruleIds.begin(), ruleIds.end(), isHeld), ruleIds.end());
 
-    std::reverse(ruleIds.begin(), ruleIds.end());
-    deleted.anyRemoved = !ruleIds.empty();
-    bool allRemoved = true;
-    for (const uint32_t ruleId : ruleIds) {
-        if (Delete(ruleId, nullptr))
-            continue;
-        allRemoved = false;
-        if (const auto kept = FindStoredRule<AcsMultiDoorLock_t>(ruleId)) {
-            // The store keeps it, so its controller is given it back.
-            const ChangeResult putBack = CarryChange([&](ControllerRollback& rollback) {
-                TouchRule(rollback, *kept);
-                return false;
-            });
-            AddDiffering(deleted.differing, putBack.differing);
-        }
-    }
-    deleted.done = allDropped && allRemoved;
+        std::reverse(ruleIds.begin(), ruleIds.end());
+        deleted.anyRemoved = !ruleIds.empty();
+        bool allRemoved = true;
+        for (const uint32_t ruleId : ruleIds)
+            allRemoved &= Delete(ruleId, nullptr);
+        return allDropped && allRemoved;
+    });
+    deleted.done = carried.done;
+    deleted.differing = carried.differing;
     return deleted;
 }
 
 bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
-                                            std::vector<int64_t>& differing)
+                                            ControllerRollback& rollback)
 {
     Rules plainLocks;
     Rules abLocks;
@@ -105,15 +103,11 @@ bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds
         }
     }
 
-    // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them goes back.
+    // One answer for the whole list tells nothing of each rule in it: after a refusal every one of them stays.
     const auto sendAll = [&](const Rules& rules, const std::function<bool()>& send) {
-        const ChangeResult sent = CarryChange([&](ControllerRollback& rollback) {
-            for (const AcsMultiDoorLock_t& rule : rules)
-                TouchRule(rollback, rule);
-            return send();
-        });
-        AddDiffering(differing, sent.differing);
-        return sent.done;
+        for (const AcsMultiDoorLock_t& rule : rules)
+            TouchRule(rollback, rule);
+        return send();
     };
     const auto hold = [&held](const Rules& rules) {
         for (const AcsMultiDoorLock_t& rule : rules)

@@ -46,10 +46,10 @@ public:
 private:
     using Rules = std::vector<AcsMultiDoorLock_t>;
 
-    /// False when a write failed; `held` then has the rules that the controllers hold, and `differing` the controllers
-    /// that may hold what the store does not.
+    /// False when a write failed; `held` then has the rules that the controllers may still hold. Names the ways back
+    /// in the rollback before each write.
     bool DownloadDeletions(const std::vector<uint32_t>& ruleIds, std::set<uint32_t>& held,
-                           std::vector<int64_t>& differing);
+                           ControllerRollback& rollback);
     bool Download(const AcsMultiDoorLock_t& rule);
     bool WriteAbLocks(const Rules& rules);
 

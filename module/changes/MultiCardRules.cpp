@@ -39,7 +39,9 @@ bool DeleteMultiCardRule(AcsMultiCard_t rule, ControllerRollback* rollback)
 {
     rule.operation = Tolvane::RuleOperation::Delete;
     const auto remove = [](const AcsMultiCard_t& removed) { return Rules().RemoveMultiCard(removed.key); };
-    if (!rollback)
+    if (!rollback) {
+        OweWithdrawalOfDeleted(rule);
         return remove(rule) == Tolvane::ResultOk;
+    }
     return SendThenStore(*rollback, rule, DownloadMultiCard, remove);
 }

@@ -1,5 +1,6 @@
 #include "OwedUndos.h"
 
+#include "Lookups.h"
 #include "shell/HostServiceTable.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ std::vector<Debt> s_debts; ///< Guarded by s_mutex.
 
 void OwedUndos::Owe(int64_t deviceId, Undo undo, Settled settled)
 {
+    // What the store keeps of a controller that the client has deleted goes with it, and nothing is left to send.
+    if (!FindDevice(deviceId))
+        return;
     const std::lock_guard<std::mutex> lock(s_mutex);
     s_debts.push_back({deviceId, g_HostServiceTable.m_generation, std::move(undo), std::move(settled)});
 }
@@ -35,7 +39,7 @@ void OwedUndos::Settle()
         const unsigned services = g_HostServiceTable.m_generation;
         s_debts.erase(std::remove_if(s_debts.begin(), s_debts.end(),
                                      [&](const Debt& debt) {
-                                         if (debt.services != services)
+                                         if (debt.services != services || !FindDevice(debt.deviceId))
                                              return true;
                                          if (!debt.undo())
                                              return false;
@@ -59,6 +63,8 @@ bool OwedUndos::IsAnyOwed()
 
 bool OwedUndos::IsOwedAt(int64_t deviceId)
 {
+    if (!FindDevice(deviceId))
+        return false;
     const std::lock_guard<std::mutex> lock(s_mutex);
     const unsigned services = g_HostServiceTable.m_generation;
     return std::any_of(s_debts.begin(), s_debts.end(),

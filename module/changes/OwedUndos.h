@@ -7,7 +7,8 @@
 // failed. The undo is then owed: each change first tries the owed undos again, so that the part does not stay until the
 // next start, and gives the controllers of those that the store takes what it then holds. A debt belongs to the
 // client's services of its time; services that were reset since took their debts with them, and the next start gives
-// those controllers what their store holds, from the record of changes under way.
+// those controllers what their store holds, from the record of changes under way. A debt at a controller that the
+// client no longer knows ends unsettled: what the store kept of it goes with the controller.
 namespace OwedUndos {
 
 /// False while the store refuses it. It may be tried any number of times.

@@ -65,6 +65,13 @@ inline constexpr const char* RuleKindName<AcsMultiCard_t> = "multi-card";
 template<class Rule>
 inline const WayBackKind RuleWayBack{RuleKindName<Rule>, WayBackKind::Rules, &PutBackRuleRecord<Rule>};
 
+/// For a rule that leaves the store because the client has deleted its controller; see OweToADeletedController().
+template<class Rule>
+void OweWithdrawalOfDeleted(const Rule& rule)
+{
+    OweToADeletedController(DeviceOf(rule), RuleWayBack<Rule>, RuleBytes(rule));
+}
+
 /// Names the way back before the rule, in this form, is first sent.
 template<class Rule>
 void TouchRule(ControllerRollback& rollback, const Rule& sent)

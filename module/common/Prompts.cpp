@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 
 using KvGUI::KvMessageBox;
 
@@ -82,6 +83,15 @@ public:
     }
 };
 
+/// A controller that the client has deleted meanwhile holds nothing that could differ from the lists.
+std::vector<int64_t> Known(const std::vector<int64_t>& deviceIds)
+{
+    std::vector<int64_t> known;
+    std::copy_if(deviceIds.begin(), deviceIds.end(), std::back_inserter(known),
+                 [](int64_t deviceId) { return FindDevice(deviceId).has_value(); });
+    return known;
+}
+
 QString PromptTitle(const QWidget* owner)
 {
     const QString title = QCoreApplication::translate(owner->metaObject()->className(), "Prompt");
@@ -113,29 +123,28 @@ bool Confirm(QWidget* owner, const QString& question)
 
 void ShowChangeFailure(QWidget* owner, const QString& failure, const std::vector<int64_t>& differing)
 {
-    if (differing.empty()) {
+    const std::vector<int64_t> known = Known(differing);
+    if (known.empty()) {
         if (!failure.isEmpty())
             ShowNotice(owner, failure);
-    } else if (std::all_of(differing.begin(), differing.end(), &OwedUndos::IsOwedAt)) {
+    } else if (std::all_of(known.begin(), known.end(), &OwedUndos::IsOwedAt)) {
         // The controllers answered; it is the store that refused.
-        ShowNotice(owner,
-                   failure.isEmpty() ? Texts::PlacesOwed(differing) : failure + "\n\n" + Texts::PlacesOwed(differing));
+        ShowNotice(owner, failure.isEmpty() ? Texts::PlacesOwed(known) : failure + "\n\n" + Texts::PlacesOwed(known));
     } else {
-        ShowNotice(owner,
-                   failure.isEmpty() ? Texts::Differing(differing) : failure + "\n\n" + Texts::NotTakenBack(differing));
+        ShowNotice(owner, failure.isEmpty() ? Texts::Differing(known) : failure + "\n\n" + Texts::NotTakenBack(known));
     }
 }
 
 void ShowNotReached(QWidget* owner, const QString& done, const std::vector<int64_t>& missed)
 {
-    if (!missed.empty())
-        ShowNotice(owner, done + "\n\n" + Texts::NotReached(missed));
+    if (const std::vector<int64_t> known = Known(missed); !known.empty())
+        ShowNotice(owner, done + "\n\n" + Texts::NotReached(known));
 }
 
 void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed)
 {
-    if (!missed.empty())
-        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(missed),
+    if (const std::vector<int64_t> known = Known(missed); !known.empty())
+        g_HostServiceTable.AddNotification(QObject::tr("Prompt"), done + "\n\n" + Texts::NotReached(known),
                                            HostServiceTable::Text);
 }
 
@@ -144,8 +153,8 @@ void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
     QStringList paragraphs;
     if (!unfinished.broughtBack.empty())
         paragraphs << Texts::BroughtBack(unfinished.broughtBack);
-    if (!unfinished.differing.empty())
-        paragraphs << Texts::Differing(unfinished.differing);
+    if (const std::vector<int64_t> differing = Known(unfinished.differing); !differing.empty())
+        paragraphs << Texts::Differing(differing);
     if (!paragraphs.isEmpty())
         ShowNotice(owner, paragraphs.join("\n\n"));
 }

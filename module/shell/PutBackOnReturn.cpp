@@ -24,6 +24,7 @@ PutBackOnReturn::PutBackOnReturn(QWidget* page)
 {
     connect(this, &PutBackOnReturn::SignalDeviceChanged, this, &PutBackOnReturn::OnDeviceChanged, Qt::QueuedConnection);
     connect(this, &PutBackOnReturn::SignalDoubtArose, this, &PutBackOnReturn::OnDoubtArose, Qt::QueuedConnection);
+    connect(this, &PutBackOnReturn::SignalDeviceAdded, this, &PutBackOnReturn::OnDeviceAdded, Qt::QueuedConnection);
     Services::Devices().AddObserver(this);
     m_doubtWatch = ControllerLine::WatchDoubts([this] { emit SignalDoubtArose(); });
     // A doubt that arose while no page listened is named by the first that does.
@@ -57,6 +58,23 @@ void PutBackOnReturn::OnDoubtArose()
                                [this, deviceId] { OnDeviceChanged(deviceId); });
     }
     ShowUnfinishedChanges(m_page, {{}, doubted});
+}
+
+int PutBackOnReturn::NotifyEvent(const LogicNotifyInfo* info)
+{
+    if (info && info->code == Notification::DeviceAdded && info->result == 0)
+        emit SignalDeviceAdded(info->id);
+    return 0;
+}
+
+void PutBackOnReturn::OnDeviceAdded(int64_t deviceId)
+{
+    if (!m_page || !HasChangesUnderWay(deviceId))
+        return;
+    if (Services::Devices().IsDeviceOnline(deviceId))
+        OnDeviceChanged(deviceId);
+    else
+        ShowUnfinishedChanges(m_page, {{}, {deviceId}});
 }
 
 void PutBackOnReturn::OnDeviceChanged(int64_t deviceId)

@@ -13,7 +13,8 @@ class QWidget;
 /// changes under way. It waits while a change runs behind a modal dialog, so that the two do not write to the
 /// controller at once; changes under way in this run are left to end themselves, as are the debts that a door's write
 /// under way holds. While the page lives, the controllers' lines hear every answer, so that one that comes late is
-/// still matched to its write.
+/// still matched to its write. A controller that the client adds back under its id is given what it was owed when it
+/// was deleted, the withdrawal of the rules that went with it, once it answers; until then it is named.
 ///
 /// A controller whose line no longer knows what it holds, outside a change, is named at once, by one page only, and
 /// owed what the store holds: it is given it once it has been quiet for a while.
@@ -28,15 +29,18 @@ public:
     Q_DISABLE_COPY_MOVE(PutBackOnReturn)
 
     int Notify(const LogicNotifyInfo* info) override;
-    int NotifyEvent(const LogicNotifyInfo* /*info*/) override { return 0; }
+    /// A controller that the client adds back under an id that it knew may hold what the lists dropped with it.
+    int NotifyEvent(const LogicNotifyInfo* info) override;
 
 signals:
     void SignalDeviceChanged(int64_t deviceId);
     void SignalDoubtArose();
+    void SignalDeviceAdded(int64_t deviceId);
 
 private:
     void OnDeviceChanged(int64_t deviceId);
     void OnDoubtArose();
+    void OnDeviceAdded(int64_t deviceId);
 
     QPointer<QWidget> m_page;
     ControllerLine::Listener m_listener;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <set>
 
 // Each change is ended, in a child process that exits on the spot, just before its first file operation, then on a
@@ -463,6 +464,64 @@ private slots:
         QVERIFY(after.controller == switched.controller);
     }
 
+    /// Two inter-door locks on two controllers, deleted together: whatever the store still lists of each, its
+    /// controller must hold the same after the next start, which names exactly the controllers that it gave it.
+    void SeveralInterDoorLocksDeletedTogether()
+    {
+        const Change& change = ChangeNamed("delete several inter-door lock");
+        const auto memories = [&](HostFixture& host) {
+            std::map<int64_t, QByteArray> held;
+            for (const int64_t deviceId : change.controllers)
+                held[deviceId] = ControllerMemory(host, deviceId);
+            return held;
+        };
+        const auto [before, wanted] = [&] {
+            HostFixture host;
+            host.AcceptAllPrompts();
+            const std::unique_ptr<QWidget> page = change.makePage();
+            Show(page.get());
+            change.prepare(host, page.get());
+            host.Settle();
+            const auto untouched = memories(host);
+            change.perform(host, page.get());
+            host.Settle();
+            return std::pair(untouched, memories(host));
+        }();
+
+        for (int n = 1;; ++n) {
+            Crash crash(IndexOf(change), n);
+            if (!crash.Ended())
+                break;
+            HostFixture host(OSTREL_TEST_SITE, crash.Folder());
+            host.AcceptAllPrompts();
+            std::vector<ChangeUnderWay> left;
+            host->Journal().GetChangesUnderWay(left);
+            std::set<QString> owed;
+            for (const ChangeUnderWay& underWay : left) {
+                if (WayBackKind::Named(underWay.kind)->reachesController)
+                    owed.insert(DeviceName(host, underWay.deviceId));
+            }
+            const QStringList prompts = StartModule(host);
+            const QString when = QString(" (ended before file operation %1)").arg(n);
+            const QStringList names(owed.begin(), owed.end());
+            QVERIFY2(owed.empty()
+                         ? prompts.isEmpty()
+                         : prompts == QStringList{BroughtBackNotice(names.join(", "))}
+                               || prompts == QStringList{BroughtBackNotice(names.back() + ", " + names.front())},
+                     qPrintable(prompts.join(" | ") + when));
+            host->Journal().GetChangesUnderWay(left);
+            QVERIFY2(left.empty(), qPrintable("Records stayed" + when));
+            host.Settle();
+            for (const int64_t deviceId : change.controllers) {
+                std::vector<AcsMultiDoorLock_t> listed;
+                host->Rules().GetMultiDoorLockByDeviceID(deviceId, listed);
+                const QByteArray& expected = listed.empty() ? wanted.at(deviceId) : before.at(deviceId);
+                QVERIFY2(ControllerMemory(host, deviceId) == expected,
+                         qPrintable(DeviceName(host, deviceId) + " holds what the store does not" + when));
+            }
+        }
+    }
+
     void AControllerOutOfReachIsNamedAndTriedAgain()
     {
         const Change& change = ChangeNamed("switch anti-passback");
@@ -483,6 +542,23 @@ private slots:
         host.Settle();
         QCOMPARE(host.TakePrompts(), QStringList{BroughtBackNotice("Main Gate")});
         std::vector<ChangeUnderWay> left;
+        host->Journal().GetChangesUnderWay(left);
+        QVERIFY(left.empty());
+    }
+
+    /// A controller that the client has deleted since is given nothing and named as nothing, and what it was owed ends.
+    void AControllerThatTheClientDeletedIsNotBroughtBack()
+    {
+        Crash crash(IndexOf(ChangeNamed("switch anti-passback")), 3);
+        QVERIFY(crash.Ended());
+        HostFixture host(OSTREL_TEST_SITE, crash.Folder());
+        host.AcceptAllPrompts();
+        std::vector<ChangeUnderWay> left;
+        host->Journal().GetChangesUnderWay(left);
+        QVERIFY(!left.empty());
+        QVERIFY(host->DeleteDevice(TestSite::MainGate));
+
+        QCOMPARE(StartModule(host), QStringList());
         host->Journal().GetChangesUnderWay(left);
         QVERIFY(left.empty());
     }

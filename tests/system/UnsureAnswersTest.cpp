@@ -7,6 +7,7 @@
 #include "shell/PutBackOnReturn.h"
 
 #include <future>
+#include <thread>
 
 // The cases in which a controller carried a write out and the client never heard of it, or heard of it too late,
 // and the one in which another program held the store's lock. Whatever happened, each door must end up doing what
@@ -392,6 +393,41 @@ private slots:
         site.host.Restart();
         std::async(std::launch::async, [] { ControllerLine::RunJob([] { PutBackUnfinishedChanges(); }); }).wait();
         QCOMPARE(site.Held(), site.Listed());
+    }
+
+    /// Main Gate missed the way back of a switch; as it comes back and is given it, another writer of the client
+    /// writes the AB lock behind it, and the line hears an answer that none of its writes explains.
+    void APutBackOnReturnOverwrittenByAnotherWriter()
+    {
+        AbLockSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        site.host.Silence(gate, true);
+        site.Switch();
+        QVERIFY(NamesAsDiffering(site.Messages(), "Main Gate"));
+        site.host.Silence(gate, false);
+
+        AcsAbLockCfg_t other = gate.State().abLocks.at(0);
+        other.enable = !site.Listed();
+        std::promise<void> putBack;
+        std::thread otherWriter([&site, other, sent = putBack.get_future()] {
+            // Behind the put-back on the controller's queue.
+            if (sent.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            site.host->Data().SetInterDoorLock(MainGate, other);
+        });
+        gate.CallAtWrite(1, [&putBack] { putBack.set_value(); });
+        site.host->SetOnline(MainGate, false);
+        site.host->SetOnline(MainGate, true);
+        site.host.Settle();
+        otherWriter.join();
+        const QStringList messages = site.Messages();
+
+        QVERIFY2(!messages.contains(BroughtBack("Main Gate")),
+                 qPrintable("Main Gate was said to hold what the lists show: " + messages.join(" | ")));
+        QVERIFY2(site.Held() == site.Listed() || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Main Gate holds the AB lock otherwise than the list, and nothing said so: "
+                            + messages.join(" | ")));
     }
 
     void ADoorSaveWhileItsControllerIsRenamed_data()

@@ -252,8 +252,10 @@ void AntiPassBackListWidget::OnDelDevice(int64_t iUniqueID)
         return;
 
     bool allRemoved = true;
-    for (const AcsAntiPassBack_t& rule : rules)
+    for (const AcsAntiPassBack_t& rule : rules) {
+        OweWithdrawalOfDeleted(rule);
         allRemoved &= Services::Rules().RemoveAntiPassBack(rule.nID) == Tolvane::ResultOk;
+    }
     RefreshCurrentPage();
     if (!allRemoved)
         ShowNotice(this, tr("Failed to Delete"));

@@ -196,8 +196,8 @@ void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>&
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, missed] {
         watcher->deleteLater();
         RefreshCurrentPage();
-        NotifyNotReached(tr("The persons whom the client deleted have been taken out of the user groups, but not "
-                            "every controller of their multi-card rules has received it."),
+        NotifyNotReached(tr("The persons whom the client deleted have been taken out of the user groups and the "
+                            "first-card rules, but not every controller of those rules has received it."),
                          *missed);
     });
     m_removals.erase(std::remove_if(m_removals.begin(), m_removals.end(),

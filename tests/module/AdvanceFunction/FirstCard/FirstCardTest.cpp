@@ -1,12 +1,19 @@
 #include "AdvanceFunction/FirstCard/FirstEnterListWidget.h"
+#include "AdvanceFunction/MultiCard/MultiCardUnlockListWidget.h"
 #include "FirstCardDriver.h"
+#include "changes/ControllerLine.h"
+#include "changes/ControllerRollback.h"
 #include "changes/FirstCardRules.h"
 #include "changes/Lookups.h"
+#include "changes/OwedUndos.h"
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/GraphicsItems.h"
+#include "shell/PutBackOnReturn.h"
 #include "support/HostFixture.h"
 
 #include <QSignalSpy>
+
+#include <future>
 
 using namespace FirstCardDriver;
 using namespace TestSite;
@@ -176,6 +183,100 @@ private slots:
         expectBoth({});
         QCOMPARE(site.Places(), {});
         QCOMPARE(ListedDoors(&site.page), {});
+    }
+
+    /// The client deletes persons of the rules, whatever page is in front: the controllers must drop them as the
+    /// store does, and one that is offline is named and given it when it comes back.
+    void personsThatTheClientDeletesLeaveTheRulesAtTheControllers()
+    {
+        Site site;
+        // The client's top-level page holds the multi-card page, which takes deleted persons out of the rules.
+        MultiCardUnlockListWidget multiCard;
+        new PutBackOnReturn(&site.page);
+        AddRule(&site.page, "Front Door", {"1001", "1002"});
+        AddRule(&site.page, "Dock A", {"1002", "1003"});
+        site.host->SetOnline(Warehouse, false);
+        site.host.Settle();
+        site.host.TakeToasts();
+
+        QVERIFY(site.host->DeletePerson(PersonId(2)));
+        const QString missed = NotReachedNotice("The persons whom the client deleted have been taken out of the user "
+                                                "groups and the first-card rules, but not every controller of those "
+                                                "rules has received it.",
+                                                "Warehouse");
+        QTRY_COMPARE(site.host.Toasts(), QStringList{missed});
+        site.host.TakeToasts();
+        QCOMPARE(site.Enforced(), QStringList{"door 0, template 1, status 2, on: 1001"});
+        QCOMPARE(site.Enforced(), site.Stored().mid(0, 1));
+
+        site.host.ExpectPrompt(BroughtBack("Warehouse"));
+        site.host->SetOnline(Warehouse, true);
+        site.host.Settle();
+        QCOMPARE(site.host->ControllerOf(Warehouse).State().firstCardRules.at(0).personIds, QStringList{"1003"});
+    }
+
+    /// The client deletes the controller while an edit of its rule is on its way there: the rule goes with it. The
+    /// edit failed, but there is no controller left to name, and nothing for the store to take back later.
+    void aRuleWhoseControllerTheClientDeletesDuringItsDownload()
+    {
+        Site site;
+        AddRule(&site.page, "Front Door", {"1001", "1002"});
+        site.host.Settle();
+        site.host.TakeToasts();
+
+        site.Gate().SetDelay(std::chrono::milliseconds(300));
+        site.Gate().CallAtWrite(
+            1, [&] { QMetaObject::invokeMethod(qApp, [&] { QVERIFY(site.host->DeleteDevice(MainGate)); }); });
+        site.host.ExpectPrompt(SaveFailure);
+        EditRule(&site.page, "Front Door", WeekendTemplate, {"1003"});
+        site.host.Settle();
+
+        QCOMPARE(site.host.TakeToasts(), QStringList());
+        QCOMPARE(site.Stored(), QStringList());
+        QVERIFY(!OwedUndos::IsAnyOwed());
+    }
+
+    /// The client deletes the controller, whose rules leave the store, and then adds it back under its id: it must
+    /// not go on holding the rules that no list shows.
+    void aControllerThatTheClientAddsBackHoldsNoneOfTheDroppedRules()
+    {
+        Site site;
+        new PutBackOnReturn(&site.page);
+        AddRule(&site.page, "Front Door", {"1001", "1002"});
+        QVERIFY(site.host->DeleteDevice(MainGate));
+        site.host.Settle();
+        QCOMPARE(site.Stored(), QStringList());
+        QCOMPARE(site.Enforced().size(), 1);
+
+        site.host.ExpectPrompt(BroughtBack("Main Gate"));
+        QVERIFY(site.host->AddController(MainGate, "Main Gate", {"Front Door", "Side Door", "Lobby", "Garage"}));
+        site.host.Settle();
+        QCOMPARE(site.Enforced(), QStringList());
+    }
+
+    /// The same, with the program ended in between and the controller added back before the next start.
+    void aControllerAddedBackBeforeTheNextStartHoldsNoneOfTheDroppedRules()
+    {
+        HostFixture host;
+        if (!host.HasJournal())
+            QSKIP("Without the record of changes under way nothing is owed after the program ends");
+        {
+            FirstEnterListWidget page;
+            Show(&page);
+            AddRule(&page, "Front Door", {"1001", "1002"});
+            QVERIFY(host->DeleteDevice(MainGate));
+            host.Settle();
+        }
+        host.Restart();
+        QVERIFY(host->AddController(MainGate, "Main Gate", {"Front Door", "Side Door", "Lobby", "Garage"}));
+        QCOMPARE(host->ControllerOf(MainGate).State().firstCardRules.size(), std::size_t(1));
+
+        UnfinishedChanges start;
+        std::async(std::launch::async, [&] {
+            ControllerLine::RunJob([&] { start = PutBackUnfinishedChanges(); });
+        }).wait();
+        QCOMPARE(start.broughtBack, std::vector<int64_t>{MainGate});
+        QCOMPARE(host->ControllerOf(MainGate).State().firstCardRules.size(), std::size_t(0));
     }
 
     void aCardSaysHowManyPersonsItLeavesOut()

@@ -208,8 +208,8 @@ private slots:
 
         // The controller that missed it is named, and given it when it comes back.
         const QString missed = NotReachedNotice("The persons whom the client deleted have been taken out of the user "
-                                                "groups, but not every controller of their multi-card rules has "
-                                                "received it.",
+                                                "groups and the first-card rules, but not every controller of those "
+                                                "rules has received it.",
                                                 "Warehouse");
         QTRY_COMPARE(site.host.Toasts(), QStringList({missed, missed}));
         site.host.TakeToasts();
