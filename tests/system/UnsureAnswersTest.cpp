@@ -430,6 +430,40 @@ private slots:
                             + messages.join(" | ")));
     }
 
+    /// Another writer of the client switches a door's anti-passback on, where the store holds no rule of Main Gate.
+    void AnAntiPassBackSwitchOfAnotherWriter()
+    {
+        HostFixture host;
+        host.ShortenTimeouts();
+        host.Hurry(true);
+        host.AcceptAllPrompts();
+        const std::unique_ptr<QWidget> page = ChangeNamed("switch anti-passback").makePage();
+        new PutBackOnReturn(page.get());
+        Show(page.get());
+        host.Settle();
+        host.TakePrompts();
+        host.TakeToasts();
+        const auto switchedOn = [&] { return host->ControllerOf(MainGate).State().doorAntiPassBack[1]; };
+        QCOMPARE(host->Rules().GetAntiPassBackCount(), 0);
+        QVERIFY(!switchedOn());
+
+        std::async(std::launch::async, [&] { host->Data().SetDoorAntiPassBackEnable(MainGate, 1, true); }).wait();
+        QVERIFY(QTest::qWaitFor(switchedOn, 10'000));
+        QStringList messages;
+        const bool putBack = QTest::qWaitFor(
+            [&] {
+                host.Settle();
+                messages += host.TakePrompts() + host.TakeToasts();
+                return !switchedOn() && !ControllerLine::MayDiffer(MainGate);
+            },
+            20'000);
+
+        QVERIFY2(
+            NamesAsDiffering(messages, "Main Gate"),
+            qPrintable("Main Gate's door was switched behind the lists, and nothing said so: " + messages.join(" | ")));
+        QVERIFY2(putBack, qPrintable("Main Gate was not given what the store holds: " + messages.join(" | ")));
+    }
+
     void ADoorSaveWhileItsControllerIsRenamed_data()
     {
         QTest::addColumn<bool>("rename");
