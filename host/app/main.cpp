@@ -79,8 +79,8 @@ QString PlatformFailure(const QString& fatal)
 {
     for (const QString& warning : g_platformWarnings) {
         if (warning.contains("could not connect to display", Qt::CaseInsensitive)) {
-            return "There is no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or give it "
-                   "-platform offscreen to run it without a window.";
+            return "There is no display to open a window on. Start it with scripts/run, which opens one under Xvfb, or "
+                   "give it -platform offscreen to run it without a window.";
         }
     }
     static const QRegularExpression platform(R"re(platform plugin "([^"]*)")re");
@@ -141,6 +141,7 @@ std::unique_ptr<QWidget> ShowModule(KvPluginAPI::IAbstractWidget& module)
 }
 
 int g_signalPair[2] = {-1, -1};
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void OnEndingSignal(int /*signal*/)
 {
@@ -148,27 +149,42 @@ void OnEndingSignal(int /*signal*/)
     [[maybe_unused]] const ssize_t written = ::write(g_signalPair[1], &byte, 1);
 }
 
-/// Turns SIGTERM and SIGINT into the window's Close, so that the program ends as it always does: the plugin, the page
-/// and the services go in order, and the data folder is let go. A second signal ends it at once.
+/// Before anything is locked, so that no ending signal can leave a lock behind: SIGTERM, SIGINT and SIGHUP (the
+/// terminal closed) are only noted, and end the program once it can end as it always does.
+void NoteEndingSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalPair) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : EndingSignals)
+        sigaction(signal, &action, nullptr);
+}
+
+bool EndingSignalCame()
+{
+    char byte = 0;
+    return g_signalPair[0] >= 0 && ::recv(g_signalPair[0], &byte, 1, MSG_PEEK) == 1;
+}
+
+/// Turns the ending signals, those that came before the window too, into the window's Close, so that the program ends
+/// as it always does: the plugin, the page and the services go in order, and the data folder is let go. A second
+/// signal ends it at once.
 void CloseOnEndingSignals(QWidget* window)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPair) != 0)
+    if (g_signalPair[0] < 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalPair[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(g_signalPair[0], &byte, 1);
         notifier->setEnabled(false);
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        for (const int signal : EndingSignals)
+            std::signal(signal, SIG_DFL);
         window->close();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 /// Setting up a new data folder from a large site takes seconds, so it runs on a thread of its own while a window
@@ -226,6 +242,9 @@ int Run(const CommandLine& options)
     KvGUI::InstallSkin();
     CheckStyle(options.style);
     SetUpDataFolder(options.host);
+    // The set-up has let the folder go again, so there is nothing to close yet.
+    if (EndingSignalCame())
+        return EXIT_SUCCESS;
 
     // They go in the reverse order: the plugin is torn down, then its page goes, then the services that it used.
     std::optional<Host> host;
@@ -246,6 +265,7 @@ int Run(const CommandLine& options)
 
 int main(int argc, char** argv)
 {
+    NoteEndingSignals();
     QCoreApplication::setApplicationName("ostrel-host");
     QCoreApplication::setApplicationVersion(OSTREL_VERSION);
     try {

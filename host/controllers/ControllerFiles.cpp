@@ -1,11 +1,13 @@
 #include "ControllerFiles.h"
 
+#include "util/DPrintLog.h"
 #include "util/DiskWrites.h"
+#include "util/FileReads.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QFile>
 
+#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -66,6 +68,57 @@ auto Fields(DevAlarmItem_t& v) { return std::tie(v.userId, v.channelNumber, v.ti
 auto Fields(StoredRecords& v) { return std::tie(v.cards, v.logs, v.alarms); }
 // clang-format on
 
+// What a field may hold beyond what its type allows. A record that holds anything else is not loaded: its times could
+// not take the clock's offset, and the code that reads an enum assumes one of its values.
+constexpr int64_t LatestTimeMs = 253'402'300'799'999; // The end of the year 9999.
+constexpr int32_t LastTemperatureUnit = 2;
+
+bool IsSoundTime(int64_t timeMs)
+{
+    return timeMs >= 0 && timeMs <= LatestTimeMs;
+}
+
+bool IsSound(const DevCardRecItem_t& v)
+{
+    return IsSoundTime(v.timeMs) && v.temperatureUnit >= 0 && v.temperatureUnit <= LastTemperatureUnit;
+}
+bool IsSound(const DevLogItem_t& v)
+{
+    return IsSoundTime(v.timeMs);
+}
+bool IsSound(const DevAlarmItem_t& v)
+{
+    return IsSoundTime(v.timeMs);
+}
+bool IsSound(const AcsFirstEnterCard_t& v)
+{
+    return v.status == AcsFirstEnterCard_t::KeepOpen || v.status == AcsFirstEnterCard_t::Normal;
+}
+template<class T>
+bool IsSound(const T& /*value*/)
+{
+    return true;
+}
+
+/// The largest files that a controller keeps. Its records may be a million.
+constexpr qint64 MaxStateBytes = qint64{64} << 20;
+constexpr qint64 MaxRecordsBytes = qint64{256} << 20;
+
+constexpr qint64 MaxBytesOf(const ControllerState* /*state*/)
+{
+    return MaxStateBytes;
+}
+constexpr qint64 MaxBytesOf(const StoredRecords* /*records*/)
+{
+    return MaxRecordsBytes;
+}
+
+void Log(const QString& line)
+{
+    kvl::DPrintLog::instance()->Log("ControllerFiles.cpp", __LINE__, "Load", "Controllers", kvl::DPrintLog::Notable,
+                                    "%s", qUtf8Printable(line));
+}
+
 template<class T, class = void>
 constexpr bool IsRecord = false;
 template<class T>
@@ -87,11 +140,22 @@ public:
     template<class T>
     void Pass(T& value)
     {
-        if constexpr (std::is_trivially_copyable_v<T>)
+        if constexpr (std::is_same_v<T, bool>) {
+            PassFlag(value);
+        } else if constexpr (std::is_trivially_copyable_v<T>) {
             PassBytes(&value, sizeof value);
-        else
+        } else {
+            ++m_depth;
             std::apply([this](auto&... field) { (Pass(field), ...); }, Fields(value));
+            --m_depth;
+            m_unsound = m_unsound || (m_reading && !IsSound(value));
+        }
     }
+
+    /// How many entries of the file's lists were left out, each for a value that its field may not hold.
+    int Skipped() const { return m_skipped; }
+    /// A value that its field may not hold, outside any list whose entry could be left out.
+    bool IsUnsound() const { return m_unsound; }
 
     void Pass(QString& text) { PassStreamable(text); }
     /// As QDataStream writes a list, but read through the guard of PassSize(): Qt's own read makes room for as many
@@ -143,17 +207,51 @@ public:
         for (const auto& entry : values)
             keys.push_back(entry.first);
         Pass(keys);
-        for (const Key key : keys)
+        for (const Key key : keys) {
+            const bool entryOfFile = IsEntryOfFile();
             Pass(values[key]);
+            if (entryOfFile && LeaveOut())
+                values.erase(key);
+        }
     }
 
 private:
+    /// Entries of the lists that the file's own record holds are each one record of the controller, which can be
+    /// left out alone. A fault deeper down leaves out the entry that holds it.
+    bool IsEntryOfFile() const { return m_reading && m_depth == 1; }
+
+    bool LeaveOut()
+    {
+        if (!m_unsound)
+            return false;
+        m_unsound = false;
+        ++m_skipped;
+        return true;
+    }
+
     template<class Sequence>
     void PassSequence(Sequence& values)
     {
         values.resize(PassSize(values));
-        for (auto& value : values)
-            Pass(value);
+        if (!IsEntryOfFile()) {
+            for (auto& value : values)
+                Pass(value);
+            return;
+        }
+        for (auto value = values.begin(); value != values.end();) {
+            Pass(*value);
+            value = LeaveOut() ? values.erase(value) : std::next(value);
+        }
+    }
+
+    void PassFlag(bool& flag)
+    {
+        auto byte = static_cast<quint8>(flag ? 1 : 0);
+        PassBytes(&byte, sizeof byte);
+        if (m_reading) {
+            m_unsound = m_unsound || byte > 1;
+            flag = byte == 1;
+        }
     }
 
     /// A size read is one that the rest of the body can hold, or 0 with the stream marked corrupt: a count that the
@@ -205,6 +303,9 @@ private:
 
     QDataStream& m_stream;
     bool m_reading;
+    int m_depth = 0;
+    bool m_unsound = false;
+    int m_skipped = 0;
 };
 
 /// What a file begins with. It vouches for the sizes in the body, and changes with the format.
@@ -216,20 +317,29 @@ QByteArray HeaderOf(const QByteArray& body)
 template<class T>
 bool Load(const QString& path, T& value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return !file.exists();
+    const FileReads::Content file = FileReads::ReadWhole(path, MaxBytesOf(&value));
+    if (file.outcome == FileReads::Outcome::Missing)
+        return true;
+    if (!file.IsRead()) {
+        Log(QString("Cannot load the controller's file %1: %2").arg(path, file.problem));
+        return false;
+    }
 
-    const QByteArray header = file.read(HeaderOf({}).size());
-    const QByteArray body = file.readAll();
-    if (header != HeaderOf(body))
+    const int headerSize = HeaderOf({}).size();
+    const QByteArray body = file.bytes.mid(headerSize);
+    if (file.bytes.left(headerSize) != HeaderOf(body))
         return false;
 
     T loaded;
     QDataStream stream(body);
-    Archive(stream).Pass(loaded);
-    if (stream.status() != QDataStream::Ok)
+    Archive archive(stream);
+    archive.Pass(loaded);
+    if (stream.status() != QDataStream::Ok || archive.IsUnsound())
         return false;
+    if (archive.Skipped() > 0)
+        Log(QString("Left out %1 records of the controller's file %2 that hold values out of their range")
+                .arg(archive.Skipped())
+                .arg(path));
     value = std::move(loaded);
     return true;
 }

@@ -126,8 +126,9 @@ void CFloatDialog::Place()
         area.setWidth(shown);
     else
         area.setLeft(area.right() + 1 - shown);
+    // At the foot of the page, so that the fields at its top, which it is about, stay in sight.
     if (m_fitHeight)
-        area.setHeight(qMin(area.height(), m_body->layout()->sizeHint().height()));
+        area.setTop(area.bottom() + 1 - qMin(area.height(), m_body->layout()->sizeHint().height()));
     m_body->setGeometry(isRightToLeft() ? shown - m_width : 0, 0, m_width, area.height());
     setGeometry(area);
 }

@@ -23,7 +23,7 @@ public:
     void SetCentralWidgetStyle(const QString& styleSheet);
     void SetTitle(const QString& title);
     void SetFixWidth(int width);
-    /// As high as its form needs, at the top of its parent, rather than the parent's whole height.
+    /// As high as its form needs, at the foot of its parent, rather than the parent's whole height.
     void SetFitHeight(bool fit);
     /// Slides in or out. A slide that another one interrupts does not report its end.
     void AnimaShow(bool show);

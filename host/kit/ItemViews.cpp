@@ -12,6 +12,9 @@ namespace KvGUI {
 
 namespace {
 
+/// Enough to tell a ticked row from the others, not so much as to dim its texts.
+constexpr int CheckedTintAlpha = 80;
+
 using Role = struTreeViewData::KvItemDataRole;
 
 constexpr int Indentation = 20;
@@ -169,6 +172,13 @@ void KvBaseView::mouseReleaseEvent(QMouseEvent* event)
 void KvBaseView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QTreeView::drawRow(painter, option, index);
+    // A ticked row is tinted, so that what a button of the page would work on shows at a glance.
+    const QModelIndex first = index.siblingAtColumn(0);
+    if (first.data(Qt::CheckStateRole).toInt() == Qt::Checked && !selectionModel()->isSelected(first)) {
+        QColor tint = GetSkinColor("selection");
+        tint.setAlpha(CheckedTintAlpha);
+        painter->fillRect(option.rect, tint);
+    }
     for (int column = 1; m_verticalGrid && column < header()->count(); ++column) {
         if (!isColumnHidden(column)) {
             const QRect line(columnViewportPosition(column) - 1, option.rect.top(), 1, option.rect.height());

@@ -5,6 +5,8 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace KvGUI {
 
@@ -66,6 +68,58 @@ void KvDialog::keyPressEvent(QKeyEvent* event)
         OnCloseBtmClicked();
     else
         QDialog::keyPressEvent(event);
+}
+
+void KvDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        PlaceOnScreen();
+    QDialog::setVisible(visible);
+}
+
+QRect KvDialog::AvailableArea(const QRect& window) const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : window;
+    if (owner && (window.width() > available.width() || window.height() > available.height()))
+        return window;
+    return available;
+}
+
+void KvDialog::PlaceOnScreen()
+{
+    ensurePolished();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect window = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    const QRect area = AvailableArea(window.isValid() ? window : QRect(QPoint(), size()));
+
+    if (width() > area.width() || height() > area.height()) {
+        if (!m_scroller) {
+            m_scroller = new QScrollArea(this);
+            m_scroller->setObjectName("KvDialogBody");
+            m_scroller->setFrameShape(QFrame::NoFrame);
+            m_scroller->setWidgetResizable(true);
+            m_scroller->viewport()->setAutoFillBackground(false);
+            // What the body takes now, at the size asked for, is what it scrolls through.
+            layout()->activate();
+            m_central->setMinimumSize(m_central->minimumSizeHint().expandedTo(m_central->size()));
+            delete layout()->replaceWidget(m_central, m_scroller);
+            m_scroller->setWidget(m_central);
+        }
+        const QSize fitting = size().boundedTo(area.size());
+        setMinimumSize(minimumSize().boundedTo(fitting));
+        setMaximumSize(maximumSize().boundedTo(fitting));
+        resize(fitting);
+    }
+
+    QRect place(QPoint(), size());
+    place.moveCenter(window.isValid() ? window.center() : area.center());
+    place.moveLeft(qBound(area.left(), place.left(), area.right() - place.width() + 1));
+    place.moveTop(qBound(area.top(), place.top(), area.bottom() - place.height() + 1));
+    move(place.topLeft());
 }
 
 KvCustomDialog::KvCustomDialog(StandardButtons buttons, QWidget* parent, Flag flag)

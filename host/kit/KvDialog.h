@@ -3,12 +3,16 @@
 #include <QDialog>
 
 class QHBoxLayout;
+class QScrollArea;
 
 namespace KvGUI {
 
 class TitleBar;
 
 /// A frameless dialog with a title bar of the kit's own above a central widget.
+///
+/// Each time it opens it stands centred on its owner's window, within the available area of that window's screen. A
+/// dialog larger than that area is made to fit it, and its central widget scrolls.
 class KvDialog : public QDialog
 {
     Q_OBJECT
@@ -36,11 +40,20 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    void setVisible(bool visible) override;
+
 private:
+    void PlaceOnScreen();
+    /// Where a dialog may stand: the screen's available area, or the owner's window where that is larger than its
+    /// screen, as on a screen without a display.
+    QRect AvailableArea(const QRect& window) const;
+
     Flag m_flag;
     TitleBar* m_titleBar;
     QWidget* m_central;
     QHBoxLayout* m_buttonRow = nullptr;
+    QScrollArea* m_scroller = nullptr;
 };
 
 /// A dialog with a row of standard buttons below its central widget. They only signal: closing is the owner's.

@@ -15,6 +15,9 @@ class KvWaitDialog : public KvDialog
 public:
     explicit KvWaitDialog(QWidget* parent);
 
+    /// What the wait is for, in place of the general text.
+    void SetText(const QString& text);
+
     /// Returns at once when the wait is already over.
     int exec() override;
     void done(int result) override;
@@ -24,7 +27,10 @@ public slots:
     void OnWaitRateValue(int percent);
 
 private:
+    void FitText();
+
     QProgressBar* m_bar;
+    QLabel* m_text;
     QLabel* m_percent;
     bool m_stopped = false;
 };

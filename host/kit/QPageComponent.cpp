@@ -3,6 +3,7 @@
 #include "ComboBoxes.h"
 #include "Skin.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,14 +49,35 @@ QPageComponent::QPageComponent(QWidget* parent)
     connect(m_sizes, qOverload<int>(&QComboBox::currentIndexChanged), this, &QPageComponent::OnSizeChosen);
 
     SetNumPerPage({20, 50, 100}, false);
+    ShowArrows();
+}
+
+void QPageComponent::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        ShowArrows();
+    QWidget::changeEvent(event);
+}
+
+void QPageComponent::ShowArrows()
+{
+    const bool mirrored = isRightToLeft();
+    const auto pixmap = [mirrored](const QString& file) {
+        const QPixmap drawn = KvGUI::GetKitPixmap(file);
+        return mirrored ? QPixmap::fromImage(drawn.toImage().mirrored(true, false)) : drawn;
+    };
+    for (QPushButton* button : {m_first, m_previous, m_next, m_last}) {
+        const QString image = button->property("arrowImage").toString();
+        QIcon icon(pixmap(image + "-n.png"));
+        icon.addPixmap(pixmap(image + "-d.png"), QIcon::Disabled);
+        button->setIcon(icon);
+    }
 }
 
 QPushButton* QPageComponent::MakeButton(const QString& name, const QString& image, const QString& toolTip)
 {
-    QIcon icon(KvGUI::GetKitPixmap(image + "-n.png"));
-    icon.addPixmap(KvGUI::GetKitPixmap(image + "-d.png"), QIcon::Disabled);
-
-    auto* button = new QPushButton(icon, {}, this);
+    auto* button = new QPushButton(this);
+    button->setProperty("arrowImage", image);
     button->setObjectName(name);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);

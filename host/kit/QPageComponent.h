@@ -34,8 +34,13 @@ signals:
     /// The operator chose another page size, which has made page 1 the current page.
     void SignalOnPerPage(int nCount);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPushButton* MakeButton(const QString& name, const QString& image, const QString& toolTip);
+    /// The arrows point the way that the pages go, which right to left is the other way.
+    void ShowArrows();
     void TurnTo(int page);
     void OnSizeChosen();
     void Refresh();

@@ -4,11 +4,20 @@
 #include "site/SiteBuilder.h"
 #include "site/SiteFile.h"
 #include "store/Store.h"
+#include "util/DPrintLog.h"
 #include "util/DiskWrites.h"
+#include "util/FileReads.h"
 
 #include <QDirIterator>
 #include <QScopeGuard>
+#include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <set>
 
@@ -18,6 +27,48 @@ namespace {
 
 constexpr auto LockName = "ostrel.lock";
 constexpr auto StagingName = ".unfinished-site";
+/// A lock names a process, a program and a machine, in a line each.
+constexpr qint64 MaxLockBytes = 4096;
+
+/// What a lock says of the copy of the program that holds it.
+struct LockHolder
+{
+    qint64 processId = 0;
+    QString machine;
+};
+
+/// Empty, with the reason, when the lock cannot be read or is not there. A lock that its user may not read is
+/// another user's, who may be running the program, and it is never taken for one that can be taken over.
+std::optional<LockHolder> ReadLock(const QString& path, QString& problem, bool* forbidden = nullptr)
+{
+    const FileReads::Content file = FileReads::ReadWhole(path, MaxLockBytes);
+    problem = file.problem;
+    if (forbidden)
+        *forbidden = file.outcome == FileReads::Outcome::Failed;
+    if (!file.IsRead())
+        return std::nullopt;
+    const QList<QByteArray> lines = file.bytes.split('\n');
+    bool isNumber = false;
+    const qint64 processId = lines.value(0).toLongLong(&isNumber);
+    if (isNumber && processId > 0)
+        return LockHolder{processId, QString::fromUtf8(lines.value(2))};
+    problem = file.bytes.isEmpty() ? "it is empty" : "it names no process";
+    return std::nullopt;
+}
+
+/// A file that another copy holds locked, as it does from the moment that it made it, even before it has written it.
+bool IsHeld(const QByteArray& name)
+{
+    struct stat target = {};
+    if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode))
+        return false;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
 
 /// What the controllers remember, in the folder of a store.
 QStringList ControllerFiles(const QDir& folder)
@@ -76,13 +127,72 @@ void DataFolder::RefuseAFile() const
 
 void DataFolder::Lock()
 {
+    if (!DiskWrites::MakeFolder(m_path))
+        Fail("cannot be written");
+    const QString path = QDir(m_path).filePath(LockName);
+    const QString unreadable = RemoveAnUnreadableLock(path);
+    QString problem;
+    const std::optional<LockHolder> left = ReadLock(path, problem);
+
+    // A lock that names a process of this machine that no longer runs this program is taken over.
     m_lock.setStaleLockTime(0);
-    if (DiskWrites::MakeFolder(m_path) && m_lock.tryLock()) {
-        QFile::setPermissions(QDir(m_path).filePath(LockName), QFile::ReadOwner | QFile::WriteOwner);
+    if (m_lock.tryLock()) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!unreadable.isEmpty())
+            Log(QString("Took over the lock %1, which could not be read: %2").arg(path, unreadable));
+        else if (left)
+            Log(QString("Took over the lock %1 of process %2, which no longer runs this program")
+                    .arg(path)
+                    .arg(left->processId));
         return;
     }
-    Fail(m_lock.error() == QLockFile::LockFailedError ? "is in use by another running copy of this program"
-                                                      : "cannot be written");
+    if (m_lock.error() != QLockFile::LockFailedError)
+        Fail("cannot be written");
+
+    const std::optional<LockHolder> holder = ReadLock(path, problem);
+    if (holder && !holder->machine.isEmpty() && holder->machine != QSysInfo::machineHostName()) {
+        Fail(QString("is in use by process %1 on the machine %2. Once no copy of this program uses the folder, "
+                     "delete %3")
+                 .arg(holder->processId)
+                 .arg(holder->machine, path));
+    }
+    Fail(holder ? QString("is in use by another running copy of this program, process %1").arg(holder->processId)
+                : QString("is in use by another running copy of this program"));
+}
+
+QString DataFolder::RemoveAnUnreadableLock(const QString& path) const
+{
+    // QLockFile never takes over a lock that it cannot read, and waits for ever to read a FIFO.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry = {};
+    if (::lstat(name.constData(), &entry) != 0)
+        return {};
+    QString problem;
+    bool forbidden = false;
+    if (ReadLock(path, problem, &forbidden))
+        return {};
+    if (forbidden)
+        Fail(QString("cannot be locked, since its lock %1 cannot be read: %2").arg(path, problem));
+    if (problem.isEmpty()) // A link to nothing.
+        problem = "it leads nowhere";
+
+    if (S_ISDIR(entry.st_mode)) {
+        if (::rmdir(name.constData()) != 0)
+            Fail(QString("cannot be locked, since %1 is a folder that is not empty").arg(path));
+    } else if (IsHeld(name)) {
+        Fail("is in use by another running copy of this program");
+    } else if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        Fail("cannot be written");
+    }
+    return problem;
+}
+
+void DataFolder::Log(const QString& line) const
+{
+    // The lock is this program's now, and with it the log.
+    kvl::DPrintLog::instance()->Open(QDir(m_path).filePath(LogName));
+    kvl::DPrintLog::instance()->Log("DataFolder.cpp", __LINE__, "Lock", "Host", kvl::DPrintLog::Notable, "%s",
+                                    qUtf8Printable(line));
 }
 
 void DataFolder::RefuseALostStore() const

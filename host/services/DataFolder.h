@@ -23,10 +23,17 @@ public:
 
     const QString& Path() const { return m_path; }
 
+    /// The log of the program that uses the folder.
+    static constexpr auto LogName = "ostrel.log";
+
 private:
     bool HasStore() const;
     void RefuseAFile() const;
     void Lock();
+    /// Removes a lock that cannot be read, unless a copy that is starting holds it, and answers why it could not be
+    /// read; an empty text when there is no such lock.
+    QString RemoveAnUnreadableLock(const QString& path) const;
+    void Log(const QString& line) const;
     void RefuseALostStore() const;
     void SetUp(const Site& site, const Progress& progress) const;
     void MoveIn(const QString& staging) const;

@@ -23,8 +23,10 @@ template<class Item>
 void KeepRange(std::vector<Item>& items, Extraction::Range range, int clockOffset)
 {
     const auto isOutside = [&](const Item& item) {
-        const int64_t time = item.timeMs + int64_t{clockOffset} * 1000;
-        return time < range.start || time > range.end;
+        // A time that the offset would carry past what the type holds is in no range.
+        int64_t time = 0;
+        return __builtin_add_overflow(item.timeMs, int64_t{clockOffset} * 1000, &time) || time < range.start
+               || time > range.end;
     };
     items.erase(std::remove_if(items.begin(), items.end(), isOutside), items.end());
 }

@@ -10,7 +10,6 @@ namespace StandIn {
 
 namespace {
 
-constexpr auto LogName = "ostrel.log";
 static_assert(Host::StorePatience == Database::Patience);
 
 void LogStoreError(const char* reason)
@@ -42,7 +41,7 @@ Host::Host(const Options& options)
             tell(trouble == Database::Trouble::DiskFull ? StoreTrouble::DiskFull : StoreTrouble::ReadOnly);
         });
     }
-    kvl::DPrintLog::instance()->Open(m_parts->folder.Path() + '/' + LogName);
+    kvl::DPrintLog::instance()->Open(m_parts->folder.Path() + '/' + DataFolder::LogName);
     QSystem::GetInstance()->SetBaseDir(m_parts->folder.Path());
     QSystem::GetInstance()->SetDeviceManager(&Devices());
     Tolvane::RightManagerAnalyse::Install(&Rules());
@@ -195,6 +194,11 @@ void Host::LockStore(int n, std::chrono::milliseconds patience)
 void Host::LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience)
 {
     ControllerOf(deviceId).CallAtWrite(n, [this, patience] { LockStore(1, patience); });
+}
+
+void Host::RepeatAnswer(int n)
+{
+    m_parts->services.data.RepeatAnswer(n);
 }
 
 bool Host::IsStoreLocked() const

@@ -53,8 +53,19 @@ void SqlDecimalCard(sqlite3_context* context, int /*count*/, sqlite3_value** arg
     sqlite3_result_text(context, shown.data(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
+/// SQLite says of a file that it may not read only that it cannot open it.
+void CheckReadable(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM))
+        throw std::runtime_error("its user may not read it");
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
 std::unique_ptr<SQLite::Database> OpenChecked(const QString& path)
 {
+    CheckReadable(path);
     // Closing a connection folds a log that was left behind into the file, which a refused store must be spared.
     const int hasLog = QFile::exists(path + "-wal");
     auto connection =

@@ -1,6 +1,8 @@
 #include "PasswordSeal.h"
 
+#include "util/DPrintLog.h"
 #include "util/DiskWrites.h"
+#include "util/FileReads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,9 +77,13 @@ std::optional<std::string> PasswordSeal::Unseal(const std::string& sealed) const
 
 std::optional<QByteArray> PasswordSeal::ReadKey() const
 {
-    QFile file(m_keyPath);
-    const QByteArray key = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return key.size() == KeySize ? std::optional(key) : std::nullopt;
+    const FileReads::Content key = FileReads::ReadWhole(m_keyPath, KeySize);
+    if (!key.IsRead() && key.outcome != FileReads::Outcome::Missing) {
+        kvl::DPrintLog::instance()->Log("PasswordSeal.cpp", __LINE__, "ReadKey", "Store", kvl::DPrintLog::Notable,
+                                        "Cannot read the key of the door passwords %s: %s", qUtf8Printable(m_keyPath),
+                                        qUtf8Printable(key.problem));
+    }
+    return key.bytes.size() == KeySize ? std::optional(key.bytes) : std::nullopt;
 }
 
 void PasswordSeal::MakeKey() const

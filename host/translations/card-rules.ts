@@ -16,7 +16,7 @@
     <name>FirstCardUnlockListView</name>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Controller Name</translation>
     </message>
     <message>
         <source>FirstEnterDoor</source>
@@ -109,6 +109,20 @@
         <source>The first-card rule was saved, but its controller has not received it.</source>
         <translation>The first-card rule was saved, but its controller has not received it.</translation>
     </message>
+    <message numerus="yes">
+        <source>Choosing another door clears the %n person(s) chosen. Choose it all the same?</source>
+        <translation>
+            <numerusform>Choosing another door clears the %n person chosen. Choose it all the same?</numerusform>
+            <numerusform>Choosing another door clears the %n persons chosen. Choose it all the same?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving the first-card rule of the door %1 on %2 and sending its %n person(s)...</source>
+        <translation>
+            <numerusform>Saving the first-card rule of the door %1 on %2 and sending its %n person…</numerusform>
+            <numerusform>Saving the first-card rule of the door %1 on %2 and sending its %n persons…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FirstEnterListWidget</name>
@@ -131,6 +145,10 @@
     <message>
         <source>Failed to Delete</source>
         <translation>The first-card rule could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Deleting the first-card rule of the door %1 on %2...</source>
+        <translation>Deleting the first-card rule of the door %1 on %2…</translation>
     </message>
 </context>
 <context>
@@ -261,7 +279,7 @@
     <name>MultiCardUnlockListView</name>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Controller Name</translation>
     </message>
     <message>
         <source>MultiCardDoor</source>
@@ -305,6 +323,14 @@
     <message>
         <source>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</source>
         <translation>The persons whom the client deleted have been taken out of the user groups and the first-card rules, but not every controller of those rules has received it.</translation>
+    </message>
+    <message>
+        <source>Saving the multi-card rule of the door %1 on %2...</source>
+        <translation>Saving the multi-card rule of the door %1 on %2…</translation>
+    </message>
+    <message>
+        <source>Deleting the multi-card rule of the door %1 on %2...</source>
+        <translation>Deleting the multi-card rule of the door %1 on %2…</translation>
     </message>
 </context>
 <context>
@@ -411,6 +437,14 @@
     <message>
         <source>There is no user group yet. Press Add to make one.</source>
         <translation>There is no user group yet. Press Add to make one.</translation>
+    </message>
+    <message>
+        <source>the multi-card rule of the door %1 on %2</source>
+        <translation>the multi-card rule of the door %1 on %2</translation>
+    </message>
+    <message>
+        <source>It is used by %1.</source>
+        <translation>It is used by %1.</translation>
     </message>
 </context>
 <context>

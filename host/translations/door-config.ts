@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Please input the super password, or switch it off.</source>
-        <translation>Please input the super password, or switch it off.</translation>
+        <translation>Enter the super password, or switch it off.</translation>
     </message>
     <message>
         <source>on %1</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Device:</source>
-        <translation>Device:</translation>
+        <translation>Controller:</translation>
     </message>
     <message>
         <source>Draw Device Record</source>
-        <translation>Extract Device Records</translation>
+        <translation>Extract Controller Records</translation>
     </message>
     <message>
         <source>Please Select Online Device!</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Start to extract %1 records.</source>
@@ -229,6 +229,17 @@
     <message>
         <source>Counting the events, please wait.</source>
         <translation>Counting the events, please wait.</translation>
+    </message>
+    <message>
+        <source>Extracting the records stored in %1 from %2 to %3...</source>
+        <translation>Extracting the records stored in %1 from %2 to %3…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n event(s) to %1...</source>
+        <translation>
+            <numerusform>Exporting %n event to %1…</numerusform>
+            <numerusform>Exporting %n events to %1…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,7 +624,7 @@
     </message>
     <message>
         <source>Device Offline</source>
-        <translation>Device Offline</translation>
+        <translation>Controller Offline</translation>
     </message>
     <message>
         <source>Led Device Offline</source>

@@ -99,12 +99,16 @@
         <source>%1 is offline.</source>
         <translation>%1 is offline.</translation>
     </message>
+    <message>
+        <source>Saving the anti-passback rule %1 on %2...</source>
+        <translation>Saving the anti-passback rule %1 on %2…</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassBackListWidget</name>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Controller Name</translation>
     </message>
     <message>
         <source>Rule Name</source>
@@ -222,6 +226,14 @@
         <source>To make %2 follow &quot;%1&quot;, save it again or switch it off and on.</source>
         <translation>To make %2 follow &quot;%1&quot;, save it again or switch it off and on.</translation>
     </message>
+    <message>
+        <source>Deleting the anti-passback rule %1 on %2 (%3 of %4)...</source>
+        <translation>Deleting the anti-passback rule %1 on %2 (%3 of %4)…</translation>
+    </message>
+    <message>
+        <source>Deleting the anti-passback rule on %1...</source>
+        <translation>Deleting the anti-passback rule on %1…</translation>
+    </message>
 </context>
 <context>
     <name>AntiPassbackGraphicsWidget</name>
@@ -267,6 +279,13 @@
     <message>
         <source>Reader</source>
         <translation>Reader </translation>
+    </message>
+</context>
+<context>
+    <name>DoorRulePage</name>
+    <message>
+        <source>Deleting the rule of the door %1 on %2 (%3 of %4)...</source>
+        <translation>Deleting the rule of the door %1 on %2 (%3 of %4)…</translation>
     </message>
 </context>
 <context>
@@ -335,12 +354,16 @@
         <source>MultiDoorLock save failure!</source>
         <translation>The inter-door lock rule could not be saved.</translation>
     </message>
+    <message>
+        <source>Saving the inter-door lock rule %1 on %2...</source>
+        <translation>Saving the inter-door lock rule %1 on %2…</translation>
+    </message>
 </context>
 <context>
     <name>InterDoorLockListView</name>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Controller Name</translation>
     </message>
     <message>
         <source>Rule Name</source>
@@ -389,6 +412,17 @@
         <source>Down device data failure</source>
         <translation>A controller did not take the change.</translation>
     </message>
+    <message>
+        <source>Deleting the inter-door lock rule %1 on %2...</source>
+        <translation>Deleting the inter-door lock rule %1 on %2…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleting %n inter-door lock rule(s) on %1...</source>
+        <translation>
+            <numerusform>Deleting %n inter-door lock rule on %1…</numerusform>
+            <numerusform>Deleting %n inter-door lock rules on %1…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -411,6 +445,21 @@
     <message>
         <source>Lock;</source>
         <translation> interlock;</translation>
+    </message>
+</context>
+<context>
+    <name>RuleListPageBase</name>
+    <message>
+        <source>What the rules of this tab do</source>
+        <translation>What the rules of this tab do</translation>
+    </message>
+    <message>
+        <source>Show the rules as cards</source>
+        <translation>Show the rules as cards</translation>
+    </message>
+    <message>
+        <source>Show the rules as a table</source>
+        <translation>Show the rules as a table</translation>
     </message>
 </context>
 <context>
@@ -474,6 +523,13 @@
     <message>
         <source>Press Add to make a group, then tick in the tree what belongs in it.</source>
         <translation>Press Add to make a group, then tick in the tree what belongs in it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rule has %n group(s) at most.</source>
+        <translation>
+            <numerusform>A rule has %n group at most.</numerusform>
+            <numerusform>A rule has %n groups at most.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,17 @@
     </message>
 </context>
 <context>
+    <name>CEnableButtonItem</name>
+    <message>
+        <source>On: the rule is in force. Click to switch it off.</source>
+        <translation>On: the rule is in force. Click to switch it off.</translation>
+    </message>
+    <message>
+        <source>Off: the rule is not in force. Click to switch it on.</source>
+        <translation>Off: the rule is not in force. Click to switch it on.</translation>
+    </message>
+</context>
+<context>
     <name>ControllerRollback</name>
     <message>
         <source>The change failed and could not be taken back at %1, so the doors there may not do what the list shows. Make the change again once the controller answers.</source>

@@ -258,6 +258,10 @@
         <source>The holiday was saved, but not every controller of its templates has received it.</source>
         <translation>The holiday was saved, but not every controller of its templates has received it.</translation>
     </message>
+    <message>
+        <source>Saving the holiday %1 and sending the time templates that have it to their controllers...</source>
+        <translation>Saving the holiday %1 and sending the time templates that have it to their controllers…</translation>
+    </message>
 </context>
 <context>
     <name>PlanTempletListWidget</name>
@@ -357,6 +361,18 @@
         <source>No time templates yet. Add makes the first.</source>
         <translation>No time templates yet. Add makes the first.</translation>
     </message>
+    <message>
+        <source>Saving the time template %1 and sending it to the controllers that use it...</source>
+        <translation>Saving the time template %1 and sending it to the controllers that use it…</translation>
+    </message>
+    <message>
+        <source>Sending the holidays of the time template %1 to every controller...</source>
+        <translation>Sending the holidays of the time template %1 to every controller…</translation>
+    </message>
+    <message>
+        <source>Deleting the time template %1 from the controllers (%2 of %3)...</source>
+        <translation>Deleting the time template %1 from the controllers (%2 of %3)…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -415,8 +431,12 @@
         </translation>
     </message>
     <message>
-        <source>It is used by %1.</source>
-        <translation>It is used by %1.</translation>
+        <source>It is the time template &quot;%1&quot;.</source>
+        <translation>It is the time template &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The time template &quot;%1&quot; is used by %2.</source>
+        <translation>The time template &quot;%1&quot; is used by %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "DPrintLog.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cstdarg>
 
@@ -22,7 +23,10 @@ void DPrintLog::Open(const QString& path, Level lowestLevel)
         return;
     // A log may name persons and doors, so a new one is its owner's alone.
     const bool isNew = !m_file.exists();
-    if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
+    // Opening a FIFO to write waits for a reader.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isFile())
+        qWarning("Cannot write the log %s: it is not a regular file", qUtf8Printable(path));
+    else if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
         qWarning("Cannot write the log %s: %s", qUtf8Printable(path), qUtf8Printable(m_file.errorString()));
     else if (isNew)
         m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);

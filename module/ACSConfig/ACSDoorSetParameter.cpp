@@ -12,7 +12,10 @@
 #include "common/Styling.h"
 #include "kit/WaitingWidget.h"
 
+#include <QBoxLayout>
 #include <QHideEvent>
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace OstrelUI {
 
@@ -37,6 +40,7 @@ ACSDoorSetParameter::ACSDoorSetParameter(QWidget* parent)
 {
     ApplyStyleSheet(this, "ACSDoorSetParameter.css", SkinFolder::DoorConfig);
     m_ui->setupUi(this);
+    AlignLabelsWithTheirFields();
     m_ui->m_cmbReader->Init();
     m_fields = std::make_unique<DoorFields>(*m_ui);
     m_periodDialog = new AcsDoorSectionMethodSet(this);
@@ -285,7 +289,9 @@ bool ACSDoorSetParameter::CheckInput()
     // Switched on with no digits, it would be stored as a password that nothing can match.
     if (m_ui->btnSuperPassword->isChecked() && m_ui->editSuperPassword->text().isEmpty()) {
         m_ui->scrollArea->ensureWidgetVisible(m_ui->editSuperPassword);
-        ShowFieldTip(m_ui->editSuperPassword, tr("Please input the super password, or switch it off."));
+        // Below the field, which the operator is to type into.
+        ShowFieldTip(m_ui->editSuperPassword, tr("Please input the super password, or switch it off."),
+                     TipPlace::Below);
         return false;
     }
     return true;
@@ -353,6 +359,19 @@ void ACSDoorSetParameter::OnWriteEnded(int64_t doorId, bool succeeded)
 void ACSDoorSetParameter::OnNotPutBack(int64_t deviceId)
 {
     ShowChangeFailure(this, {}, {deviceId});
+}
+
+void ACSDoorSetParameter::AlignLabelsWithTheirFields()
+{
+    // As in every other form, a row's label stands against its field, also right to left, where a label of Latin
+    // text would otherwise keep to the right.
+    const Qt::Alignment towardsField = (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute;
+    for (const QHBoxLayout* row : findChildren<QHBoxLayout*>(QRegularExpression("^layout"))) {
+        auto* label = row->count() > 0 ? qobject_cast<QLabel*>(row->itemAt(0)->widget()) : nullptr;
+        // The labels of the column, which have its width; the title is none of them.
+        if (label && label->minimumWidth() == label->maximumWidth())
+            label->setAlignment(towardsField | Qt::AlignVCenter);
+    }
 }
 
 } // namespace OstrelUI

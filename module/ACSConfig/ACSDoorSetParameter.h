@@ -62,6 +62,7 @@ protected slots:
     void OnAddDev(int64_t iDeviceId);
 
 private:
+    void AlignLabelsWithTheirFields();
     struct Records
     {
         AcsDoorCfgData asRead;

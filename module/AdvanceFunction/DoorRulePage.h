@@ -2,8 +2,14 @@
 
 #include "RuleListPage.h"
 #include "changes/GroupDownload.h"
+#include "changes/Lookups.h"
 #include "changes/RuleChange.h"
+#include "changes/RuleRecord.h"
 #include "common/RunChange.h"
+
+#include <QCoreApplication>
+
+#include <optional>
 
 /// The tab of a kind whose rules each belong to one door: first-card and multi-card unlock. It has no search.
 template<class Derived, class TablePage, class CardPage>
@@ -46,7 +52,19 @@ protected:
     void DeleteSeveral(const std::vector<Key>& keys, DeleteOne&& deleteOne, const QString& failure)
     {
         SeveralDeleted deleted;
-        RunWithWaitDialog(this, [&] { deleted = DeleteInTurn(keys, deleteOne); });
+        std::size_t turn = 0;
+        // The wait dialog names the door and the controller of each in turn.
+        const auto sayingOne = [&](const Key& key, ControllerRollback& rollback) {
+            if (const std::optional<Rule> rule = FindStoredRule<Rule>(key)) {
+                SayWhatTheWaitIsFor(
+                    QCoreApplication::translate("DoorRulePage", "Deleting the rule of the door %1 on %2 (%3 of %4)...")
+                        .arg(ChannelName(rule->doorId), DeviceName(rule->deviceId))
+                        .arg(++turn)
+                        .arg(keys.size()));
+            }
+            return std::invoke(deleteOne, key, rollback);
+        };
+        RunWithWaitDialog(this, [&] { deleted = DeleteInTurn(keys, sayingOne); });
         if (deleted.done)
             ShowChangeAccepted();
         else

@@ -40,9 +40,18 @@ void GroupArea::SetControllerChosen(bool chosen)
 {
     m_controllerChosen = chosen;
     m_ui->m_btnAdd->setEnabled(chosen);
-    m_ui->m_btnAdd->setToolTip(chosen ? m_ui->m_btnAdd->text()
-                                      : QCoreApplication::translate("RulePages", "Choose a controller first."));
+    ShowAddTip();
     ShowHint();
+}
+
+void GroupArea::ShowAddTip()
+{
+    QString tip = m_ui->m_btnAdd->text();
+    if (!m_controllerChosen)
+        tip = QCoreApplication::translate("RulePages", "Choose a controller first.");
+    else if (m_cards.size() >= m_maxCards)
+        tip = QCoreApplication::translate("RulePages", "A rule has %n group(s) at most.", nullptr, m_maxCards);
+    m_ui->m_btnAdd->setToolTip(tip);
 }
 
 void GroupArea::ShowHint()
@@ -138,6 +147,7 @@ void GroupArea::AddGroupCard(const QString& name)
     connect(card, &GroupCard::SignalSmallGroupSelected, this, &GroupArea::OnSelectSmallGroup);
     card->show();
     UpdateCardLayout();
+    ShowAddTip();
     ShowHint();
 }
 
@@ -161,6 +171,7 @@ void GroupArea::RemoveGroupCard(GroupCard* card)
     for (int index = 0; index < m_cards.size(); ++index)
         m_cards[index]->SetGroupID(index + 1);
     UpdateCardLayout();
+    ShowAddTip();
     ShowHint();
 }
 

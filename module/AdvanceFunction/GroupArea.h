@@ -59,6 +59,8 @@ protected slots:
     void OnDeleteSmallGroupItem(const QString& strReaderCode) { emit SignalRemoveReaderItem(strReaderCode); }
     void OnSelectSmallGroup(QWidget* pWidget);
     void OnBtnAddClicked();
+    /// What Add does now, or why it adds nothing.
+    void ShowAddTip();
 
 private:
     GroupCard* FindGroupCard(int groupId) const { return m_cards.value(groupId - 1); }

@@ -20,6 +20,10 @@ RuleListPageBase::RuleListPageBase(const QMetaObject& kind, const char* skinFold
     m_ui->setupUi(this);
     m_ui->m_btnAdd->setText(QObject::tr("Add"));
     m_ui->m_btnDel->setText(QObject::tr("Delete"));
+    // They show only an icon.
+    m_ui->m_btnHelp->setToolTip(tr("What the rules of this tab do"));
+    m_ui->m_btnCard->setToolTip(tr("Show the rules as cards"));
+    m_ui->m_btnList->setToolTip(tr("Show the rules as a table"));
 
     connect(m_ui->m_btnAdd, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnAdd);
     connect(m_ui->m_btnDel, &QPushButton::clicked, this, &RuleListPageBase::OnBnClickedBtnDel);

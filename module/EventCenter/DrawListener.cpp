@@ -3,6 +3,23 @@
 #include "changes/Lookups.h"
 #include "util/QCommon.h"
 
+#include <limits>
+
+namespace {
+
+/// The controller's time corrected by its offset; a time that the controller sends is any number, and one that the
+/// offset carries past the type's end stays at that end.
+int64_t ClockTime(int64_t timeMs, int clockOffset)
+{
+    const int64_t offsetMs = int64_t{clockOffset} * 1000;
+    int64_t time = 0;
+    if (__builtin_add_overflow(timeMs, offsetMs, &time))
+        return offsetMs > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return time;
+}
+
+} // namespace
+
 void DrawListener::Hear(const LogicNotifyInfo& info)
 {
     const bool failed = info.result != 0;
@@ -56,7 +73,7 @@ void DrawListener::HearCards(const LogicNotifyInfo& info)
     const int clockOffset = QCommon::GetDeviceUTCTime(info.id);
     DrawBatch batch{info.id, DrawKind::Cards, cards->final, cards->total};
     if (!cards->items.empty())
-        batch.lastTimeMs = cards->items.back().timeMs + int64_t{clockOffset} * 1000;
+        batch.lastTimeMs = ClockTime(cards->items.back().timeMs, clockOffset);
     emit SignalDrawCardRec(ReadCardItems(info.id, cards->items, clockOffset), batch);
 }
 

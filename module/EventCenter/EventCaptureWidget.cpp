@@ -16,6 +16,7 @@ EventCaptureWidget::~EventCaptureWidget() = default;
 
 void EventCaptureWidget::SetInfo(const EventDetailInfo_t& detail)
 {
-    const QPixmap picture = LoadPicture(detail.picturePath, "default_device320.png");
-    m_ui->picCaptureIcon->setPixmap(picture.scaled(m_ui->picCaptureIcon->size(), Qt::KeepAspectRatio));
+    const QSize shown = m_ui->picCaptureIcon->size();
+    const QPixmap picture = LoadPicture(detail.picturePath, "default_device320.png", shown, Qt::KeepAspectRatio);
+    m_ui->picCaptureIcon->setPixmap(picture.scaled(shown, Qt::KeepAspectRatio));
 }

@@ -9,6 +9,7 @@
 #include "EventPictures.h"
 #include "EventRows.h"
 #include "QueryCondition.h"
+#include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
@@ -115,6 +116,8 @@ void EventCenterWidget::InitTable()
 
     QTreeView* view = m_ui->pEventTablelist->GetView();
     SetUpListView(view);
+    // Unlike the other lists, this one is also worked from the keyboard.
+    view->setFocusPolicy(Qt::StrongFocus);
     view->header()->setMinimumSectionSize(NarrowestColumn);
     view->setItemDelegate(new clsLogListItemDelegate(view));
     std::vector<ColumnShare> shares;
@@ -212,6 +215,56 @@ void EventCenterWidget::BuildQueryCondition(EventLogQueryCond_t& condition) cons
     AdmitEvents(condition, CategoryChoices().at(m_ui->cmbAlarm->currentIndex()), m_ui->cmbEvent->currentData().toInt());
 }
 
+EventCenterWidget::Filters EventCenterWidget::ShownFilters() const
+{
+    Filters filters;
+    filters.category = m_ui->cmbAlarm->currentIndex();
+    filters.event = m_ui->cmbEvent->currentIndex();
+    m_ui->dateTime->DateTimeRange(filters.start, filters.end);
+    filters.card = m_ui->lineEditCardNo->text();
+    filters.name = m_ui->lineEditPersonName->text();
+    filters.department = m_uDepID;
+    for (const QStandardItem* node : m_ui->wgtDevice->GetAllCheckedItem())
+        filters.sources.append({node->data(TreeRole::NodeType).toInt(), node->data(TreeRole::NodeId).toLongLong()});
+    return filters;
+}
+
+void EventCenterWidget::ShowFilters(const Filters& filters)
+{
+    m_ui->cmbAlarm->setCurrentIndex(filters.category);
+    m_ui->cmbEvent->setCurrentIndex(filters.event);
+    m_ui->dateTime->SetSelDate(filters.start, filters.end);
+    m_ui->lineEditCardNo->setText(filters.card);
+    m_ui->lineEditPersonName->setText(filters.name);
+    if (filters.department != m_uDepID) {
+        if (filters.department == 0)
+            m_ui->m_cmbDeptSelect->Reset();
+        else
+            m_ui->m_cmbDeptSelect->SetDepartmentID(filters.department, false);
+        m_uDepID = filters.department;
+    }
+    if (ShownFilters().sources == filters.sources)
+        return;
+    std::vector<QStandardItem*> nodes;
+    const std::function<void(QStandardItem*)> collect = [&](QStandardItem* branch) {
+        for (int row = 0; row < branch->rowCount(); ++row) {
+            nodes.push_back(branch->child(row));
+            collect(branch->child(row));
+        }
+    };
+    collect(m_pTreeModel->invisibleRootItem());
+    for (QStandardItem* node : nodes) {
+        if (!node->parent())
+            m_ui->wgtDevice->UpdateSelectedState(node, false);
+    }
+    for (QStandardItem* node : nodes) {
+        const QPair<int, qlonglong> source(node->data(TreeRole::NodeType).toInt(),
+                                           node->data(TreeRole::NodeId).toLongLong());
+        if (filters.sources.contains(source))
+            m_ui->wgtDevice->UpdateSelectedState(node, true);
+    }
+}
+
 bool EventCenterWidget::CheckDateRange()
 {
     QDateTime start;
@@ -233,6 +286,7 @@ void EventCenterWidget::OnClickQuery()
 
     EventLogQueryCond_t condition;
     BuildQueryCondition(condition);
+    m_searched = ShownFilters();
     m_search.Run({condition, m_uDepID}, m_ui->pEventTablelist->GetNumOfOnePage());
     // Until it has counted them, the search has found none.
     ClearTable();
@@ -279,6 +333,8 @@ void EventCenterWidget::OnPage(int nPage)
 {
     if (nPage < 1 || m_search.IsRunning())
         return;
+    // The page is one of the last Search, so the filters show what that asked for.
+    ShowFilters(m_searched);
     SetSearching(true);
     m_search.TurnTo(nPage, m_ui->pEventTablelist->GetNumOfOnePage());
 }
@@ -391,14 +447,18 @@ void EventCenterWidget::OnClickDrawRerord()
         return;
 
     m_extraction.Start(start, end, deviceIds, dialog.OfflineChoices());
-    WaitDrawFinished();
+    QStringList controllers;
+    for (const int64_t deviceId : deviceIds)
+        controllers << DeviceName(deviceId);
+    WaitDrawFinished(tr("Extracting the records stored in %1 from %2 to %3...")
+                         .arg(controllers.join(", "), start.toString(EventTimeFormat), end.toString(EventTimeFormat)));
     // The table shows what was found before.
     m_tableNote->ShowReason(tr("Records were pulled from the controllers. Press Search to show them."));
 }
 
-void EventCenterWidget::WaitDrawFinished()
+void EventCenterWidget::WaitDrawFinished(const QString& doing)
 {
-    RunWithWaitDialog(&m_extraction, &RecordExtraction::WaitDrawLoop, this);
+    RunWithWaitDialog(&m_extraction, &RecordExtraction::WaitDrawLoop, this, doing);
 }
 
 int EventCenterWidget::Notify(const LogicNotifyInfo* info)
@@ -432,7 +492,9 @@ void EventCenterWidget::OnClickExport()
     headers << QObject::tr("Remarks");
 
     const ExportJob job{path, m_search.Selection(), m_search.Total(), headers};
-    RunWithWaitDialog(this, [this, job] { ExportEvents(job); });
+    RunWithWaitDialog(
+        this, [this, job] { ExportEvents(job); },
+        tr("Exporting %n event(s) to %1...", nullptr, job.total).arg(QDir::toNativeSeparators(path)));
 }
 
 QString EventCenterWidget::AskForExportPath()

@@ -4,6 +4,7 @@
 #include "EventVocabulary.h"
 #include "RecordExtraction.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
@@ -69,6 +70,21 @@ private:
     void InitFilters();
     void InitDateRange();
 
+    /// What the filters show, so that a page turn can show those that its table was searched with.
+    struct Filters
+    {
+        int category = 0;
+        int event = 0;
+        QDateTime start;
+        QDateTime end;
+        QString card;
+        QString name;
+        uint32_t department = 0;
+        QList<QPair<int, qlonglong>> sources; ///< Type and id of each checked node.
+    };
+    Filters ShownFilters() const;
+    void ShowFilters(const Filters& filters);
+
     bool CheckDateRange();
     void SetSearching(bool searching);
     void ShowCounting(bool counting);
@@ -79,7 +95,7 @@ private:
     void AddLogInfoToList(const EventLogInfo_t& event);
     void AddDetailButton(int row);
 
-    void WaitDrawFinished();
+    void WaitDrawFinished(const QString& doing);
     QString AskForExportPath();
     /// Runs on a worker thread.
     void ExportEvents(const ExportJob& job);
@@ -96,6 +112,7 @@ private:
     EventDetailsDlg* m_pDetailsDlg = nullptr;
     bool m_bDetailsBusy = false;
     uint32_t m_uDepID = 0; ///< 0 for any department.
+    Filters m_searched;
     EventSearch m_search;
     RecordExtraction m_extraction;
 };

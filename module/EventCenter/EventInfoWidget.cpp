@@ -48,8 +48,9 @@ void EventInfoWidget::SetInfo(const EventDetailInfo_t& detail)
         m_ui->lblTelText->setText(person.telephone);
     }
 
-    const QPixmap photo = LoadPicture(FindPersonPhoto(person.photos), "photo_acs.png");
     QLabel* frame = m_ui->picDeviceEventIcon;
+    const QPixmap photo =
+        LoadPicture(FindPersonPhoto(person.photos), "photo_acs.png", frame->size(), Qt::IgnoreAspectRatio);
     frame->setPixmap(photo.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

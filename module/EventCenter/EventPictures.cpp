@@ -1,13 +1,66 @@
 #include "EventPictures.h"
 
+#include "EventLog.h"
 #include "common/Styling.h"
+#include "util/FileReads.h"
 #include "util/QCommon.h"
 #include "util/QSystem.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
+
+// Captures come from the controllers, and a few bytes of a picture can decode to gigabytes.
+constexpr qint64 MaxPictureFileBytes = qint64{32} << 20;
+constexpr int MaxPictureSide = 8192;
+constexpr qint64 MaxDecodedBytes = qint64{64} << 20;
+constexpr qint64 DecodedBytesPerPixel = 4;
+constexpr auto Function = "LoadPicture";
+
+void LogUnshown(const QString& path, const QString& problem)
+{
+    LOG_EVENT_CENTER(Function, Notable, "The picture %s is not shown: %s", qUtf8Printable(path),
+                     qUtf8Printable(problem));
+}
+
+bool IsWithinBound(const QSize& size)
+{
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide
+           && qint64{size.width()} * size.height() * DecodedBytesPerPixel <= MaxDecodedBytes;
+}
+
+/// Decoded at the size that it is shown at, or null.
+QImage ReadPicture(const QString& path, const QSize& shown, Qt::AspectRatioMode fit)
+{
+    const FileReads::Content file = FileReads::ReadWhole(path, MaxPictureFileBytes);
+    if (!file.IsRead()) {
+        LogUnshown(path, file.problem.isEmpty() ? QString("it is missing") : file.problem);
+        return {};
+    }
+    QBuffer bytes;
+    bytes.setData(file.bytes);
+    bytes.open(QIODevice::ReadOnly);
+    QImageReader reader(&bytes);
+    const QSize size = reader.size();
+    if (!size.isValid() || !IsWithinBound(size)) {
+        LogUnshown(path, size.isValid() ? QString("it has %1 x %2 pixels, more than %3 a side or %4 MB decoded")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(MaxPictureSide)
+                                              .arg(MaxDecodedBytes >> 20)
+                                        : QString("its size cannot be read: %1").arg(reader.errorString()));
+        return {};
+    }
+    if (!shown.isEmpty())
+        reader.setScaledSize(size.scaled(shown, fit));
+    QImage picture = reader.read();
+    if (picture.isNull())
+        LogUnshown(path, reader.errorString());
+    return picture;
+}
 
 /// An event's time as the names of pictures and of their folders spell it. Both are empty for a text that is no time.
 struct PictureTime
@@ -93,9 +146,9 @@ QString FindPersonPhoto(const QString& photos)
     return FindFile(QCommon::PatchPath(QGetPictureDirPath(), "PersonPic"), {photos.section('|', 0, 0)});
 }
 
-QPixmap LoadPicture(const QString& path, const QString& skinDefault)
+QPixmap LoadPicture(const QString& path, const QString& skinDefault, const QSize& shown, Qt::AspectRatioMode fit)
 {
-    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+    const QImage picture = path.isEmpty() ? QImage() : ReadPicture(path, shown, fit);
     return picture.isNull() ? Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, skinDefault)
                             : QPixmap::fromImage(picture);
 }

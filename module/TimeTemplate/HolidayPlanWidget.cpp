@@ -302,7 +302,10 @@ void HolidayPlanWidget::SaveHolidayInfo(const AcsHolidayInfo_t& holiday, int nMo
     if (isNew)
         result = Services::Data().AddHoliday(holiday, IAcsDataManager::HolidayAdded);
     else // The templates that use it go to their controllers again, which may take a while.
-        RunWithWaitDialog(this, [&] { result = StoreHolidayEdit(holiday, missed); });
+        RunWithWaitDialog(
+            this, [&] { result = StoreHolidayEdit(holiday, missed); },
+            tr("Saving the holiday %1 and sending the time templates that have it to their controllers...")
+                .arg(QString::fromStdString(holiday.name)));
     if (result != 0)
         return ShowNotice(this, tr("Holiday save failure!"));
 

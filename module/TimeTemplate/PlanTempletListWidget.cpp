@@ -300,6 +300,8 @@ void PlanTempletListWidget::OnBnClickedBtnAdd()
     added.name = GetNewTimeZoneName().toStdString();
     for (uint32_t day = AcsDayTimeSection_t::Sunday; day < AcsDayTimeSection_t::DaysPerWeek; ++day)
         added.week.push_back(AcsDayTimeSection_t::AllDay(day));
+    // The form is the new template's, of no row of the list.
+    m_ui->m_listTimeZone->selectionModel()->clearSelection();
     ShowDetail(&added, Tolvane::OperatorAdd);
 }
 
@@ -360,7 +362,10 @@ int PlanTempletListWidget::SaveTimeZone(const Template& timeTemplate, Tolvane::O
 int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<int64_t>& differing)
 {
     int result = 0;
-    RunWithWaitDialog(this, [&] { result = StoreTemplateEdit(timeTemplate, differing); });
+    RunWithWaitDialog(
+        this, [&] { result = StoreTemplateEdit(timeTemplate, differing); },
+        tr("Saving the time template %1 and sending it to the controllers that use it...")
+            .arg(QString::fromStdString(timeTemplate.name)));
     if (result != 0)
         return result;
 
@@ -373,7 +378,10 @@ int PlanTempletListWidget::StoreEdit(const Template& timeTemplate, std::vector<i
 void PlanTempletListWidget::DownSpecialTimeZoneDirect(Template& stuTimeZone)
 {
     // Requests to every controller: a job on their lines, off the window's thread, like every other write.
-    RunWithWaitDialog(this, [this, &stuTimeZone] { ApplyHolidayPlan(m_pMessageBus, stuTimeZone); });
+    RunWithWaitDialog(
+        this, [this, &stuTimeZone] { ApplyHolidayPlan(m_pMessageBus, stuTimeZone); },
+        tr("Sending the holidays of the time template %1 to every controller...")
+            .arg(QString::fromStdString(stuTimeZone.name)));
 }
 
 // Deleting
@@ -384,7 +392,8 @@ void PlanTempletListWidget::DeleteOneRow(int row)
     if (!GetTemplateOfRow(listed, row))
         return;
     if (Services::Data().IsTimeTemplateUsed(listed.id))
-        return ShowNotice(this, InUseNotice(tr("time template is used, can't be delete!"), listed.id));
+        return ShowNotice(this, InUseNotice(tr("time template is used, can't be delete!"), listed.id,
+                                            QString::fromStdString(listed.name)));
     if (!Confirm(this, tr("Are you sure to delete this time template?")))
         return;
     if (!DeleteTimeZone(row))
@@ -451,8 +460,13 @@ bool PlanTempletListWidget::DeleteTimeZones(const std::vector<int>& rows)
     // The holiday plan goes to a controller, so this is a job on the controllers' lines, off the window's thread.
     std::vector<int> results(templates.size(), -1);
     RunWithWaitDialog(this, [&] {
-        for (size_t each = 0; each < templates.size(); ++each)
+        for (size_t each = 0; each < templates.size(); ++each) {
+            SayWhatTheWaitIsFor(tr("Deleting the time template %1 from the controllers (%2 of %3)...")
+                                    .arg(QString::fromStdString(templates[each].name))
+                                    .arg(each + 1)
+                                    .arg(templates.size()));
             results[each] = StoreTemplateDeletion(m_pMessageBus, templates[each]);
+        }
     });
     bool allDeleted = true;
     for (size_t each = 0; each < templates.size(); ++each) {

@@ -66,15 +66,15 @@ QStringList UsersOfTemplate(uint32_t templateId)
     return users;
 }
 
-QString InUseNotice(const QString& notice, uint32_t templateId)
+QString InUseNotice(const QString& notice, uint32_t templateId, const QString& name)
 {
     QStringList users = UsersOfTemplate(templateId);
     if (users.isEmpty())
-        return notice;
+        return notice + '\n' + TemplateUsers::tr("It is the time template \"%1\".").arg(name);
     const int more = users.size() - NamedUsers;
     if (more > 0) {
         users = users.mid(0, NamedUsers);
         users << TemplateUsers::tr("%n more", nullptr, more);
     }
-    return notice + '\n' + TemplateUsers::tr("It is used by %1.").arg(users.join(", "));
+    return notice + '\n' + TemplateUsers::tr("The time template \"%1\" is used by %2.").arg(name, users.join(", "));
 }

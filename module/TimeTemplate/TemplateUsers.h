@@ -9,4 +9,4 @@
 QStringList UsersOfTemplate(uint32_t templateId);
 
 /// The notice that a template in use cannot be deleted, followed by what uses it.
-QString InUseNotice(const QString& notice, uint32_t templateId);
+QString InUseNotice(const QString& notice, uint32_t templateId, const QString& name);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct AcsDoorCfgData;
@@ -23,9 +24,9 @@ struct AcsDoorCfgData;
 /// up on, and never a later one's. An answer to a write that was given up on only tells that the write was reached,
 /// which the line counted it as already. Once a write has been given up on, a lost answer cannot be told from a late
 /// one; before the line sends again, it waits until the controller has been quiet for a while and forgets what was
-/// given up on. From then on, and whenever an answer comes that no write explains, the counts may disagree: the line
-/// trusts no answer of that controller, which is named as one that may differ, until it has been sent what the store
-/// holds and its answer has been heard.
+/// given up on. From then on, and whenever an answer comes that no write explains, the counts may disagree: the items
+/// of that kind at that controller are unknown, and the controller is named as one that may differ, until it has been
+/// sent what the store holds for them and its answer has been heard (see MayDiffer()).
 namespace ControllerLine {
 
 /// While one lives, the line hears the client's answers even when no series waits: the module keeps one for its life,
@@ -86,15 +87,43 @@ void GiveUp(int64_t deviceId, uint64_t write);
 
 /// An answer of the client's, as the line hears it from the client's data manager and message bus. A door's reply
 /// that echoes the record it answers is matched to the oldest write of that record; the writes of the door before it
-/// that were given up on will never be answered.
+/// that were given up on will never be answered. Where an earlier write of the record was given up on and a later one
+/// is awaited, the echo could be either's: it is held back until the next answer of that controller, which shows that
+/// the controller is working off what it held and so makes it the earlier write's, or until a short while has passed
+/// with nothing, which makes it the awaited write's with the door's record unknown.
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo = {});
 
-/// True while the line cannot tell which of that controller's answers belong to which write.
+/// The line knows, item by item, what its controller holds: a door's record by its number, an AB lock by its index, a
+/// kind whose answers name no item as a whole. An item is known, as holding what the store holds, until an answer
+/// comes that no write explains (another writer's, a duplicate, one of a write that the line forgot): that makes it
+/// unknown, or every item of its kind where the answer names none. It is known again only once the controller has
+/// taken a write of it sent after the last such answer, and has then been quiet.
+///
+/// True while an item of that controller is unknown. In a job, only the kinds that the job has written there through
+/// the line count, where it has.
 bool MayDiffer(int64_t deviceId);
+/// The items unknown at that controller, as pairs of the kind (a notification, or DoorRecord) and the index.
+std::vector<std::pair<int, int>> UnknownItems(int64_t deviceId);
 /// The controller has taken what the store holds, as its answer said. Where the line was unsure, that answer may have
-/// been a forgotten write's: it waits, only on a worker, until the controller has been quiet for a while, and stays
-/// unsure if an answer comes meanwhile that no write explains.
+/// been a forgotten write's: it waits, only on a worker, until the controller has been quiet for a while. Each unknown
+/// item whose last taken write was sent after every doubt of it, and whose given-up writes have all been heard or
+/// forgotten, is known again.
 void HoldsWhatTheStoreHolds(int64_t deviceId);
+
+/// `call` is called, on any thread and with no lock of the line held, whenever a controller's items become unknown
+/// outside a job, or a job ends that left them so without naming it. Answers an id for StopWatchingDoubts().
+int WatchDoubts(std::function<void()> call);
+void StopWatchingDoubts(int watch);
+/// A message names these controllers as ones that may differ, so that no other names them for the same doubt.
+void Named(const std::vector<int64_t>& deviceIds);
+/// The controllers whose doubt has arisen since, each once, and that are still unknown: whoever takes them names them,
+/// and no one else does.
+std::vector<int64_t> TakeDoubted();
+
+/// The line's part of a job whose turns have been granted: for RunJob() alone (LineTurns.h). It hears the client's
+/// answers while the job runs, adds to `differing` the controllers that the job wrote to and leaves unsure, and names a
+/// doubt that the job leaves unnamed.
+void RunHeldJob(const std::function<void()>& job, std::vector<int64_t>* differing);
 
 /// A change under way in this run, whose record of the change no put-back may take: the change ends it. Safe from any
 /// thread.

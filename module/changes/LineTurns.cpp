@@ -1,7 +1,6 @@
 #include "LineTurns.h"
 
 #include "ControllerLine.h"
-#include "ControllerRollback.h"
 #include "OwedUndos.h"
 #include "shell/HostServiceTable.h"
 
@@ -62,7 +61,6 @@ SentCounts& TheCounts()
 
 thread_local int t_depth = 0;
 thread_local const Held* t_held = nullptr;
-thread_local Controllers* t_touched = nullptr;
 
 bool OnWindowThread()
 {
@@ -103,27 +101,19 @@ void Run(Held held, const std::function<void()>& job, std::vector<int64_t>* diff
         Q_ASSERT_X(false, "ControllerLine::RunJob", "waits for a controller on the window's thread");
     }
     const auto mine = TakeTurns(std::move(held));
-    Controllers touched;
     ++t_depth;
     t_held = &*mine;
-    t_touched = &touched;
-    {
-        const Listener listener;
-        if (mine->every)
-            OwedUndos::Settle();
-        else
-            OwedUndos::Settle(mine->ids);
-        job();
-    }
-    t_touched = nullptr;
+    RunHeldJob(
+        [&] {
+            if (mine->every)
+                OwedUndos::Settle();
+            else
+                OwedUndos::Settle(mine->ids);
+            job();
+        },
+        differing);
     t_held = nullptr;
     --t_depth;
-    if (differing) {
-        for (const int64_t deviceId : touched) {
-            if (MayDiffer(deviceId))
-                AddDiffering(*differing, {deviceId});
-        }
-    }
     GiveBack(mine);
 }
 
@@ -153,7 +143,6 @@ void Sending(int64_t deviceId)
         // Release builds keep this: a write beside the line can overtake a change under way on that controller.
         qCritical("A write to controller %lld outside its turn", static_cast<long long>(deviceId));
     }
-    NoteTouched(deviceId);
     CountSent(deviceId);
 }
 
@@ -166,12 +155,6 @@ void CountSent(int64_t deviceId)
         counts.sent.clear();
     }
     ++counts.sent[deviceId];
-}
-
-void NoteTouched(int64_t deviceId)
-{
-    if (t_touched && std::find(t_touched->begin(), t_touched->end(), deviceId) == t_touched->end())
-        t_touched->push_back(deviceId);
 }
 
 int SentTo(int64_t deviceId)

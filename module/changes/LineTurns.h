@@ -29,8 +29,6 @@ bool IsOnTheLine();
 void Sending(int64_t deviceId);
 /// Counts a write that the line sends outside any turn: the door's save, which still sends from the window's thread.
 void CountSent(int64_t deviceId);
-/// Notes the controller as one that the job wrote to.
-void NoteTouched(int64_t deviceId);
 /// How many writes the line has sent to the controller through the client's services of this generation.
 int SentTo(int64_t deviceId);
 

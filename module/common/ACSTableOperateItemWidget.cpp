@@ -1,5 +1,6 @@
 #include "ACSTableOperateItemWidget.h"
 
+#include "CEnableButtonItem.h"
 #include "Styling.h"
 #include "kit/Buttons.h"
 #include "kit/DateTimeEdits.h"
@@ -66,6 +67,10 @@ QWidget* MakeSwitch(QWidget* parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty("look", "switch");
     ApplyStyleSheet(button, "ACSTableOperateItemWidget.css", SkinFolder::Module);
+    // It shows only where it stands.
+    const auto tell = [button](bool on) { button->setToolTip(SwitchTip(on)); };
+    QObject::connect(button, &QPushButton::toggled, button, tell);
+    tell(false);
     return button;
 }
 

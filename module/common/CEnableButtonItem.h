@@ -27,3 +27,6 @@ private:
     QPixmap m_offImage;
     QPixmap m_onImage;
 };
+
+/// What a rule's switch says of itself, on a card and in a table.
+QString SwitchTip(bool on);

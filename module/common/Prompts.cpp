@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "RunWithWaitDialog.h"
 #include "changes/ControllerRollback.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -83,6 +84,9 @@ public:
     }
 };
 
+/// How far below the point that it is given Qt puts a tooltip.
+constexpr int TipDrop = 16;
+
 /// A controller that the client has deleted meanwhile holds nothing that could differ from the lists.
 std::vector<int64_t> Known(const std::vector<int64_t>& deviceIds)
 {
@@ -111,11 +115,15 @@ QWidget* ShownOwner(QWidget* owner)
 
 void ShowNotice(QWidget* owner, const QString& text)
 {
+    if (IsDismissed(owner))
+        return g_HostServiceTable.AddNotification(QObject::tr("Prompt"), text, HostServiceTable::Text);
     KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), text, KvMessageBox::Yes);
 }
 
 bool Confirm(QWidget* owner, const QString& question)
 {
+    if (IsDismissed(owner))
+        return false;
     return KvMessageBox::ShowInformation(ShownOwner(owner), PromptTitle(owner), question,
                                          KvMessageBox::Ok | KvMessageBox::Cancel)
            == KvMessageBox::Ok;
@@ -182,7 +190,9 @@ bool ConfirmDeleting(QWidget* owner, const QString& question, int rules)
     return Confirm(owner, question + "\n\n" + Texts::Deleting(rules));
 }
 
-void ShowFieldTip(QWidget* field, const QString& text)
+void ShowFieldTip(QWidget* field, const QString& text, TipPlace place)
 {
-    QToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    // Qt puts a tooltip a little below the point that it is given.
+    const QPoint corner = place == TipPlace::Below ? QPoint(0, field->height() - TipDrop) : QPoint(0, 0);
+    QToolTip::showText(field->mapToGlobal(corner), text, field);
 }

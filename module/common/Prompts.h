@@ -31,5 +31,6 @@ void ShowChangeAccepted();
 void ShowChangeAccepted(QWidget* owner, const QStringList& consequences);
 /// Asks with OK and Cancel before deleting several rules, saying below the question how many.
 [[nodiscard]] bool ConfirmDeleting(QWidget* owner, const QString& question, int rules);
-/// A tooltip at the top-left corner of the field that is at fault.
-void ShowFieldTip(QWidget* field, const QString& text);
+/// A tooltip at the top-left corner of the field that is at fault, or below it, where the operator is to type into it.
+enum class TipPlace { TopLeft, Below };
+void ShowFieldTip(QWidget* field, const QString& text, TipPlace place = TipPlace::TopLeft);

@@ -6,10 +6,11 @@
 
 /// Carries out a change with CarryChange() on a worker behind the wait dialog. The change touches no widget.
 template<class Owner, class Change>
-ChangeResult RunChange(Owner* owner, Change&& change)
+ChangeResult RunChange(Owner* owner, Change&& change, const QString& doing = {})
 {
     ChangeResult result;
-    RunWithWaitDialog(owner, [&] { result = CarryChange(std::forward<Change>(change)); });
+    RunWithWaitDialog(
+        owner, [&] { result = CarryChange(std::forward<Change>(change)); }, doing);
     return result;
 }
 

@@ -19,8 +19,8 @@ void PutBackBehindWait(OstrelMainWidget* page)
     if (!HasChangesUnderWay())
         return;
     UnfinishedChanges unfinished;
-    RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackUnfinishedChanges(); });
-    ShowUnfinishedChanges(page, unfinished);
+    if (RunWithWaitDialog(page, [&unfinished] { unfinished = PutBackUnfinishedChanges(); }))
+        ShowUnfinishedChanges(page, unfinished);
 }
 
 } // namespace

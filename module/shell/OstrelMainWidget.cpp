@@ -5,6 +5,7 @@
 #include "AdvanceFunctionWidget.h"
 #include "EventCenter/EventCenterWidget.h"
 #include "TimeTemplate/PlanTempletListWidget.h"
+#include "common/RunWithWaitDialog.h"
 #include "common/Styling.h"
 #include "kit/QRecoverSubWndBase.h"
 #include "records/ModuleCustomEvent.h"
@@ -51,7 +52,12 @@ OstrelMainWidget::OstrelMainWidget(QWidget* parent)
     InitNavigation();
 }
 
-OstrelMainWidget::~OstrelMainWidget() = default;
+OstrelMainWidget::~OstrelMainWidget()
+{
+    for (QWidget* page : std::initializer_list<QWidget*>{m_pPlanTempletListWidget, m_pACSConfigWidget,
+                                                         m_pEventCenterWidget, m_pAdvanceFunctionWidget})
+        KeepWhileWaitedFor(page);
+}
 
 void OstrelMainWidget::BuildPages()
 {

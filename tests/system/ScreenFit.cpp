@@ -22,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -30,6 +31,9 @@ constexpr QChar Ellipsis(0x2026);
 
 /// Room that a column must have to spare before a cut neighbour counts as cut where there is room.
 constexpr int SpareSlack = 8;
+
+/// Below this a selected row is hard to tell from the rows beside it.
+constexpr double MinSelectionContrast = 1.5;
 
 QString Squeezed(QString text)
 {
@@ -77,10 +81,13 @@ private:
         if (widget != m_window) {
             misplaced = misplaced || !CheckPlace(widget);
             CheckText(widget);
+            CheckReach(widget);
         }
         if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-            view && !qobject_cast<const QHeaderView*>(view))
+            view && !qobject_cast<const QHeaderView*>(view)) {
             CheckCells(view);
+            CheckSelection(view);
+        }
         if (const auto* view = qobject_cast<const QGraphicsView*>(widget))
             CheckItems(view);
         for (const QObject* child : widget->children()) {
@@ -381,6 +388,121 @@ private:
         const bool carried = QToolTip::isVisible() && Carries(QToolTip::text(), text);
         QToolTip::hideText();
         return carried;
+    }
+
+    /// Controls that take no focus on purpose, by their object names or those of a widget around them: the operator
+    /// reaches what they do by the mouse, or by a key of the window.
+    static bool TakesNoFocusOnPurpose(const QWidget* widget)
+    {
+        static const QStringList names{
+            // Esc stands for a title bar's close button.
+            "btnDialogClose",
+            // Of the list pages and their rule views: help, select all, add, delete and clear, the tables and grids.
+            "m_btnHelp", "m_selectAll", "m_chAll", "m_btnAdd", "m_btnDel", "m_btnClear", "m_pTableView",
+            "m_pGraphicsView", "m_pUserGroupTablelist", "m_btnFirst", "m_btnSecond", "m_listTimeZone",
+            "m_listAllHolidayPlan", "m_listSelectHolidayPlan", "m_pBtnSet", "btnAll", "cbAll", "btnUserGroup",
+            "m_pAntiPassbackTablelist",
+            // Of the editors: the reader trees, the group tables, OK and Cancel; the person chooser's tables and Clear.
+            "treeWidgetController", "pDeviceReaderTree", "btnOK", "btnCancel", "m_listAlUserGroup",
+            "m_listSelectUserGroup", "tbvUnChoose", "tbvPersonSelect", "m_pBtnClean",
+            // The pickers' trees, and the event center's Search, Export and Draw Record.
+            "tvDataTree", "deptreeDepartment", "m_btnQuery", "btnExport", "btnDraw", "tabPersonInfo",
+            // The fields of a holiday's details, which show and take nothing.
+            "lineHolidayName", "lineEditDay", "m_pTimeCalendar"};
+        static const QRegularExpression numbered(QStringLiteral("^(btn|m_pBtnSet|m_pBtnAdd|m_pBtnDel|cb)\\d$"));
+        for (const QWidget* step = widget; step; step = step->parentWidget()) {
+            if (names.contains(step->objectName()) || numbered.match(step->objectName()).hasMatch())
+                return true;
+            // A device tree would move its highlight by the keys without its owner hearing of it.
+            if (step->inherits("VornComponent::GroupTreeCtrl"))
+                return true;
+        }
+        return false;
+    }
+
+    /// An enabled control that Tab passes by can only be worked with the mouse.
+    void CheckReach(const QWidget* widget)
+    {
+        const bool control =
+            qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+            || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+            || (qobject_cast<const QAbstractItemView*>(widget) && !qobject_cast<const QHeaderView*>(widget));
+        if (!control || !widget->isEnabled() || IsScrolled(widget))
+            return;
+        // The field of a combo box or a spin box is reached with it, and so is the button inside a field.
+        for (const QWidget* step = widget->parentWidget(); step && step != m_window; step = step->parentWidget()) {
+            if (qobject_cast<const QComboBox*>(step) || qobject_cast<const QAbstractSpinBox*>(step)
+                || qobject_cast<const QLineEdit*>(step))
+                return;
+        }
+        const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
+        if ((taker->focusPolicy() & Qt::TabFocus) == 0 && !TakesNoFocusOnPurpose(widget))
+            Add(widget, QStringLiteral("Tab cannot reach it"));
+    }
+
+    /// sRGB to the luminance that contrast ratios are made of.
+    static double Luminance(const QColor& colour)
+    {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    }
+
+    static double Contrast(const QColor& one, const QColor& other)
+    {
+        const double lighter = std::max(Luminance(one), Luminance(other));
+        const double darker = std::min(Luminance(one), Luminance(other));
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+
+    /// The colour that most of the pixels of the band have: a row's background, beside which its texts are few.
+    static QColor Ground(const QImage& image, const QRect& band)
+    {
+        std::map<QRgb, int> counts;
+        const QRect inside = band.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        if (counts.empty())
+            return {};
+        return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+                          return one.second < other.second;
+                      })->first);
+    }
+
+    /// A selected row must stand out from the rows beside it.
+    void CheckSelection(const QAbstractItemView* view)
+    {
+        const QItemSelectionModel* selection = view->selectionModel();
+        const QAbstractItemModel* model = view->model();
+        // The event table's selection keeps the texts in the colours of their events, on a highlight of its own.
+        if (!selection || !model || !selection->hasSelection() || model->columnCount() == 0
+            || view->parentWidget()->objectName() == QLatin1String("pEventTablelist"))
+            return;
+        const QModelIndex chosen = selection->selectedIndexes().constFirst();
+        const auto band = [&](int row) {
+            const QRect cell = view->visualRect(model->index(row, chosen.column(), chosen.parent()));
+            return QRect(0, cell.top(), view->viewport()->width(), cell.height());
+        };
+        const QRect chosenBand = band(chosen.row());
+        if (!chosenBand.intersects(view->viewport()->rect()))
+            return;
+        const QImage image = const_cast<QWidget*>(view->viewport())->grab().toImage();
+        const QColor chosenGround = Ground(image, chosenBand);
+        for (const int row : {chosen.row() - 1, chosen.row() + 1}) {
+            if (row < 0 || row >= model->rowCount(chosen.parent()) || selection->isRowSelected(row, chosen.parent()))
+                continue;
+            const QColor other = Ground(image, band(row));
+            if (other.isValid() && Contrast(chosenGround, other) < MinSelectionContrast)
+                Add(view, QStringLiteral("its selected row %1 (%2) stands out from row %3 (%4) by %5:1 only")
+                              .arg(chosen.row())
+                              .arg(chosenGround.name())
+                              .arg(row)
+                              .arg(other.name())
+                              .arg(Contrast(chosenGround, other), 0, 'f', 2));
+        }
     }
 
     /// A label that lies over a field hides what is typed there, or is hidden by it.

@@ -11,5 +11,6 @@ class QWidget;
 /// finding when the text is elided on purpose and its tooltip carries the whole of it, unless a column of the same
 /// table has the room that the cut one lacks. The title of every column of a table counts, also where the table has to
 /// be scrolled sideways to show it. A widget must also lie inside its window, and a widget that its layout
-/// squeezes below its least size overlaps its neighbours.
+/// squeezes below its least size overlaps its neighbours. An enabled control must be reached by Tab, unless it takes no
+/// focus on purpose, and a selected row must stand out from the rows beside it by a contrast of 1.5:1 at least.
 QStringList ScreenFindings(const QWidget* window);

@@ -7,6 +7,7 @@
 #include "kit/ComboBoxes.h"
 #include "kit/Edits.h"
 #include "kit/ItemViews.h"
+#include "kit/KvDialog.h"
 #include "kit/WaitingWidget.h"
 #include "models/GroupTreeCtrl.h"
 #include "models/QorTableView.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -79,6 +81,28 @@ public:
                               .arg(screen)
                               .arg(screenSize.width())
                               .arg(screenSize.height());
+        // The page stands for the screen: at the smallest size it is all that the screen has to offer. A dialog
+        // stands centred on it, unless it has had to move to stay on the screen.
+        if (window != m_page) {
+            const QRect area = m_page->frameGeometry();
+            const QRect place = window->frameGeometry();
+            if (!area.contains(place))
+                m_findings << QStringLiteral("%1: lies outside the screen's available area, at %2,%3 %4x%5")
+                                  .arg(screen)
+                                  .arg(place.x() - area.x())
+                                  .arg(place.y() - area.y())
+                                  .arg(place.width())
+                                  .arg(place.height());
+            // Off the middle only across where it touches an edge, which it has been moved against.
+            const QPoint offset = place.center() - area.center();
+            const bool offAcross = qAbs(offset.x()) > 1 && place.left() != area.left() && place.right() != area.right();
+            const bool offDown = qAbs(offset.y()) > 1 && place.top() != area.top() && place.bottom() != area.bottom();
+            if (qobject_cast<const KvGUI::KvDialog*>(window) && (offAcross || offDown))
+                m_findings << QStringLiteral("%1: stands %2,%3 away from the middle of its window")
+                                  .arg(screen)
+                                  .arg(offset.x())
+                                  .arg(offset.y());
+        }
         for (const QString& finding : ScreenFindings(window))
             m_findings << screen + ": " + finding;
         // OSTREL_SCREENS names a folder for a picture of each screen, to look at by eye.
@@ -87,7 +111,15 @@ public:
             QString size = QStringLiteral("%1x%2").arg(m_page->width()).arg(m_page->height());
             if (m_page->isRightToLeft())
                 size += " reverse";
-            const_cast<QWidget*>(window)->grab().save(QDir(folder).filePath(size + " " + screen + ".png"));
+            // With the panels and dialogs that stand over it, as the operator sees them.
+            QPixmap picture = const_cast<QWidget*>(window)->grab();
+            QPainter painter(&picture);
+            for (QWidget* over : window->findChildren<QWidget*>()) {
+                if (over->isWindow() && over->isVisible())
+                    painter.drawPixmap(over->geometry().topLeft() - window->mapToGlobal(QPoint()), over->grab());
+            }
+            painter.end();
+            picture.save(QDir(folder).filePath(size + " " + screen + ".png"));
         }
     }
 
@@ -110,6 +142,7 @@ public:
         WithModal([&] { Click(holidays, "m_btnAdd"); },
                   [&](QDialog* panel) {
                       Look("new holiday", panel);
+                      Look("holidays beside a new holiday");
                       panel->reject();
                   });
         WithModal(
@@ -340,6 +373,22 @@ private slots:
         kitView.setColumnWidth(0, 60);
         kitView.show();
 
+        // A control that Tab passes by, and a selected row that looks like its neighbours.
+        auto* mouseOnly = new QPushButton("Mouse");
+        mouseOnly->setFocusPolicy(Qt::NoFocus);
+        place(mouseOnly, {440, 120, 60, 24});
+        QStandardItemModel rows(3, 1);
+        auto* faint = new QTreeView;
+        faint->setModel(&rows);
+        faint->setStyleSheet("QTreeView { background: #2a3038; } QTreeView::item:selected { background: #23262a; }");
+        faint->setHeaderHidden(true);
+        faint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        faint->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        place(faint, {440, 0, 60, 100});
+        faint->selectionModel()->select(rows.index(1, 0), QItemSelectionModel::Select);
+        for (QWidget* added : std::initializer_list<QWidget*>{mouseOnly, faint})
+            added->show();
+
         const QStringList findings = ScreenFindings(&window);
         const QStringList expected{"needs",
                                    "is elided",
@@ -351,6 +400,9 @@ private slots:
                                    "column 0 lacks",
                                    "column 7 \"Direction\"",
                                    "cell 0,0",
+                                   "Tab cannot reach it",
+                                   "its selected row 1 (#23262a) stands out from row 0 (#2a3038) by 1.14:1",
+                                   "its selected row 1 (#23262a) stands out from row 2 (#2a3038) by 1.14:1",
                                    "lies over the field",
                                    "its mark lies over"};
         QVERIFY2(findings.size() == expected.size(), qPrintable(findings.join('\n')));

@@ -1,10 +1,10 @@
 #include "JsonNode.h"
 
-#include <QFile>
+#include "util/FileReads.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include <cmath>
 
@@ -19,15 +19,11 @@ JsonNode::JsonNode(QJsonValue value, QString file, QString place)
 
 JsonNode JsonNode::Load(const QString& path, int64_t maxBytes)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        JsonNode({}, path, {}).Fail("it cannot be read");
-    if (file.size() > maxBytes)
-        JsonNode({}, path, {})
-            .Fail(QString("it has more than %1 bytes, the most that it may have")
-                      .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(maxBytes))));
+    const FileReads::Content file = FileReads::ReadWhole(path, maxBytes);
+    if (!file.IsRead())
+        JsonNode({}, path, {}).Fail(file.problem.isEmpty() ? "it cannot be read" : file.problem);
 
-    const QByteArray text = file.readAll();
+    const QByteArray& text = file.bytes;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {

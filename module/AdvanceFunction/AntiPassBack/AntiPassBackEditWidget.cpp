@@ -71,6 +71,8 @@ AntiPassBackEditWidget::AntiPassBackEditWidget(QWidget* parent)
     using Editor = AntiPassBackEditWidget;
     connect(m_ui->cmbController, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Editor::OnSelCboItem);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Editor::OnOKBtnClicked);
+    // Enter is OK, wherever the focus is.
+    m_ui->btnOK->setDefault(true);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Editor::OnBtnCancelClicked);
     connect(m_ui->treeWidgetController, &QTreeWidget::itemClicked, this, &Editor::OnClickControllerTreeItem);
     connect(m_ui->m_pAddDoorGroup, &GroupArea::SignalRemoveReaderItem, this, &Editor::OnRemoveReaderItem);
@@ -232,7 +234,9 @@ void AntiPassBackEditWidget::OnOKBtnClicked()
     hide();
     if (!m_page)
         return;
-    RunWithWaitDialog(this, &AntiPassBackEditWidget::SaveTask, this);
+    RunWithWaitDialog(
+        this, &AntiPassBackEditWidget::SaveTask, this,
+        tr("Saving the anti-passback rule %1 on %2...").arg(m_rule.strName, DeviceName(m_rule.nDeviceID)));
     m_page->FinishSave(m_rule.nDeviceID, m_outcome);
 }
 

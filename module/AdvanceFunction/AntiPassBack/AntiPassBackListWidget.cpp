@@ -197,6 +197,7 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
     std::vector<int64_t> deviceIds;
     SeveralDeleted deleted;
     QStringList outOfForce;
+    std::size_t turn = 0;
     RunWithWaitDialog(this, [&] {
         for (const uint32_t ruleId : ruleIds) {
             const auto rule = FindStoredRule<Rule>(ruleId);
@@ -208,6 +209,10 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
             const auto rule = FindStoredRule<Rule>(ruleId);
             if (!rule)
                 return true;
+            SayWhatTheWaitIsFor(tr("Deleting the anti-passback rule %1 on %2 (%3 of %4)...")
+                                    .arg(rule->strName, DeviceName(rule->nDeviceID))
+                                    .arg(++turn)
+                                    .arg(ruleIds.size()));
             const Outcome outcome = m_writer.DeleteStored(rule->nDeviceID, ruleId, rollback);
             offline = outcome == Outcome::Offline;
             return outcome == Outcome::Done;
@@ -228,7 +233,9 @@ void AntiPassBackListWidget::OnBnClickedBtnDel()
 bool AntiPassBackListWidget::DeleteAntiPassBack(int64_t deviceId, uint32_t ruleId)
 {
     Outcome outcome = Outcome::Failed;
-    RunWithWaitDialog(this, [&] { outcome = m_writer.Delete(deviceId, ruleId); });
+    RunWithWaitDialog(
+        this, [&] { outcome = m_writer.Delete(deviceId, ruleId); },
+        tr("Deleting the anti-passback rule on %1...").arg(DeviceName(deviceId)));
     RefreshCurrentPage();
     if (outcome == Outcome::Done)
         return true;

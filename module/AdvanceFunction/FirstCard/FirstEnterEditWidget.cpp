@@ -115,7 +115,17 @@ void FirstEnterEditWidget::OfferFreeDoors()
 
 void FirstEnterEditWidget::OnSeletedDoorNode(int64_t UniqueID)
 {
-    if (std::exchange(m_lastDoorId, UniqueID) != UniqueID && UniqueID > 0)
+    if (UniqueID == m_lastDoorId)
+        return;
+    // Another door lists other persons, so the chosen ones go: as the multi-card editor does, it asks first.
+    QVector<std::string> chosen;
+    m_ui->m_pPersonSelect->GetSelectedPersonIDs(chosen);
+    if (UniqueID > 0 && !chosen.isEmpty()
+        && !Confirm(this, tr("Choosing another door clears the %n person(s) chosen. Choose it all the same?", nullptr,
+                             chosen.size())))
+        return m_ui->cmbDoorSelect->RestoreLastSelection();
+    m_lastDoorId = UniqueID;
+    if (UniqueID > 0)
         RestartChooser(m_ui->m_pPersonSelect, UniqueID, VornModel::PersonFilter::DoorRights, FirstCardUsers());
 }
 
@@ -159,7 +169,11 @@ void FirstEnterEditWidget::OnOKBtnClicked()
     m_progress = 0;
     // Putting the controller back after a failure waits for it too, so the whole change runs behind the dialog.
     const auto showProgress = [this](int percent) { emit SignalWaitRateValue(percent); };
-    RunWithWaitDialog(this, [&] { saved = SaveFirstCardRule(rule, users, IsAdding(), showProgress, differing); });
+    RunWithWaitDialog(
+        this, [&] { saved = SaveFirstCardRule(rule, users, IsAdding(), showProgress, differing); },
+        tr("Saving the first-card rule of the door %1 on %2 and sending its %n person(s)...", nullptr,
+           int(users.size()))
+            .arg(ChannelName(rule.doorId), DeviceName(rule.deviceId)));
     if (saved && !differing.empty()) {
         close();
         ShowNotReached(this, tr("The first-card rule was saved, but its controller has not received it."), differing);

@@ -2,6 +2,7 @@
 
 #include "FirstEnterEditWidget.h"
 #include "changes/FirstCardRules.h"
+#include "changes/Lookups.h"
 
 using Services::Rules;
 using Tolvane::RightManagerAnalyse;
@@ -101,8 +102,12 @@ bool FirstEnterListWidget::DeleteItemByIndex(ulong ulFirstEnterID, bool bDataDow
 {
     ChangeResult outcome;
     if (bDataDown) {
+        const auto stored = FindStoredRule<Rule>(uint32_t(ulFirstEnterID));
         outcome = RunChange(
-            this, [&](ControllerRollback& rollback) { return DeleteFirstCardRule(ulFirstEnterID, &rollback); });
+            this, [&](ControllerRollback& rollback) { return DeleteFirstCardRule(ulFirstEnterID, &rollback); },
+            stored ? tr("Deleting the first-card rule of the door %1 on %2...")
+                         .arg(ChannelName(stored->doorId), DeviceName(stored->deviceId))
+                   : QString());
     } else {
         // Nothing waits for a controller.
         outcome.done = DeleteFirstCardRule(ulFirstEnterID, nullptr);

@@ -51,6 +51,8 @@ InterDoorLockEditWidget::InterDoorLockEditWidget(InterDoorLockListWidget* page)
 
     using Editor = InterDoorLockEditWidget;
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Editor::OnOKBtnClicked);
+    // Enter is OK, wherever the focus is.
+    m_ui->btnOK->setDefault(true);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Editor::OnBtnCancelClicked);
     connect(m_ui->cmbDoorSelect, &AcsComboBoxTreeCtrl::SignalSeletedNode, this, &Editor::OnLoadCurDevice);
     connect(m_ui->pDeviceReaderTree, &DeviceReaderTree::SgnCheckDoorItem, this, &Editor::OnCheckReaderItem);
@@ -237,7 +239,8 @@ bool InterDoorLockEditWidget::ReadGroups()
 void InterDoorLockEditWidget::Save()
 {
     hide();
-    RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this);
+    RunWithWaitDialog(this, &InterDoorLockEditWidget::SaveTask, this,
+                      tr("Saving the inter-door lock rule %1 on %2...").arg(m_rule.name, DeviceName(m_rule.deviceId)));
     const QString failure = QCoreApplication::translate("InterDoorLockListWidget", "MultiDoorLock save failure!");
     const std::vector<int64_t> differing = m_page->TakeDifferingControllers();
     ShowChangeFailure(m_page->Page(), m_storeRefused ? failure : QString(), differing);

@@ -5,6 +5,7 @@
 #include "changes/InterDoorLockRules.h"
 #include "changes/Lookups.h"
 #include "changes/RulePutBack.h"
+#include "changes/RuleRecord.h"
 #include "common/RunChange.h"
 
 using Tolvane::RightManagerAnalyse;
@@ -110,8 +111,11 @@ bool InterDoorLockListWidget::DeleteMultiDoorLock(uint32_t ruleId, bool download
             ShowNotice(this, tr("Delete MultiDoor Failed."));
         return removed;
     }
-    const ChangeResult outcome =
-        RunChange(this, [&](ControllerRollback& rollback) { return m_writer.Delete(ruleId, &rollback); });
+    const auto stored = FindStoredRule<AcsMultiDoorLock_t>(ruleId);
+    const ChangeResult outcome = RunChange(
+        this, [&](ControllerRollback& rollback) { return m_writer.Delete(ruleId, &rollback); },
+        stored ? tr("Deleting the inter-door lock rule %1 on %2...").arg(stored->name, DeviceName(stored->deviceId))
+               : QString());
     ShowNotices();
     if (!outcome.done)
         ShowChangeFailure(this, tr("Delete MultiDoor Failed."), outcome.differing);
@@ -146,8 +150,16 @@ void InterDoorLockListWidget::OnBnClickedBtnDel()
     if (ruleIds.empty())
         return;
 
+    QStringList controllers;
+    for (const uint32_t ruleId : ruleIds) {
+        if (const auto stored = FindStoredRule<AcsMultiDoorLock_t>(ruleId);
+            stored && !controllers.contains(DeviceName(stored->deviceId)))
+            controllers << DeviceName(stored->deviceId);
+    }
     SeveralDeleted deleted;
-    RunWithWaitDialog(this, [&] { deleted = m_writer.DeleteSeveral(ruleIds); });
+    RunWithWaitDialog(
+        this, [&] { deleted = m_writer.DeleteSeveral(ruleIds); },
+        tr("Deleting %n inter-door lock rule(s) on %1...", nullptr, int(ruleIds.size())).arg(controllers.join(", ")));
     ShowNotices();
     if (deleted.anyRemoved)
         RefreshCurrentPage();

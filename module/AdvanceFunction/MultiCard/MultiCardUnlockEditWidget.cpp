@@ -64,6 +64,8 @@ MultiCardUnlockEditWidget::MultiCardUnlockEditWidget(QWidget* parent)
     connect(m_ui->m_listSelectUserGroup, &ChosenGroupsTable::SignalDeleteClicked, this, &Self::OnDeleteClicked);
     connect(m_ui->m_btnClear, &QPushButton::clicked, this, &Self::OnClearClicked);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &Self::OnOKBtnClicked);
+    // Enter is OK, wherever the focus is.
+    m_ui->btnOK->setDefault(true);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &Self::OnBtnCancelClicked);
 }
 

@@ -4,6 +4,7 @@
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
 #include "changes/HeldCopies.h"
+#include "changes/Lookups.h"
 #include "changes/MultiCardRules.h"
 #include "changes/Services.h"
 #include "common/RunChange.h"
@@ -102,9 +103,13 @@ int MultiCardUnlockListWidget::SaveMultiCard(const AcsMultiCard_t& rule, int mod
         return 0;
 
     bool saved = false;
-    RunWithWaitDialog(this, [this, &saved, rule, mode] {
-        saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
-    });
+    RunWithWaitDialog(
+        this,
+        [this, &saved, rule, mode] {
+            saved = mode == Tolvane::OperatorAdd ? AddMultiCardTask(rule) : EditMultiCardTask(rule);
+        },
+        tr("Saving the multi-card rule of the door %1 on %2...")
+            .arg(ChannelName(rule.doorId), DeviceName(rule.deviceId)));
     if (saved) {
         m_editMode = Tolvane::OperatorView;
         ShowChangeAccepted();
@@ -176,7 +181,10 @@ bool MultiCardUnlockListWidget::DeleteMultiCardByID(const QString& key, bool dow
 
     ChangeResult outcome;
     if (download) {
-        outcome = RunChange(this, [&](ControllerRollback& rollback) { return DeleteMultiCardRule(*rule, &rollback); });
+        outcome = RunChange(
+            this, [&](ControllerRollback& rollback) { return DeleteMultiCardRule(*rule, &rollback); },
+            tr("Deleting the multi-card rule of the door %1 on %2...")
+                .arg(ChannelName(rule->doorId), DeviceName(rule->deviceId)));
     } else {
         // Nothing waits for a controller.
         outcome.done = DeleteMultiCardRule(*rule, nullptr);

@@ -44,6 +44,7 @@ MultiCardUnlockUserGroupConfigWidget::MultiCardUnlockUserGroupConfigWidget(QWidg
     using Self = MultiCardUnlockUserGroupConfigWidget;
     connect(m_ui->leUserGroupName, &QLineEdit::textChanged, this, &Self::OnMultiCardUserGroupNameTextChanged);
     connect(m_ui->m_btnOK, &QPushButton::clicked, this, &Self::OnOKBtnClicked);
+    m_ui->m_btnOK->setDefault(true);
     connect(m_ui->m_btnCancel, &QPushButton::clicked, this, &Self::OnBtnCancelClicked);
     connect(m_ui->m_btnFirst, &QPushButton::clicked, this, &Self::SignalPageReturn);
     // Said when the choice goes beyond the limit, and not first at OK.

@@ -2,6 +2,7 @@
 #include "ui_MultiCardUnlockUserGroupListWidget.h"
 
 #include "AdvanceFunction/RuleTable.h"
+#include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "common/ACSTableOperateItemWidget.h"
 #include "common/AcsStandardItemModel.h"
@@ -9,6 +10,8 @@
 #include "common/Prompts.h"
 #include "common/Styling.h"
 #include "common/Tables.h"
+
+#include <set>
 
 using Services::Rules;
 
@@ -19,7 +22,23 @@ using Cell = ACSTableOperateItemWidget;
 
 enum Column { CheckColumn, NameColumn, MembersColumn, OperationColumn, ColumnCount };
 
+/// Every multi-card rule is one door, so there are as many as the client has doors at most.
+constexpr int AllRules = 100000;
+
 } // namespace
+
+QString MultiCardUnlockUserGroupListWidget::RulesUsing(uint32_t groupId) const
+{
+    std::vector<AcsMultiCard_t> rules;
+    Rules().QueryMultiCardInfo(AllRules, 1, {}, rules);
+    QStringList doors;
+    for (const AcsMultiCard_t& rule : rules) {
+        if (std::find(rule.groupIds.begin(), rule.groupIds.end(), int32_t(groupId)) != rule.groupIds.end())
+            doors << tr("the multi-card rule of the door %1 on %2")
+                         .arg(ChannelName(rule.doorId), DeviceName(rule.deviceId));
+    }
+    return doors.isEmpty() ? QString() : tr("It is used by %1.").arg(doors.join(", "));
+}
 
 MultiCardUnlockUserGroupListWidget::MultiCardUnlockUserGroupListWidget(QWidget* parent)
     : QWidget(parent)
@@ -105,7 +124,7 @@ void MultiCardUnlockUserGroupListWidget::OnTableItemBtnClicked()
 void MultiCardUnlockUserGroupListWidget::AskToDelete(int row, uint32_t groupId)
 {
     if (Rules().IsMultiCardUserGroupUse(groupId))
-        return ShowNotice(this, tr("UserGroup is used, can't be delete!"));
+        return ShowNotice(this, (tr("UserGroup is used, can't be delete!") + '\n' + RulesUsing(groupId)).trimmed());
     if (!Confirm(this, tr("Are you sure to delete this MultiCardUserGroup?")))
         return;
     DeleteGroupRow(row);
@@ -116,11 +135,27 @@ void MultiCardUnlockUserGroupListWidget::OnBnClickedBtnDel()
 {
     if (CheckedKeys(m_model).empty())
         return ShowNotice(this, tr("Be true select one MultiCardUserGroup"));
-    if (!Confirm(this, QObject::tr("Are you sure to delete the selected MultiCardUserGroup?")))
+    // Those that a rule uses are named before the question, since they are not deleted whatever the answer.
+    QStringList used;
+    std::set<uint32_t> usedIds;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const auto group = GroupOfRow(row);
+        if (m_model->item(row, CheckColumn)->checkState() != Qt::Unchecked && group != m_groups.end()
+            && Rules().IsMultiCardUserGroupUse(group->id)) {
+            used << (tr("%1 is used, can't be delete!").arg(group->name) + ' ' + RulesUsing(group->id)).trimmed();
+            usedIds.insert(group->id);
+        }
+    }
+    if (used.size() == int(CheckedKeys(m_model).size()))
+        return ShowNotice(this, used.join('\n'));
+    const QString question = QObject::tr("Are you sure to delete the selected MultiCardUserGroup?");
+    if (!Confirm(this, used.isEmpty() ? question : question + "\n\n" + used.join('\n')))
         return;
 
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->item(row, CheckColumn)->checkState() != Qt::Unchecked)
+        const auto group = GroupOfRow(row);
+        const bool named = group != m_groups.end() && usedIds.count(group->id) != 0;
+        if (m_model->item(row, CheckColumn)->checkState() != Qt::Unchecked && !named)
             DeleteGroupRow(row);
     }
     ShowMultiCardUserGroup();
@@ -137,7 +172,7 @@ bool MultiCardUnlockUserGroupListWidget::DeleteGroupRow(int row)
         m_groups.erase(group);
         return true;
     case Tolvane::ResultInUse:
-        ShowToast(tr("%1 is used, can't be delete!").arg(group->name));
+        ShowToast((tr("%1 is used, can't be delete!").arg(group->name) + ' ' + RulesUsing(group->id)).trimmed());
         return false;
     default:
         ShowNotice(this, tr("Failed to delete!"));

@@ -27,6 +27,8 @@ public:
     /// False when the group stays, and the operator has been told why. The row itself remains until
     /// ShowMultiCardUserGroup(), so that the rows keep their numbers while several are deleted.
     bool DeleteGroupRow(int row);
+    /// Names the rules that use the group, in a sentence; empty when none does.
+    QString RulesUsing(uint32_t groupId) const;
 
 signals:
     void SignalShowAddMultiCardUserGroup(const Tolvane::AcsMultiCardOpenDoorUserGroup_t& stuMultiCardUserGroupData,

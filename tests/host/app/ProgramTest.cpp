@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -104,6 +105,7 @@ private slots:
         QFile file(m_home.filePath("a-file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{ \"controllers\": [");
+        QVERIFY(::mkfifo(QFile::encodeName(m_home.filePath("a-fifo")).constData(), 0600) == 0);
     }
 
     void opensTheDemoSiteAndClosesQuietly()
@@ -128,6 +130,7 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP, the terminal closed") << SIGHUP;
     }
 
     void closesOnAnEndingSignal()
@@ -146,6 +149,22 @@ private slots:
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         QVERIFY(!QFileInfo::exists(m_home.filePath("signalled/ostrel.lock")));
+    }
+
+    /// At any moment of the start, from before the lock is taken to the first window.
+    void anEndingSignalDuringTheStartLeavesNoLock()
+    {
+        for (const int delayMs : {5, 40, 100, 200, 400}) {
+            const auto program = Start({"--data", "started"}, m_display.Name());
+            QVERIFY(program->waitForStarted(Patience));
+            QTest::qSleep(delayMs);
+            QCOMPARE(::kill(static_cast<pid_t>(program->processId()), SIGTERM), 0);
+            QVERIFY(program->waitForFinished(Patience));
+            QCOMPARE(program->readAllStandardError(), QByteArray());
+            // Before main() nothing can note it, but nothing is locked yet either.
+            QVERIFY(program->exitStatus() == QProcess::CrashExit || program->exitCode() == 0);
+            QVERIFY2(!QFileInfo::exists(m_home.filePath("started/ostrel.lock")), qPrintable(QString::number(delayMs)));
+        }
     }
 
     void showsHowFarTheSetUpOfASiteHasCome()
@@ -190,7 +209,7 @@ private slots:
         QTest::newRow("unknown language") << QStringList{"--language", "fr"} << false << "fr";
         QTest::newRow("no display")
             << QStringList() << false
-            << "no display to open a window on. Run it under Xvfb (xvfb-run -a scripts/run), or "
+            << "no display to open a window on. Start it with scripts/run, which opens one under Xvfb, or "
                "give it -platform offscreen";
         QTest::newRow("unknown platform") << QStringList{"-platform", "nosuchplatform"} << true
                                           << "Qt cannot load the platform \"nosuchplatform\"; it has ";
@@ -199,6 +218,8 @@ private slots:
             << "a-file/data cannot be made, since " + m_home.filePath("a-file") + " is a file";
         QTest::newRow("folder that is a file") << QStringList{"--data", "a-file"} << true << "a-file is a file";
         QTest::newRow("malformed site") << QStringList{"--data", "new", "--site", "a-file"} << true << "a-file";
+        QTest::newRow("a FIFO as the site")
+            << QStringList{"--data", "new", "--site", "a-fifo"} << true << "a-fifo: it is not a regular file";
         // Qt opens the platform that it is told to, without a display, and the program goes on to its folder.
         QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style",     "Fusion",
                                                      "-reverse",  "--data",    "a-file/data"}

@@ -8,8 +8,12 @@
 #include "support/Gestures.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace KvGUI;
@@ -97,6 +101,44 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    /// Each time it opens: on the middle of its owner's window, within the screen, scrolling what does not fit.
+    void aDialogOpensOverItsWindowAndWithinTheScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.setGeometry(screen.x() + 40, screen.y() + 30, screen.width() / 2, screen.height() / 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        KvDialog dialog(&window);
+        auto* body = new QWidget(dialog.GetCentralWidget());
+        body->setMinimumSize(200, 100);
+        dialog.resize(220, 140);
+        for (int opening = 0; opening < 2; ++opening) {
+            dialog.show();
+            QCOMPARE(dialog.geometry().center(), window.frameGeometry().center());
+            dialog.move(screen.topLeft());
+            dialog.hide();
+        }
+
+        // Beyond the bottom and the right of the screen, and larger than it.
+        window.move(screen.right() - 100, screen.bottom() - 100);
+        dialog.show();
+        QVERIFY(screen.contains(dialog.frameGeometry()));
+        dialog.hide();
+        KvDialog tall(&window);
+        auto* form = new QWidget;
+        form->setFixedSize(screen.width() + 200, screen.height() + 300);
+        (new QVBoxLayout(tall.GetCentralWidget()))->addWidget(form);
+        tall.resize(form->size() + QSize(2, 40));
+        tall.show();
+        QVERIFY2(screen.contains(tall.frameGeometry()),
+                 qPrintable(QString("%1x%2").arg(tall.width()).arg(tall.height())));
+        auto* scroller = tall.findChild<QScrollArea*>("KvDialogBody");
+        QVERIFY(scroller && scroller->isVisible() && scroller->widget() == tall.GetCentralWidget());
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+    }
+
     void onlyTheEndOfItsTaskClosesTheWaitDialog()
     {
         KvWaitDialog dialog(nullptr);
@@ -136,6 +178,16 @@ private slots:
         QCOMPARE(closeRequests.size(), 3);
         QTRY_COMPARE(panel.width(), 1);
         QTRY_COMPARE(finished.size(), 2);
+
+        // One as high as its form stands at the foot of the page, below what the page shows at its top.
+        auto* form = new QWidget;
+        form->setFixedHeight(200);
+        (new QVBoxLayout(panel.GetCentralWidget()))->addWidget(form);
+        panel.SetFitHeight(true);
+        panel.AnimaShow(true);
+        QTRY_COMPARE(finished.size(), 3);
+        QCOMPARE(panel.geometry().bottom(), page.mapToGlobal(QPoint(0, page.height() - 1)).y());
+        QVERIFY(panel.geometry().top() > page.mapToGlobal(QPoint(0, 200)).y());
     }
 
     void theOverlayKeepsKeysFromItsParentUntilItEnds()

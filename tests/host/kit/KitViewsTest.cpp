@@ -66,6 +66,24 @@ private slots:
         QCOMPARE(static_cast<QList<QVariantList>&>(clicks), QList<QVariantList>({{true}, {false}}));
     }
 
+    /// A ticked row is tinted, the selected one keeps the highlight, and the others their stripes.
+    void aTickedRowIsTinted()
+    {
+        Table table;
+        const auto ground = [&](int row) {
+            const QRect cell = table.view.visualRect(table.proxy.index(row, 1));
+            const QImage image = table.view.viewport()->grab(cell).toImage();
+            return image.pixelColor(image.width() - 3, image.height() / 2);
+        };
+        const QColor unticked = ground(2);
+        const QColor other = ground(0);
+        ClickCheckBox(&table.view, table.proxy.index(2, 0));
+        QTRY_VERIFY(ground(2) != unticked);
+        QCOMPARE(ground(0), other);
+        table.view.setCurrentIndex(table.proxy.index(2, 1));
+        QCOMPARE(ground(2), GetSkinColor("accent"));
+    }
+
     void theHeaderBoxFollowsRowsThatComeAndGo()
     {
         Table table;

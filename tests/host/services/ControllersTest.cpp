@@ -1,5 +1,6 @@
 #include "TestHost.h"
 #include "controllers/ControllerFiles.h"
+#include "support/DamagedFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -81,6 +82,7 @@ private slots:
     void ABlockedDeliveryHoldsUpNoDownload();
     void ACountBeyondTheFileIsRefused_data();
     void ACountBeyondTheFileIsRefused();
+    void ASettingWithAValueOutOfItsRangeIsLeftOut();
 };
 
 void ControllersTest::ADoorIsWrittenAndReadOverTheBus()
@@ -455,6 +457,38 @@ void ControllersTest::ACountBeyondTheFileIsRefused()
     refused.passCounterClears = 5;
     QVERIFY(!StandIn::LoadFile(path, refused));
     QCOMPARE(refused.passCounterClears, 5);
+}
+
+void ControllersTest::ASettingWithAValueOutOfItsRangeIsLeftOut()
+{
+    TestHost host;
+    constexpr int64_t Unmistakable = 0x0123'4567'89ab'cdef;
+    StandIn::Controller& gate = host->ControllerOf(MainGate);
+    gate.Alter([](ControllerState& state) {
+        for (uint32_t door : {0, 1, 2})
+            state.firstCardRules[int(door)].rule.doorIndex = door;
+        state.firstCardRules[1].rule.status = 7;
+        state.firstCardRules[2].rule.doorId = Unmistakable;              // Its template and then its switch follow.
+        state.doorAntiPassBack = {{0x70'0001, true}, {0x70'0002, true}}; // Two keys, then the two switches.
+    });
+    const QString path = host.options.dataDir + "/controllers/" + QString::number(MainGate) + ".state";
+    QVERIFY(RewriteControllerFile(path, [](QByteArray& body) {
+        const int doorId = body.indexOf(QByteArray::fromHex("efcdab8967452301"));
+        const int keys = body.indexOf(QByteArray::fromHex("01007000"));
+        if (doorId < 0 || keys < 0)
+            return false;
+        body[doorId + int(sizeof(int64_t) + sizeof(uint32_t))] = 2;
+        body[keys + 2 * int(sizeof(int32_t))] = 2;
+        return true;
+    }));
+
+    const ControllerState state = gate.State();
+    QCOMPARE(state.firstCardRules.size(), size_t{1});
+    QCOMPARE(state.firstCardRules.begin()->second.rule.doorIndex, 0u);
+    QCOMPARE(state.doorAntiPassBack, (std::map<int, bool>{{0x70'0002, true}}));
+    QFile log(host.options.dataDir + "/ostrel.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Left out 3 records of the controller's file " + path.toUtf8()));
 }
 
 QTEST_GUILESS_MAIN(ControllersTest)

@@ -4,6 +4,8 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -65,6 +67,34 @@ private:
     bool m_lowered = false;
 };
 
+QString LogOf(const TestHost& host)
+{
+    QFile log(host.options.dataDir + "/ostrel.log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+QString LockPath(const TestHost& host)
+{
+    return host.options.dataDir + "/ostrel.lock";
+}
+
+/// Puts at the path what the kind names: text for a file, "fifo", "folder", or "->" and the target of a link.
+bool Make(const QString& path, const QByteArray& kind)
+{
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "sparse") {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(qint64{3} << 30);
+    }
+    if (kind.startsWith("->"))
+        return QFile::link(QString::fromUtf8(kind.mid(2)), path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(kind) == kind.size();
+}
+
 QString ErrorOfStart(const StandIn::Host::Options& options)
 {
     try {
@@ -112,11 +142,18 @@ private slots:
     void AStoreThatLacksWhatIsReadIsRefusedUntouched_data();
     void AStoreThatLacksWhatIsReadIsRefusedUntouched();
     void AFolderInUseIsRefusedUntouched();
-    void AStoreThatMayOnlyBeReadIsRefused();
+    void ALockThatNamesNoLivingCopyIsTakenOver_data();
+    void ALockThatNamesNoLivingCopyIsTakenOver();
+    void ALockThatIsNotTakenOverNamesWhy_data();
+    void ALockThatIsNotTakenOverNamesWhy();
+    void AStoreThatItsUserMayNotUseIsRefusedSayingWhy_data();
+    void AStoreThatItsUserMayNotUseIsRefusedSayingWhy();
     void AFullDiskIsNamedAsTheCause();
     void AKilledProgramLosesNoAcknowledgedWrite();
     void ADamagedControllerFailsAndIsNotOverwritten_data();
     void ADamagedControllerFailsAndIsNotOverwritten();
+    void AControllerFileThatIsNoFileOrPassesItsCapIsRefusedUnread_data();
+    void AControllerFileThatIsNoFileOrPassesItsCapIsRefusedUnread();
     void ALostStoreIsRefusedUntouched_data();
     void ALostStoreIsRefusedUntouched();
     void ASetUpThatWasCutOffIsDoneAgain();
@@ -187,19 +224,29 @@ void DataFolderTest::AStoreThatLacksWhatIsReadIsRefusedUntouched()
     QVERIFY(FilesIn(host.options.dataDir) == before);
 }
 
-void DataFolderTest::AStoreThatMayOnlyBeReadIsRefused()
+void DataFolderTest::AStoreThatItsUserMayNotUseIsRefusedSayingWhy_data()
 {
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("read alone") << int(QFileDevice::ReadOwner)
+                                << "its user may read it but not write it, so no change could be stored";
+    QTest::newRow("not read") << int(QFileDevice::WriteOwner) << "its user may not read it";
+}
+
+void DataFolderTest::AStoreThatItsUserMayNotUseIsRefusedSayingWhy()
+{
+    QFETCH(int, permissions);
+    QFETCH(QString, problem);
     TestHost host;
     host.Stop();
-    QVERIFY(QFile::setPermissions(StorePath(host), QFileDevice::ReadOwner));
+    QVERIFY(QFile::setPermissions(StorePath(host), QFileDevice::Permissions(permissions)));
 
     QString error;
     {
         const AsAnyUser asAnyUser;
         error = ErrorOfStart(host.options);
     }
-    QVERIFY2(error.contains(StorePath(host)) && error.contains("may read it but not write it") && !error.contains('\n'),
-             qPrintable(error));
+    QCOMPARE(error, "Cannot use the store " + StorePath(host) + ": " + problem);
 }
 
 void DataFolderTest::AFullDiskIsNamedAsTheCause()
@@ -236,6 +283,103 @@ void DataFolderTest::AFolderInUseIsRefusedUntouched()
         ErrorOfStart({StorePath(host), {}, OSTREL_TEST_SITE}).endsWith(StorePath(host) + " is a file, not a folder"));
     QVERIFY(ErrorOfStart({StorePath(host) + "/below", {}, OSTREL_TEST_SITE})
                 .endsWith("cannot be made, since " + StorePath(host) + " is a file"));
+}
+
+void DataFolderTest::ALockThatNamesNoLivingCopyIsTakenOver_data()
+{
+    QProcess ended;
+    ended.start("true", QStringList());
+    ended.waitForStarted();
+    const qint64 endedId = ended.processId();
+    ended.waitForFinished();
+    const QByteArray machine = QSysInfo::machineHostName().toUtf8();
+
+    // What a power cut between the lock's creation and its first write leaves, and what else may be found there.
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QByteArray() << "which could not be read: it is empty";
+    QTest::newRow("junk") << QByteArray(1 << 20, 'j') << "which could not be read: it has more than 4,096 bytes";
+    QTest::newRow("no process") << QByteArray("none\nDataFolderTest\n") << "which could not be read: it names no";
+    QTest::newRow("a link to nothing") << QByteArray("->nowhere") << "which could not be read: it leads nowhere";
+    QTest::newRow("a link to a device") << QByteArray("->/dev/zero") << "it is not a regular file";
+    QTest::newRow("a folder") << QByteArray("folder") << "it is not a regular file";
+    QTest::newRow("a FIFO") << QByteArray("fifo") << "it is not a regular file";
+    QTest::newRow("a process that has ended")
+        << QByteArray::number(endedId) + "\nDataFolderTest\n" + machine + '\n'
+        << "of process " + QString::number(endedId) + ", which no longer runs this program";
+}
+
+void DataFolderTest::ALockThatNamesNoLivingCopyIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, reason);
+    TestHost host;
+    host.Stop();
+    QVERIFY(QFile::remove(LockPath(host)) || !QFileInfo::exists(LockPath(host)));
+    QVERIFY(Make(LockPath(host), lock));
+
+    host.Restart();
+    const QString log = LogOf(host);
+    QVERIFY2(log.contains("Took over the lock " + LockPath(host)), qPrintable(log));
+    QVERIFY2(log.contains(reason), qPrintable(log));
+    QFile taken(LockPath(host));
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+}
+
+void DataFolderTest::ALockThatIsNotTakenOverNamesWhy_data()
+{
+    const QByteArray machine = QSysInfo::machineHostName().toUtf8();
+
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("refusal"); // Empty when the lock is taken over.
+    QTest::newRow("a living copy") << QByteArray::number(QCoreApplication::applicationPid()) + "\nDataFolderTest\n"
+                                          + machine + '\n'
+                                   << "is in use by another running copy of this program, process "
+                                          + QString::number(QCoreApplication::applicationPid());
+    // Another program's process that runs is not a copy of this one.
+    QTest::newRow("a process of another program") << "%other\nDataFolderTest\n" + machine + '\n' << "";
+    QTest::newRow("another machine") << QByteArray("4242\nDataFolderTest\nelsewhere.example\n")
+                                     << "is in use by process 4242 on the machine elsewhere.example. Once no copy of "
+                                        "this program uses the folder, delete ";
+    QTest::newRow("a folder that is not empty") << QByteArray("full folder") << "is a folder that is not empty";
+    QTest::newRow("another user's") << QByteArray("unreadable") << "cannot be read: its user may not read it";
+}
+
+void DataFolderTest::ALockThatIsNotTakenOverNamesWhy()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, refusal);
+    TestHost host;
+    host.Stop();
+    QProcess other;
+    if (lock.startsWith("%other")) {
+        other.start("sleep", {"60"});
+        QVERIFY(other.waitForStarted());
+        lock.replace("%other", QByteArray::number(other.processId()));
+    }
+    const auto stopOther = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished();
+    });
+    if (lock == "full folder")
+        QVERIFY(Make(LockPath(host), "folder") && Make(LockPath(host) + "/inside", "text"));
+    else if (lock == "unreadable")
+        QVERIFY(Make(LockPath(host), "junk") && QFile::setPermissions(LockPath(host), {}));
+    else
+        QVERIFY(Make(LockPath(host), lock));
+
+    QString error;
+    {
+        const AsAnyUser asAnyUser;
+        error = ErrorOfStart(host.options);
+    }
+    QVERIFY2(error.contains(refusal) && !error.contains('\n') && error.isEmpty() == refusal.isEmpty(),
+             qPrintable(error));
+    if (refusal.isEmpty())
+        QVERIFY(LogOf(host).contains("which no longer runs this program"));
+    else
+        QVERIFY(QFileInfo(LockPath(host)).exists());
 }
 
 void DataFolderTest::AKilledProgramLosesNoAcknowledgedWrite()
@@ -289,6 +433,48 @@ void DataFolderTest::ADamagedControllerFailsAndIsNotOverwritten()
         QVERIFY_EXCEPTION_THROWN(gate.AddRecords({}), std::runtime_error);
     }
     QVERIFY(FilesIn(host.options.dataDir + "/controllers") == before);
+}
+
+void DataFolderTest::AControllerFileThatIsNoFileOrPassesItsCapIsRefusedUnread_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("problem");
+    // Before, a FIFO held the controller's thread in open() for ever, and a device or a sparse file filled the memory.
+    QTest::newRow("settings, a FIFO") << "state" << QByteArray("fifo") << "it is not a regular file";
+    QTest::newRow("records, a FIFO") << "records" << QByteArray("fifo") << "it is not a regular file";
+    QTest::newRow("settings, a link to a device") << "state" << QByteArray("->/dev/zero") << "it is not a regular file";
+    QTest::newRow("records, a link to a device")
+        << "records" << QByteArray("->/dev/zero") << "it is not a regular file";
+    QTest::newRow("settings, sparse") << "state" << QByteArray("sparse")
+                                      << "it has more than 67,108,864 bytes, the most that it may have";
+    QTest::newRow("records, sparse") << "records" << QByteArray("sparse")
+                                     << "it has more than 268,435,456 bytes, the most that it may have";
+}
+
+void DataFolderTest::AControllerFileThatIsNoFileOrPassesItsCapIsRefusedUnread()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, problem);
+    TestHost host;
+    StandIn::Controller& gate = host->ControllerOf(TestSite::MainGate);
+    gate.Alter([](auto& state) { state.passCounterClears = 1; });
+    gate.AddRecords({});
+    const QString path = host.options.dataDir + "/controllers/1." + suffix;
+    QVERIFY(QFile::remove(path) || !QFileInfo::exists(path));
+    QVERIFY(Make(path, kind));
+
+    Recorder recorder(host);
+    if (suffix == "state") {
+        host->Data().SetOpenDoorRoute(TestSite::MainGate, 0, {});
+        QCOMPARE(recorder.TakeLines(), QStringList("1162 1 failed"));
+    } else {
+        QVERIFY(host->Data().StartDrawCardRec(TestSite::MainGate, 0, 1000));
+        QCOMPARE(recorder.TakeLines(), QStringList("1176 1 failed"));
+    }
+    const QString line = "Cannot load the controller's file " + path + ": " + problem;
+    QVERIFY2(LogOf(host).contains(line), qPrintable(LogOf(host)));
 }
 
 void DataFolderTest::ALostStoreIsRefusedUntouched_data()

@@ -1,4 +1,7 @@
 #include "TestHost.h"
+#include "support/DamagedFiles.h"
+
+#include <limits>
 
 using namespace TestSite;
 
@@ -56,6 +59,7 @@ private slots:
     void AFailedStartIsAnnouncedOnce();
     void AStageEndsWhenStoppedOrCutOff();
     void ABatchBelongsToItsControllerAndIsKeptOnce();
+    void ARecordWithAValueOutOfItsRangeIsLeftOut();
 };
 
 void ExtractionServiceTest::BatchesKeepToTheRangeAndOnlyTheLastIsFinal()
@@ -147,6 +151,38 @@ void ExtractionServiceTest::ABatchBelongsToItsControllerAndIsKeptOnce()
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[0].strDeviceName, "Tower");
     QCOMPARE(events[1].nDeviceID, MainGate);
+}
+
+void ExtractionServiceTest::ARecordWithAValueOutOfItsRangeIsLeftOut()
+{
+    TestHost host;
+    constexpr int64_t Unmistakable = 0x0123'4567'89ab'cdef;
+    StandIn::StoredRecords records = Records(6, 2, 2);
+    records.cards[1].timeMs = std::numeric_limits<int64_t>::max(); // The clock's offset would carry it past the end.
+    records.cards[2].temperatureUnit = 7;
+    records.cards[3].timeMs = Unmistakable; // Its flag follows, and becomes 2.
+    records.logs[1].timeMs = -Second;
+    records.alarms[1].timeMs = std::numeric_limits<int64_t>::max();
+    StandIn::Controller& archive = host->ControllerOf(Archive);
+    archive.AddRecords(records);
+    const QString path = host.options.dataDir + "/controllers/" + QString::number(Archive) + ".records";
+    QVERIFY(RewriteControllerFile(path, [](QByteArray& body) {
+        const int time = body.indexOf(QByteArray::fromHex("efcdab8967452301"));
+        if (time < 0)
+            return false;
+        body[time + int(sizeof(int64_t))] = 2;
+        return true;
+    }));
+
+    Recorder recorder(host);
+    QVERIFY(host->Data().StartDrawCardRec(Archive, 0, std::numeric_limits<int64_t>::max() - Hour));
+    QCOMPARE(TakeBatches(recorder), QStringList("cards 6 5 1 of 3 final"));
+    QVERIFY(host->Data().StartDrawLogWyv(Archive));
+    QCOMPARE(TakeBatches(recorder), QStringList({"logs 1", "alarms 1 final"}));
+    QFile log(host.options.dataDir + "/ostrel.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Left out 5 records of the controller's file " + path.toUtf8()
+                                   + " that hold values out of their range"));
 }
 
 QTEST_GUILESS_MAIN(ExtractionServiceTest)

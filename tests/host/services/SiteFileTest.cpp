@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <sys/stat.h>
+
 using namespace Tolvane;
 
 namespace {
@@ -26,6 +28,8 @@ class SiteFileTest : public QObject
 private slots:
     void AFaultIsNamedAndLeavesNothing_data();
     void AFaultIsNamedAndLeavesNothing();
+    void ASiteThatIsNoFileOrPassesItsCapIsRefusedUnread_data();
+    void ASiteThatIsNoFileOrPassesItsCapIsRefusedUnread();
     void SubControllersNumberTheirReadersThroughTheDevice();
     void TheDemosRulesAreOnItsControllers();
     void TheDemoHasAPast();
@@ -113,6 +117,42 @@ void SiteFileTest::AFaultIsNamedAndLeavesNothing()
         error = thrown.what();
     }
     QVERIFY2(error.contains(site.fileName()) && error.contains(place) && !error.contains('\n'), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(folder.filePath("data")));
+}
+
+void SiteFileTest::ASiteThatIsNoFileOrPassesItsCapIsRefusedUnread_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    // A device and a sparse file would each give gigabytes, and a FIFO that nobody writes to would be waited for.
+    QTest::newRow("a link to a device") << "device"
+                                        << "it is not a regular file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "it is not a regular file";
+    QTest::newRow("a sparse file") << "sparse"
+                                   << "it has more than 4,000,000 bytes, the most that it may have";
+}
+
+void SiteFileTest::ASiteThatIsNoFileOrPassesItsCapIsRefusedUnread()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    const QTemporaryDir folder;
+    const QString site = folder.filePath("site.json");
+    if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", site));
+    else if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(site).constData(), 0600) == 0);
+    else if (QFile file(site); !file.open(QIODevice::WriteOnly) || !file.resize(qint64{2} << 30))
+        QFAIL("Cannot make a sparse file");
+
+    QString error;
+    try {
+        const StandIn::Host host({folder.filePath("data"), {}, site});
+    } catch (const std::runtime_error& thrown) {
+        error = thrown.what();
+    }
+    QCOMPARE(error, "Site file " + site + ": " + problem);
     QVERIFY(!QFileInfo::exists(folder.filePath("data")));
 }
 

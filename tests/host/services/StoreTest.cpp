@@ -4,6 +4,7 @@
 #include <QDirIterator>
 
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
 #include <future>
 
@@ -62,6 +63,8 @@ private slots:
     void ARefusedWriteChangesNothingAndOnlyRealWritesCount();
     void AStoreThatAnotherConnectionLocksFailsItsWritesOnly();
     void PasswordsAreSealed();
+    void AKeyThatIsNoKeyFileIsRefusedUnread_data();
+    void AKeyThatIsNoKeyFileIsRefusedUnread();
     void ThreadsAgree();
     void ChangesUnderWayOutlastTheProgramAlsoInAnOlderStore();
     void TheDoorByDoorRuleSavedLastIsKnownAlsoInAnOlderStore();
@@ -435,6 +438,42 @@ void StoreTest::PasswordsAreSealed()
     QVERIFY(QFile::remove(key.filePath()));
     QCOMPARE(host->Data().SaveDoorSuperPassword(MakePassword(2, "")), 0);
     QVERIFY2(!host->Data().GetDoorSuperPassword(MainGate, 1, password), "It was sealed under the lost key");
+}
+
+void StoreTest::AKeyThatIsNoKeyFileIsRefusedUnread_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    // Before, a FIFO held the window in open() for ever, and a device filled the memory.
+    QTest::newRow("a FIFO") << "fifo"
+                            << "it is not a regular file";
+    QTest::newRow("a link to a device") << "device"
+                                        << "it is not a regular file";
+    QTest::newRow("longer than a key") << "long"
+                                       << "it has more than 32 bytes, the most that it may have";
+}
+
+void StoreTest::AKeyThatIsNoKeyFileIsRefusedUnread()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    TestHost host;
+    QCOMPARE(host->Data().SaveDoorSuperPassword(MakePassword(1, "73519864")), 0);
+    const QString key = QDir(host.options.configDir).entryInfoList(QDir::Files).value(0).filePath();
+    QVERIFY(QFile::remove(key));
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(key).constData(), 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", key));
+    else if (QFile file(key); !file.open(QIODevice::WriteOnly) || file.write(QByteArray(33, 'k')) != 33)
+        QFAIL("Cannot write the key");
+
+    AcsDoorPassword_t password;
+    QVERIFY(!host->Data().GetDoorSuperPassword(MainGate, 1, password));
+    QFile log(host.options.dataDir + "/ostrel.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString line = "Cannot read the key of the door passwords " + key + ": " + problem;
+    QVERIFY2(QString::fromUtf8(log.readAll()).contains(line), qPrintable(line));
 }
 
 void StoreTest::ThreadsAgree()

@@ -1,5 +1,6 @@
 #include "support/DiskFault.h"
 #include "util/DPrintLog.h"
+#include "util/FileReads.h"
 #include "util/NaturalOrder.h"
 #include "util/QCommon.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(DiskWrites::Step)
+Q_DECLARE_METATYPE(FileReads::Outcome)
 
 namespace {
 
@@ -67,6 +69,17 @@ private slots:
         QCOMPARE(lines.count('\n'), 1);
         QVERIFY(lines.contains("door 7 stuck"));
         QCOMPARE(ModeOf(file.fileName()), 0600);
+    }
+
+    void aLogThatIsAFifoIsNotWaitedFor()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("log");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        kvl::DPrintLog log;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Cannot write the log " + path + ": it is not a regular file"));
+        log.Open(path);
+        log.Log("Door.cpp", 12, "Open", "", kvl::DPrintLog::Notable, "door %d stuck", 7);
     }
 
     void aReplacedFileIsWholeOrAsItWas_data()
@@ -129,6 +142,62 @@ private slots:
         QCOMPARE(ModeOf(folder.filePath("a/b")), 0700);
         QVERIFY(DiskWrites::Replace(folder.filePath("a/file"), "bytes"));
         QVERIFY(!DiskWrites::MakeFolder(folder.filePath("a/file/c")));
+    }
+
+    void aFileIsReadOnlyWhenItIsRegularAndWithinItsBound_data()
+    {
+        QTest::addColumn<QString>("target"); // What the path is a link to; without one, the path is made by `make`.
+        QTest::addColumn<QByteArray>("make");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<FileReads::Outcome>("outcome");
+        QTest::addColumn<QString>("problem");
+        using FileReads::Outcome;
+        QTest::newRow("within the bound") << "" << QByteArray("file:12345") << 5 << Outcome::Read << "";
+        QTest::newRow("one byte beyond") << "" << QByteArray("file:123456") << 5 << Outcome::TooLarge
+                                         << "it has more than 5 bytes, the most that it may have";
+        QTest::newRow("sparse, far beyond")
+            << "" << QByteArray("sparse") << 1'000'000 << Outcome::TooLarge << "it has more than 1,000,000 bytes";
+        // The system gives such a file the size 0, and makes it up as it is read.
+        QTest::newRow("claims no size") << "/proc/self/maps" << QByteArray() << 10 << Outcome::TooLarge
+                                        << "it has more than 10 bytes";
+        QTest::newRow("a link to a file") << "linked" << QByteArray("file:12345") << 5 << Outcome::Read << "";
+        QTest::newRow("a link to a device")
+            << "/dev/zero" << QByteArray() << 5 << Outcome::NotAFile << "it is not a regular file";
+        QTest::newRow("a FIFO") << "" << QByteArray("fifo") << 5 << Outcome::NotAFile << "it is not a regular file";
+        QTest::newRow("a folder") << "" << QByteArray("folder") << 5 << Outcome::NotAFile << "it is not a regular file";
+        QTest::newRow("missing") << "" << QByteArray() << 5 << Outcome::Missing << "";
+        QTest::newRow("a link to nothing") << "nowhere" << QByteArray() << 5 << Outcome::Missing << "";
+    }
+
+    void aFileIsReadOnlyWhenItIsRegularAndWithinItsBound()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, make);
+        QFETCH(int, maxBytes);
+        QFETCH(FileReads::Outcome, outcome);
+        QFETCH(QString, problem);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("read");
+        const QString made = target.isEmpty() || target.startsWith('/') ? path : folder.filePath(target);
+        if (make.startsWith("file:")) {
+            QFile file(made);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(make.mid(5)) > 0);
+        } else if (make == "sparse") {
+            QFile file(made);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{3} << 30));
+        } else if (make == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(made).constData(), 0600) == 0);
+        } else if (make == "folder") {
+            QVERIFY(QDir(folder.path()).mkdir("read"));
+        }
+        if (!target.isEmpty())
+            QVERIFY(QFile::link(target.startsWith('/') ? target : made, path));
+
+        const FileReads::Content content = FileReads::ReadWhole(path, maxBytes);
+        QCOMPARE(content.outcome, outcome);
+        QVERIFY2(problem.isEmpty() ? content.problem.isEmpty() : content.problem.startsWith(problem),
+                 qPrintable(content.problem));
+        QCOMPARE(content.bytes, outcome == FileReads::Outcome::Read ? make.mid(5) : QByteArray());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "EventFixture.h"
 #include "common/ComboPlaceholder.h"
 #include "common/EmptyListNote.h"
+#include "common/Styling.h"
 #include "kit/DateTimeEdits.h"
 #include "util/CFerrow.h"
 #include "util/QSystem.h"
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolTip>
+
+#include <tuple>
 
 using Plumwick::CFloatDialog;
 using namespace TestSite;
@@ -38,6 +41,16 @@ QImage PictureOn(const QWidget* panel, const char* label)
 bool IsAllRed(const QImage& picture)
 {
     return picture.pixelColor(0, 0) == Qt::red && picture.pixelColor(picture.rect().center()) == Qt::red;
+}
+
+/// A picture of one bit a pixel, which takes a few kilobytes on the disk and four bytes a pixel once it is decoded.
+void SaveBlank(const QString& path, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.fill(0);
+    QFileInfo(path).dir().mkpath(".");
+    if (!picture.save(path, "PNG"))
+        QFAIL(qPrintable("Cannot write " + path));
 }
 
 } // namespace
@@ -65,16 +78,24 @@ private slots:
         page.AwaitSearch();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(51, 100));
 
+        // A page of the last Search, and the filters show what that asked for.
+        auto* name = Child<QLineEdit>(f.widget.get(), "lineEditPersonName");
         page.TypeName("Person 12");
         page.ChooseDepartment(Sales);
+        page.ChooseCategory("Alarm");
+        page.ClickSource("Lobby");
         page.LastPage();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(101, 130));
         QCOMPARE(page.Pager()->GetCount(), 130);
+        QCOMPARE(name->text(), "");
+        QCOMPARE(Child<DeptComboBox>(f.widget.get())->GetDepartmentID(), 0U);
+        QCOMPARE(Child<QComboBox>(f.widget.get(), "cmbAlarm")->currentIndex(), 0);
+        QVERIFY(Child<VornComponent::GroupTreeCtrl>(f.widget.get())->GetAllCheckedItem().empty());
         page.SetPageSize(100);
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(1, 100));
         page.NextPage();
 
-        f.widget->ResetDepartmentFilter();
+        page.TypeName("Person 12");
         page.Search();
         QCOMPARE(page.Column(EventColumn::PersonId), PersonIds(12, 12) + PersonIds(120, 129));
         QCOMPARE(page.Pager()->GetCurPage(), 1);
@@ -471,6 +492,43 @@ private slots:
             for (const char* name : {"picCaptureIcon", "picDeviceEventIcon"})
                 QVERIFY(!PictureOn(panel, name).isNull() && !IsAllRed(PictureOn(panel, name)));
         });
+    }
+
+    void aPictureThatWouldDecodeBeyondItsBoundIsNotShown()
+    {
+        EventFixture f(EventFixture::Usual, PHOTO_SITE);
+        const EventPageDriver page = f.Page();
+        std::vector<EventLogInfo_t> events = Swipes(1);
+        events[0].strPicName = "huge.png";
+        QVERIFY(f.host->AddEvents(events));
+        // More than 8192 pixels a side, and within that but more than 64 MB decoded.
+        const QString capture = QGetPictureDirPath() + "ACSEventPic/huge.png";
+        SaveBlank(capture, 9000, 9000);
+        VornModel::_PERSON person;
+        f.host->Users().GetPersonByID(PersonId(1), person);
+        const QString portrait = QGetPictureDirPath() + "PersonPic/" + person.photos.section('|', 0, 0);
+        SaveBlank(portrait, 5000, 5000);
+
+        page.Search();
+        page.WithDetails(0, [&](CFloatDialog* panel) {
+            for (const auto& [label, skinDefault, fit] :
+                 {std::tuple{"picCaptureIcon", "default_device320.png", Qt::KeepAspectRatio},
+                  {"picDeviceEventIcon", "photo_acs.png", Qt::IgnoreAspectRatio}}) {
+                const QSize size = Child<QLabel>(panel, label)->size();
+                const QImage shown = PictureOn(panel, label);
+                const QPixmap noPicture = Plumwick::CommonFun::GetSkinPixmap(SkinFolder::EventCenter, skinDefault);
+                QCOMPARE(shown.size(), noPicture.scaled(size, fit).size());
+                QVERIFY2(shown.pixelColor(shown.rect().center()) != Qt::black, label);
+            }
+        });
+        const QString log = f.host.Log();
+        for (const auto& [path, size] : {std::pair{capture, "9000 x 9000"}, {portrait, "5000 x 5000"}}) {
+            const QString line =
+                QString("The picture %1 is not shown: it has %2 pixels, more than 8192 a side or 64 MB "
+                        "decoded")
+                    .arg(path, size);
+            QVERIFY2(log.contains(line), qPrintable(log));
+        }
     }
 
     void theDepartmentOfAnEventEndsWithItsOwnName()

@@ -1,7 +1,9 @@
+#include "EventCenter/DrawListener.h"
 #include "EventFixture.h"
 #include "common/EmptyListNote.h"
 
 #include <future>
+#include <limits>
 
 using namespace TestSite;
 
@@ -163,6 +165,22 @@ private slots:
         QCOMPARE(newestTimes,
                  (QMap<int, QString>{{108, TimeOf(1 - ClockOffset)}, {103, TimeOf(-ClockOffset)}, {101, TimeOf(0)}}));
         QVERIFY(events.size() < 100);
+    }
+
+    void aTimeThatTheClockOffsetCarriesPastItsEndStaysAtTheEnd()
+    {
+        EventFixture f;
+        DrawListener listener;
+        std::vector<DrawBatch> heard;
+        connect(&listener, &DrawListener::SignalDrawCardRec, &listener,
+                [&](const QVector<AccessCardRec_t>& /*records*/, const DrawBatch& batch) { heard.push_back(batch); });
+        // The archive's clock is an hour behind, and a controller may send any time at all.
+        DrawnBatch<DevCardRecItem_t> cards;
+        cards.items.emplace_back().timeMs = std::numeric_limits<int64_t>::max() - 1000;
+        cards.final = true;
+        listener.Hear({Notification::CardRecordsDrawn, 0, Archive, cards});
+        QCOMPARE(heard.size(), size_t{1});
+        QCOMPARE(heard[0].lastTimeMs, std::numeric_limits<int64_t>::max());
     }
 
     void aRefusedBatchIsNeverReportedAsDrawn()

@@ -70,7 +70,10 @@ private slots:
         HostFixture host;
         ShownPage page;
         page.get()->resize(1366, 768);
+        // The new template is no row of the list yet, so no row stays highlighted.
+        QVERIFY(page.List()->selectionModel()->hasSelection());
         page.StartAdding();
+        QVERIFY(!page.List()->selectionModel()->hasSelection());
         Type(page.NameField(), "Ticks");
 
         const auto onTick = [](const CDayEdit* bar, int hour) {
@@ -320,7 +323,8 @@ private slots:
         ShownPage page;
         page.View("Spare");
 
-        host.ExpectPrompt("time template is used, can't be delete!\nIt is used by the door Floor 1 on Tower.");
+        host.ExpectPrompt("time template is used, can't be delete!\nThe time template \"Used\" is used by the door "
+                          "Floor 1 on Tower.");
         page.Delete("Used");
         host.ExpectPrompt(DeleteOne, HostFixture::Decline);
         page.Delete("Spare");

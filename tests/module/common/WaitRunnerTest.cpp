@@ -2,8 +2,12 @@
 #include "support/HostFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 class ReportingPage : public QWidget
 {
@@ -40,6 +44,50 @@ private slots:
             QMetaObject::invokeMethod(&page, readBar, Qt::BlockingQueuedConnection);
         });
         QCOMPARE(shown, 40);
+    }
+
+    /// It names the job, and the task says how far it has come from its own thread.
+    void theDialogSaysWhatTheJobIsDoing()
+    {
+        const HostFixture host;
+        QWidget page;
+        QStringList shown;
+        const auto readText = [&] { shown << Child<QLabel>(QApplication::activeModalWidget(), "lblWaitText")->text(); };
+        RunWithWaitDialog(
+            &page,
+            [&] {
+                QMetaObject::invokeMethod(&page, readText, Qt::BlockingQueuedConnection);
+                SayWhatTheWaitIsFor("Deleting 2 of 3");
+                // After the words, which are queued before it.
+                QMetaObject::invokeMethod(&page, readText, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &page, [] {}, Qt::BlockingQueuedConnection);
+            },
+            "Deleting the rules at Main Gate");
+        QCOMPARE(shown, QStringList({"Deleting the rules at Main Gate", "Deleting 2 of 3"}));
+        // With no wait under way, the words go nowhere.
+        SayWhatTheWaitIsFor("Nobody hears this");
+        QCoreApplication::processEvents();
+    }
+
+    /// The dialog goes with its owner, once, and the task runs to its end all the same.
+    void anOwnerDeletedMeanwhileTakesItsDialog()
+    {
+        const HostFixture host;
+        auto* page = new QWidget;
+        std::atomic<bool> gone = false;
+        QTimer::singleShot(0, page, [&] {
+            delete page;
+            gone = true;
+        });
+        bool ended = false;
+        QVERIFY(!RunWithWaitDialog(page, [&] {
+            while (!gone)
+                QThread::msleep(1);
+            ended = true;
+        }));
+        QVERIFY(ended);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Last, because no event loop runs after it.

@@ -1,6 +1,9 @@
+#include "AdvanceFunction/AntiPassBack/AntiPassBackListWidget.h"
 #include "kit/CNavigationBarCtrl.h"
+#include "kit/KvWaitDialog.h"
 #include "kit/QRecoverSubWndBase.h"
 #include "module/ACSConfig/DoorPageDriver.h"
+#include "module/AdvanceFunction/AntiPassBack/AntiPassBackDriver.h"
 #include "module/EventCenter/EventFixture.h"
 #include "records/ModuleCustomEvent.h"
 #include "shell/HostServiceTable.h"
@@ -8,8 +11,10 @@
 #include "support/HostFixture.h"
 #include "util/QSystem.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace TestSite;
@@ -128,6 +133,44 @@ private slots:
 
         ModuleCustomEvent withoutSlot(ModuleCustomEvent::RecoverSubWindow);
         QCoreApplication::sendEvent(&page, &withoutSlot);
+    }
+
+    /// The client may delete the page at any time, also while a change of one of its pages waits behind the wait
+    /// dialog for a controller that does not answer: the change ends as it would have, and what it has to say goes to
+    /// the client's notifications, since there is no page left to show it on.
+    void thePageMayGoWhileAChangeWaits()
+    {
+        HostFixture host;
+        host.ShortenTimeouts();
+        AcsAntiPassBack_t rule;
+        rule.nID = host->Rules().GetTableKeyValue(Tolvane::AntiPassBackTable);
+        rule.nDeviceID = Annex;
+        rule.strName = "Office";
+        rule.vecDoorGroup = {{0, rule.nID, 1, {1}}, {0, rule.nID, 1, {2}}};
+        rule.nTimeTemplateID = AllDayTemplate;
+        QCOMPARE(host->Rules().AddAntiPassBack(rule), Tolvane::ResultOk);
+
+        auto* page = new OstrelMainWidget;
+        Show(page);
+        ChooseEntry(page, OstrelMainWidget::AdvancedConfigEntry, Choice::ByBar);
+        const QPointer<AntiPassBackListWidget> rules(Child<AntiPassBackListWidget>(page));
+        auto* tabs = Child<QTabWidget>(page, "tabAdvance");
+        tabs->setCurrentWidget(rules);
+        host.Silence(host->ControllerOf(Annex), true);
+        QTimer deleting;
+        connect(&deleting, &QTimer::timeout, this, [&] {
+            if (qobject_cast<KvGUI::KvWaitDialog*>(QApplication::activeModalWidget())) {
+                deleting.stop();
+                delete std::exchange(page, nullptr);
+            }
+        });
+        deleting.start(5);
+        AntiPassBackDriver(rules).ClickSwitch(0);
+
+        QVERIFY(!page);
+        QVERIFY(QTest::qWaitFor([&] { return rules.isNull(); }));
+        const QStringList toasts = host.TakeToasts();
+        QVERIFY2(NamesDiffering(toasts, "Büro 北门"), qPrintable(toasts.join('\n')));
     }
 
     void aToastOfUnknownTypeDropsItsTitle()

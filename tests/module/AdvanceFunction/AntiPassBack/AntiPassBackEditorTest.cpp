@@ -2,6 +2,7 @@
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "common/EmptyListNote.h"
 
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -75,8 +76,9 @@ private slots:
             editor.TypeName("Other");
             editor.RemoveRow(1, 0);
             QCOMPARE(editor.StateOf("Reader2"), Qt::Unchecked);
+            // Enter in a field is OK.
             host.ExpectPrompt("You must select two group at least!");
-            editor.ClickOk();
+            QTest::keyClick(Child<QLineEdit>(editor.Dialog(), "EditName"), Qt::Key_Return);
 
             editor.TypeName("Gate");
             editor.SelectCard(1);

@@ -8,6 +8,7 @@
 #include "changes/OwedUndos.h"
 #include "common/AcsComboBoxTreeCtrl.h"
 #include "kit/GraphicsItems.h"
+#include "persons/CPersonChooseUI.h"
 #include "shell/PutBackOnReturn.h"
 #include "support/HostFixture.h"
 
@@ -19,6 +20,11 @@ using namespace FirstCardDriver;
 using namespace TestSite;
 
 namespace {
+
+QString ClearingQuestion(int persons)
+{
+    return QString("Choosing another door clears the %1 person(s) chosen. Choose it all the same?").arg(persons);
+}
 
 const QString SaveFailure = "FirstEnter save failure!";
 const QString DeleteFailure = "Failed to Delete";
@@ -368,6 +374,15 @@ private slots:
             expectRefusal("Please select the door!");
             PickNode(editor, "Lobby");
             TogglePersons(editor, {"1001"});
+            // Another door lists other persons, so the chosen ones go, but only once the operator agrees.
+            const QString question = ClearingQuestion(1);
+            site.host.ExpectPrompt(question, HostFixture::Decline);
+            PickNode(editor, "Garage");
+            QCOMPARE(Child<AcsComboBoxTreeCtrl>(editor)->GetSelectedID(), Door(MainGate, 2));
+            QVector<std::string> chosen;
+            Child<OstrelUI::CPersonChooseUI>(editor)->GetSelectedPersonIDs(chosen);
+            QCOMPARE(chosen, QVector<std::string>{"1001"});
+            site.host.ExpectPrompt(question);
             PickNode(editor, "Garage");
             expectRefusal("Please add user!");
 
@@ -423,6 +438,7 @@ private slots:
             site.host.ExpectPrompt(SaveFailure);
             Save(editor);
 
+            site.host.ExpectPrompt(ClearingQuestion(2));
             PickNode(editor, "Dock A");
             TogglePersons(editor, {"1001"});
             QVERIFY(site.host->DeleteDevice(Warehouse));
@@ -430,6 +446,7 @@ private slots:
             Save(editor);
             QCOMPARE(site.Stored(), {});
 
+            site.host.ExpectPrompt(ClearingQuestion(1));
             PickNode(editor, "Front Door");
             TogglePersons(editor, {"1001", "1002"});
             QVERIFY(site.host->DeletePerson("1001"));

@@ -142,18 +142,26 @@ private slots:
             site.StoreGroup(name, 1, 1);
         MultiCardDriver::AddRule(&site.page, "Lobby", {"Used"});
         QCOMPARE(site.host.TakeToasts(), QStringList{ChangeAccepted});
+        // The rule that uses a group is named before any question, and the group is not offered for deletion.
+        const QString usedBy = "It is used by the multi-card rule of the door Lobby on Main Gate.";
         WithUserGroups(&site.page, [&](Manager* manager) {
-            site.host.ExpectPrompt("UserGroup is used, can't be delete!");
+            site.host.ExpectPrompt("UserGroup is used, can't be delete!\n" + usedBy);
             ClickGroup(manager, "Used", Cell::Delete);
             site.host.ExpectPrompt("Be true select one MultiCardUserGroup");
             Click(manager, "m_btnDel");
+            ClickCheckBox(GroupTable(manager), GroupTable(manager)->model()->index(1, 0));
+            site.host.ExpectPrompt("Used is used, can't be delete! " + usedBy);
+            Click(manager, "m_btnDel");
+            ClickCheckBox(GroupTable(manager), GroupTable(manager)->model()->index(1, 0));
 
             ClickHeaderCheckBox(GroupTable(manager));
             site.host->RefuseStoreWrite(1);
-            site.host.ExpectPrompt("Are you sure to delete the selected MultiCardUserGroup?");
+            site.host.ExpectPrompt("Are you sure to delete the selected MultiCardUserGroup?\n\nUsed is used, can't be "
+                                   "delete! "
+                                   + usedBy);
             site.host.ExpectPrompt("Failed to delete!");
             Click(manager, "m_btnDel");
-            QCOMPARE(site.host.TakeToasts(), {"Used is used, can't be delete!"});
+            QCOMPARE(site.host.TakeToasts(), {});
             QCOMPARE(Listed(manager), QStringList({"Used", "Stuck"}));
         });
         QCOMPARE(StoredGroups(site), QStringList({"Used: 1001", "Stuck: 1001"}));
