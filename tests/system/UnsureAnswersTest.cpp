@@ -384,8 +384,10 @@ private slots:
         });
 
         QVERIFY2(settled, qPrintable("Main Gate was not given what the store holds: " + messages.join(" | ")));
-        if (otherWriter)
+        if (otherWriter) {
             QVERIFY2(naming == 1, qPrintable("Main Gate was not named once: " + messages.join(" | ")));
+            QVERIFY2(messages.contains(DoubtedNotice("Main Gate")), qPrintable(messages.join(" | ")));
+        }
         else
             QVERIFY2(naming <= 1, qPrintable("Main Gate was named more than once: " + messages.join(" | ")));
 
