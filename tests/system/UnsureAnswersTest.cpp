@@ -387,9 +387,9 @@ private slots:
         if (otherWriter) {
             QVERIFY2(naming == 1, qPrintable("Main Gate was not named once: " + messages.join(" | ")));
             QVERIFY2(messages.contains(DoubtedNotice("Main Gate")), qPrintable(messages.join(" | ")));
-        }
-        else
+        } else {
             QVERIFY2(naming <= 1, qPrintable("Main Gate was named more than once: " + messages.join(" | ")));
+        }
 
         site.page.reset();
         site.host.Restart();
