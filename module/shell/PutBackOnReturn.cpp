@@ -57,7 +57,7 @@ void PutBackOnReturn::OnDoubtArose()
             QTimer::singleShot(std::min(g_timeouts.answerGrace, g_timeouts.controllerReply), this,
                                [this, deviceId] { OnDeviceChanged(deviceId); });
     }
-    ShowUnfinishedChanges(m_page, {{}, doubted});
+    ShowDoubted(m_page, doubted);
 }
 
 int PutBackOnReturn::NotifyEvent(const LogicNotifyInfo* info)
@@ -74,7 +74,7 @@ void PutBackOnReturn::OnDeviceAdded(int64_t deviceId)
     if (Services::Devices().IsDeviceOnline(deviceId))
         OnDeviceChanged(deviceId);
     else
-        ShowUnfinishedChanges(m_page, {{}, {deviceId}});
+        ShowAddedBack(m_page, {deviceId});
 }
 
 void PutBackOnReturn::OnDeviceChanged(int64_t deviceId)

@@ -31,6 +31,22 @@ inline QString DifferingNotice(const QString& controllers, const QString& failur
         .arg(controllers);
 }
 
+/// The notice of controllers whose answers no write of the module explains, named as listed.
+inline QString DoubtedNotice(const QString& controllers)
+{
+    return QString("%1 gave answers that no change made here explains, so the doors there may not do what the lists "
+                   "show. Each is given what the lists show again once it has been quiet for a moment.")
+        .arg(controllers);
+}
+
+/// The notice of a controller that the client added back while it does not answer.
+inline QString AddedBackNotice(const QString& controller)
+{
+    return QString("%1 was added again and does not answer yet, so its doors may still hold rules that the lists no "
+                   "longer show. It is given what the lists show once it answers.")
+        .arg(controller);
+}
+
 /// The text after a change that the store has taken and these controllers have not. Without the record of changes
 /// under way, what they are owed does not outlast the program.
 inline QString NotReachedNotice(const QString& done, const QString& controllers)

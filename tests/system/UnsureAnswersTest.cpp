@@ -384,10 +384,12 @@ private slots:
         });
 
         QVERIFY2(settled, qPrintable("Main Gate was not given what the store holds: " + messages.join(" | ")));
-        if (otherWriter)
+        if (otherWriter) {
             QVERIFY2(naming == 1, qPrintable("Main Gate was not named once: " + messages.join(" | ")));
-        else
+            QVERIFY2(messages.contains(DoubtedNotice("Main Gate")), qPrintable(messages.join(" | ")));
+        } else {
             QVERIFY2(naming <= 1, qPrintable("Main Gate was named more than once: " + messages.join(" | ")));
+        }
 
         site.page.reset();
         site.host.Restart();
