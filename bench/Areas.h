@@ -13,3 +13,5 @@ void MeasureExport(Session& session);
 void MeasureExtraction(Session& session);
 /// On sites of its own.
 void MeasureStalls(Session& session);
+/// On sites of its own.
+void MeasureTurns(Session& session);

@@ -19,9 +19,11 @@ struct Area
 
 /// Those of one site stand together, and one that adds to a site comes last on it.
 constexpr Area Areas[] = {
-    {"startup", MeasureStartup},         {"memory", MeasureMemory},         {"templates", MeasureTemplateList},
-    {"persons", MeasureChoosingPersons}, {"search", MeasureSearch},         {"departments", MeasureDepartmentSearch},
-    {"export", MeasureExport},           {"extraction", MeasureExtraction}, {"stalls", MeasureStalls},
+    {"startup", MeasureStartup},        {"memory", MeasureMemory},
+    {"templates", MeasureTemplateList}, {"persons", MeasureChoosingPersons},
+    {"search", MeasureSearch},          {"departments", MeasureDepartmentSearch},
+    {"export", MeasureExport},          {"extraction", MeasureExtraction},
+    {"stalls", MeasureStalls},          {"turns", MeasureTurns},
 };
 
 QStringList AreaNames()

@@ -2,6 +2,8 @@
 
 #include "ControllerFiles.h"
 
+#include <QThread>
+
 #include <future>
 
 namespace StandIn {
@@ -10,6 +12,19 @@ namespace {
 
 constexpr auto StateSuffix = ".state";
 constexpr auto RecordsSuffix = ".records";
+
+std::atomic<QThread*> s_forbiddenThread{nullptr};
+thread_local int t_setUpByTheTest = 0;
+
+/// True for a write that the module sent from the window's thread, which a test has forbidden.
+bool ArrivesOnTheWindow()
+{
+    const QThread* forbidden = s_forbiddenThread;
+    if (!forbidden || QThread::currentThread() != forbidden || t_setUpByTheTest > 0)
+        return false;
+    qCritical("A write reached a controller on the window's thread");
+    return true;
+}
 
 template<class Item>
 void MergeByTime(std::vector<Item>& items, const std::vector<Item>& added)
@@ -164,6 +179,12 @@ int Controller::WriteCount() const
     return m_writeCount;
 }
 
+int Controller::SetUpWriteCount() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_setUpWrites;
+}
+
 bool Controller::IsIdle() const
 {
     const std::lock_guard lock(m_mutex);
@@ -180,8 +201,24 @@ void Controller::Stop()
     m_queue.Stop();
 }
 
+void Controller::FailWritesArrivingOn(QThread* thread)
+{
+    s_forbiddenThread = thread;
+}
+
+Controller::SetUpByTheTest::SetUpByTheTest()
+{
+    ++t_setUpByTheTest;
+}
+
+Controller::SetUpByTheTest::~SetUpByTheTest()
+{
+    --t_setUpByTheTest;
+}
+
 Controller::Request Controller::ArrivingWrite(Change change)
 {
+    const bool fromTheWindow = ArrivesOnTheWindow();
     std::function<void()> call;
     {
         const std::lock_guard lock(m_mutex);
@@ -193,9 +230,11 @@ Controller::Request Controller::ArrivingWrite(Change change)
 
     const std::lock_guard lock(m_mutex);
     const int number = ++m_writeCount;
+    if (t_setUpByTheTest > 0)
+        ++m_setUpWrites;
     if (number == m_silentFrom)
         m_silent = true;
-    const bool refused = number == m_refusedWrite;
+    const bool refused = number == m_refusedWrite || fromTheWindow;
     Request request;
     request.work = [this, refused, change = std::move(change)] {
         return m_online && !refused && (!change || Apply(change));

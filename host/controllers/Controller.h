@@ -6,6 +6,8 @@
 #include <atomic>
 #include <optional>
 
+class QThread;
+
 namespace StandIn {
 
 /// A simulated controller. It works off its requests in order on a thread of its own, and keeps its state across
@@ -59,6 +61,23 @@ public:
 
     /// The writes that have arrived so far, whatever became of them.
     int WriteCount() const;
+    /// Of those, the ones that a test made itself, under SetUpByTheTest.
+    int SetUpWriteCount() const;
+
+    /// For tests: a write that arrives on this thread, the window's, is refused and logged as critical, since the
+    /// module must not write to a controller from there. Null calls it off.
+    static void FailWritesArrivingOn(QThread* thread);
+
+    /// While one lives on a thread, its writes are let through: a test that sets a controller up itself, as the site
+    /// does when the host starts, is not the module.
+    class SetUpByTheTest
+    {
+    public:
+        SetUpByTheTest();
+        ~SetUpByTheTest();
+        SetUpByTheTest(const SetUpByTheTest&) = delete;
+        SetUpByTheTest& operator=(const SetUpByTheTest&) = delete;
+    };
     /// True when every request has been worked off and its answer delivered, or waits behind a held write.
     bool IsIdle() const;
 
@@ -119,6 +138,7 @@ private:
     mutable std::mutex m_mutex; ///< Guards the members below.
     NetSdk::UnlockCapabilities m_capabilities;
     int m_writeCount = 0;
+    int m_setUpWrites = 0;
     int m_refusedWrite = 0;
     int m_lostAnswer = 0;
     int m_heldWrite = 0;

@@ -181,8 +181,10 @@ int DataManager::SaveDoorSuperPassword(const AcsDoorPassword_t& password)
 void DataManager::Write(LogicNotifyInfo answer, Controller::Change change)
 {
     const int64_t deviceId = answer.id;
-    m_fleet.Write(deviceId, std::move(change), [this, answer = std::move(answer)](bool succeeded) {
-        m_observers.Deliver({answer.code, ResultOf(succeeded), answer.id, answer.payload});
+    const bool repeated = m_repeatedAnswer > 0 && --m_repeatedAnswer == 0;
+    m_fleet.Write(deviceId, std::move(change), [this, repeated, answer = std::move(answer)](bool succeeded) {
+        for (int delivery = repeated ? 2 : 1; delivery > 0; --delivery)
+            m_observers.Deliver({answer.code, ResultOf(succeeded), answer.id, answer.payload});
     });
 }
 

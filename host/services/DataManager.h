@@ -5,6 +5,8 @@
 #include "records/ChangeJournal.h"
 #include "store/Store.h"
 
+#include <atomic>
+
 namespace Tolvane {
 class RightManagerAnalyse;
 }
@@ -27,6 +29,8 @@ public:
     void AddObserver(VornLogic::IVornLogicObserver* observer) override { m_observers.Add(observer); }
     void RemoveObserver(VornLogic::IVornLogicObserver* observer) override { m_observers.Remove(observer); }
     void RemoveAllObservers() { m_observers.Clear(); }
+    /// Delivers the answer of the n-th write from now twice, as a client may; 0 calls that off.
+    void RepeatAnswer(int n) { m_repeatedAnswer = n; }
 
     uint32_t GetNewID(IdKind kind) override;
 
@@ -88,6 +92,7 @@ private:
     Fleet& m_fleet;
     Tolvane::RightManagerAnalyse& m_rules;
     Observers m_observers;
+    std::atomic<int> m_repeatedAnswer{0};
     Extraction m_extraction{m_store.devices, m_fleet, m_observers};
 };
 

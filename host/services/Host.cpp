@@ -196,6 +196,11 @@ void Host::LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds p
     ControllerOf(deviceId).CallAtWrite(n, [this, patience] { LockStore(1, patience); });
 }
 
+void Host::RepeatAnswer(int n)
+{
+    m_parts->services.data.RepeatAnswer(n);
+}
+
 bool Host::IsStoreLocked() const
 {
     return m_parts->store.db.IsLockedOut();

@@ -88,6 +88,8 @@ public:
     /// From the n-th write to the device's controller on: the lock is taken as that write arrives.
     void LockStoreAtWrite(int64_t deviceId, int n, std::chrono::milliseconds patience = StorePatience);
     bool IsStoreLocked() const;
+    /// Delivers the answer to the n-th of the data manager's writes from now twice; 0 calls that off.
+    void RepeatAnswer(int n);
     /// True when no controller has work left and every notification has been delivered.
     bool IsIdle() const;
 

@@ -138,6 +138,14 @@
         <source>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again, unless the program ends first.</source>
         <translation>These controllers have not taken it, so the doors there may not do what the list shows: %1. They are given it when they answer again, unless the program ends first.</translation>
     </message>
+    <message>
+        <source>%1 gave answers that no change made here explains, so the doors there may not do what the lists show. Each is given what the lists show again once it has been quiet for a moment.</source>
+        <translation>%1 gave answers that no change made here explains, so the doors there may not do what the lists show. Each is given what the lists show again once it has been quiet for a moment.</translation>
+    </message>
+    <message>
+        <source>%1 was added again and does not answer yet, so its doors may still hold rules that the lists no longer show. It is given what the lists show once it answers.</source>
+        <translation>%1 was added again and does not answer yet, so its doors may still hold rules that the lists no longer show. It is given what the lists show once it answers.</translation>
+    </message>
 </context>
 <context>
     <name>OstrelMainWidget</name>

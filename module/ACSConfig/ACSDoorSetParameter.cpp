@@ -7,6 +7,7 @@
 #include "changes/ControllerLine.h"
 #include "changes/DoorWayBack.h"
 #include "changes/DoorWriter.h"
+#include "changes/LineWrites.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"

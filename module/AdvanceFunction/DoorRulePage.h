@@ -36,7 +36,7 @@ protected:
         if (IsGroupDownloadRunning())
             return;
         ChangeResult result;
-        RunWithWaitDialog(this, [&] {
+        RunWithWaitDialog(this, {int64_t{wanted.deviceId}}, [&] {
             result = SwitchStoredRule(
                 wanted, [this](const Rule& sent) { return Download(sent); },
                 [store](const Rule& stored) { return std::invoke(store, Services::Rules(), stored); });

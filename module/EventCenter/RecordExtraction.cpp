@@ -2,16 +2,18 @@
 
 #include "EventLog.h"
 #include "RecordConversion.h"
+#include "changes/LineWrites.h"
 #include "changes/Lookups.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 using VornModel::ACSTreeModelExpand;
 
 namespace {
+
+using ControllerLine::Extraction;
 
 constexpr int NoStageStarted = 0;
 constexpr unsigned long PollIntervalMs = 10;
@@ -96,8 +98,21 @@ void RecordExtraction::Start(const QDateTime& start, const QDateTime& end, const
 
 void RecordExtraction::WaitDrawLoop()
 {
-    while (!m_bDrawFinished)
-        QThread::msleep(PollIntervalMs);
+    QMutexLocker lock(&m_writesMutex);
+    // The writes handed over before the draw finished are sent before this returns, the last stop included.
+    for (;;) {
+        if (!m_writes.empty()) {
+            const std::function<void()> write = std::move(m_writes.front());
+            m_writes.pop_front();
+            lock.unlock();
+            write();
+            lock.relock();
+        } else if (m_bDrawFinished) {
+            return;
+        } else {
+            m_writesChanged.wait(&m_writesMutex, PollIntervalMs);
+        }
+    }
 }
 
 void RecordExtraction::Abandon()
@@ -105,43 +120,62 @@ void RecordExtraction::Abandon()
     m_stageEnd.stop();
     m_stage = Stage::None;
     m_bDrawFinished = true;
-    if (m_nDrawDeviceID > 0) {
-        Services::Data().StopDrawCardRec(m_nDrawDeviceID);
-        Services::Data().StopDrawLogWyv(m_nDrawDeviceID);
-        Services::Data().StopDrawLog(m_nDrawDeviceID);
-    }
+    if (m_nDrawDeviceID > 0)
+        ControllerLine::StopEveryExtraction(m_nDrawDeviceID);
+}
+
+void RecordExtraction::Send(std::function<void()> write)
+{
+    const QMutexLocker lock(&m_writesMutex);
+    m_writes.push_back(std::move(write));
+    m_writesChanged.wakeAll();
 }
 
 void RecordExtraction::StartDrawDevice(int64_t deviceId)
 {
     m_nDrawDeviceID = deviceId;
     m_bFirstChipWyv = Services::Expander().IsFirstChipWyv(deviceId);
-    EnterStage(Stage::Cards, Services::Data().StartDrawCardRec(deviceId, m_nDrawStartMs, m_nDrawEndMs));
+    EnterStage(Stage::Cards);
+    SendStart(int(Extraction::Cards));
 }
 
 void RecordExtraction::StartLogStage()
 {
-    EnterStage(Stage::Logs, m_bFirstChipWyv
-                                ? Services::Data().StartDrawLogWyv(m_nDrawDeviceID)
-                                : Services::Data().StartDrawLog(m_nDrawDeviceID, m_nDrawStartMs, m_nDrawEndMs));
+    EnterStage(Stage::Logs);
+    SendStart(int(m_bFirstChipWyv ? Extraction::WyvLogs : Extraction::Logs));
 }
 
-void RecordExtraction::EnterStage(Stage stage, int handle)
+void RecordExtraction::EnterStage(Stage stage)
 {
+    ++m_stagesEntered;
     m_stage = stage;
     m_nDrawRecvCount = 0;
     m_outcome = Outcome::Pending;
-    Expect(handle == NoStageStarted ? Outcome::Failed : Outcome::Pending, FirstKindOfStage());
+    Expect(Outcome::Pending, FirstKindOfStage());
+}
+
+void RecordExtraction::SendStart(int kind)
+{
+    Send([this, deviceId = m_nDrawDeviceID, kind, startMs = m_nDrawStartMs, endMs = m_nDrawEndMs,
+          stage = m_stagesEntered] {
+        if (ControllerLine::StartExtraction(deviceId, Extraction(kind), startMs, endMs) == NoStageStarted)
+            QMetaObject::invokeMethod(
+                this, [this, stage] { OnStartRefused(stage); }, Qt::QueuedConnection);
+    });
+}
+
+void RecordExtraction::OnStartRefused(unsigned stage)
+{
+    if (stage == m_stagesEntered && m_stage != Stage::None)
+        Expect(Outcome::Failed, FirstKindOfStage());
 }
 
 void RecordExtraction::StopStage()
 {
-    if (m_stage == Stage::Cards)
-        Services::Data().StopDrawCardRec(m_nDrawDeviceID);
-    else if (m_bFirstChipWyv)
-        Services::Data().StopDrawLogWyv(m_nDrawDeviceID);
-    else
-        Services::Data().StopDrawLog(m_nDrawDeviceID);
+    const Extraction kind = m_stage == Stage::Cards ? Extraction::Cards
+                            : m_bFirstChipWyv       ? Extraction::WyvLogs
+                                                    : Extraction::Logs;
+    Send([deviceId = m_nDrawDeviceID, kind] { ControllerLine::StopExtraction(deviceId, kind); });
 }
 
 void RecordExtraction::GoOnToNextDevice()
@@ -171,7 +205,9 @@ void RecordExtraction::Finish()
     if (!last.isEmpty())
         emit SignalMessage(last.join('\n'));
     emit SignalProgress(100);
+    const QMutexLocker lock(&m_writesMutex);
     m_bDrawFinished = true;
+    m_writesChanged.wakeAll();
 }
 
 QString RecordExtraction::NameOf(int64_t deviceId) const

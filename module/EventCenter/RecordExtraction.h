@@ -5,15 +5,23 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 
 /// Copies the records that controllers hold into the event store: one controller after another, first its card
 /// records, then its logs and alarms.
 ///
 /// Every decision is taken on the UI thread, and only one timer ever ends a stage. News of a stage does no more than
 /// set when that will be and with which message. So a stage ends exactly once, and it ends even if no news comes.
+///
+/// The starts and stops of the stages are writes to the controllers, so they go through the controllers' lines: the
+/// UI thread hands each to the worker that waits for the draw, which sends them in the order given and hands a start
+/// that the client refused back to the UI thread. A stage is entered as its start is handed over.
 class RecordExtraction : public QObject
 {
     Q_OBJECT
@@ -28,7 +36,7 @@ public:
     /// were chosen but left out, since they are offline.
     void Start(const QDateTime& start, const QDateTime& end, const QVector<int64_t>& deviceIds,
                const QStringList& offline = {});
-    /// Returns when the last controller is done. For a worker task.
+    /// Sends the stages' starts and stops, and returns when the last controller is done. For a worker task.
     void WaitDrawLoop();
     /// Tells the controller that was drawn last to stop whatever it may still be delivering.
     void Abandon();
@@ -55,7 +63,11 @@ private:
 
     void StartDrawDevice(int64_t deviceId);
     void StartLogStage();
-    void EnterStage(Stage stage, int handle);
+    void EnterStage(Stage stage);
+    /// Hands the start of the stage just entered to the worker.
+    void SendStart(int kind);
+    void OnStartRefused(unsigned stage);
+    void Send(std::function<void()> write);
     void StopStage();
     void GoOnToNextDevice();
     void Finish();
@@ -86,5 +98,10 @@ private:
     Stage m_stage = Stage::None;
     Outcome m_outcome = Outcome::Pending;
     DrawKind m_outcomeKind = DrawKind::Cards;
-    int m_nDrawRecvCount = 0; ///< The records that this stage has stored.
+    int m_nDrawRecvCount = 0;     ///< The records that this stage has stored.
+    unsigned m_stagesEntered = 0; ///< So that the refusal of an earlier stage's start is not taken as this one's.
+
+    QMutex m_writesMutex;
+    QWaitCondition m_writesChanged;
+    std::deque<std::function<void()>> m_writes; ///< Guarded by m_writesMutex; sent in this order.
 };

@@ -1,5 +1,6 @@
 #include "AntiPassBackWriter.h"
 
+#include "LineWrites.h"
 #include "RulePutBack.h"
 #include "changes/ControllerReplies.h"
 #include "changes/Lookups.h"
@@ -84,7 +85,7 @@ AntiPassBackWriter::Outcome AntiPassBackWriter::Save(AcsAntiPassBack_t& rule, bo
         if (!MoveTemplatePlace(places, rule, replaced))
             return false;
         TouchRule(rollback, rule);
-        if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+        if (!ControllerLine::SendTemplate(rule.nDeviceID, rule.nTimeTemplateID))
             return false;
         SendRoutes(rule, DoorCount(device));
         SendDoorSwitches(rule, DoorCount(device));
@@ -172,7 +173,7 @@ bool AntiPassBackWriter::Withdraw(const AcsAntiPassBack_t& rule)
 
 bool AntiPassBackWriter::SendDoorByDoor(const AcsAntiPassBack_t& rule, int doorCount)
 {
-    if (!Services::Rules().RightDataDownDeviceAntiPass(rule.nDeviceID, rule.nTimeTemplateID))
+    if (!ControllerLine::SendTemplate(rule.nDeviceID, rule.nTimeTemplateID))
         return false;
     SendRoutes(rule, doorCount);
     SendDoorSwitches(rule, doorCount);
@@ -198,8 +199,7 @@ void AntiPassBackWriter::SendRoutes(const AcsAntiPassBack_t& rule, int doorCount
 {
     int index = 0;
     for (const OpenDoorRoute& route : BuildRoutes(rule, doorCount)) {
-        m_replies.Expect(rule.nDeviceID, Notification::OpenDoorRouteWritten);
-        Services::Data().SetOpenDoorRoute(rule.nDeviceID, index++, route);
+        ControllerLine::SetOpenDoorRoute(m_replies, rule.nDeviceID, index++, route);
     }
 }
 
@@ -208,8 +208,7 @@ void AntiPassBackWriter::SendDoorSwitches(const AcsAntiPassBack_t& rule, int doo
     const DoorTable doors = MarkRuleDoors(rule, Services::Expander().IsBidirectionDevice(rule.nDeviceID));
     for (int door = 0; door < doorCount; ++door) {
         const bool marked = door < static_cast<int>(doors.size()) && doors[door];
-        m_replies.Expect(rule.nDeviceID, Notification::DoorAntiPassBackWritten);
-        Services::Data().SetDoorAntiPassBackEnable(rule.nDeviceID, door, rule.bEnable && marked);
+        ControllerLine::SetDoorAntiPassBack(m_replies, rule.nDeviceID, door, rule.bEnable && marked);
     }
 }
 
@@ -226,7 +225,6 @@ bool AntiPassBackWriter::SendState(const AcsAntiPassBack_t& rule, int doorCount)
 
 bool AntiPassBackWriter::SendDeviceConfig(int64_t deviceId, const AntiPassBackDeviceCfg& config)
 {
-    m_replies.Expect(deviceId, Notification::DeviceAntiPassBackWritten);
-    Services::Data().SetDeviceAntiPassBack(deviceId, config);
+    ControllerLine::SetDeviceAntiPassBack(m_replies, deviceId, config);
     return m_replies.Wait();
 }

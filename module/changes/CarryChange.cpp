@@ -22,5 +22,8 @@ ChangeResult CarryChange(const std::function<bool(ControllerRollback&, ChangeRes
         },
         &unsure);
     AddDiffering(result.differing, unsure);
+    // A failure's message names them; a change that the store took leaves a doubt to the line's own message.
+    if (!result.done)
+        ControllerLine::Named(result.differing);
     return result;
 }

@@ -1,7 +1,7 @@
 #include "ControllerLine.h"
 
 #include "ControllerRollback.h"
-#include "OwedUndos.h"
+#include "LineWrites.h"
 #include "changes/Services.h"
 #include "changes/Timeouts.h"
 #include "records/MessageBus.h"
@@ -16,8 +16,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <deque>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace ControllerLine {
 namespace {
@@ -28,19 +33,83 @@ struct Write
     int kind;
     int index;
     bool givenUp = false;
+    DoorAnswer answer; ///< Empty for a write whose series waits for it.
     QByteArray record; ///< A door's record.
+    uint64_t sentAt = 0;
+};
+
+/// What the line knows of one thing that its controller holds, kept once the line has had a doubt of it. Under
+/// AnyIndex it stands for every thing of its kind. The times are the line's ticks, so that an answer can be told to
+/// have come before or after a write was sent.
+struct Item
+{
+    uint64_t doubtedAt = 0; ///< The last answer that made it unknown.
+    uint64_t knownAt = 0;   ///< The last time it was found to hold what the store holds.
+    uint64_t takenAt = 0;   ///< When the last write of it that the controller took was sent.
+};
+
+using ItemKey = std::pair<int, int>;
+
+/// An answer as the client gave it.
+struct Heard
+{
+    int kind;
+    int index;
+    bool ok;
+    QByteArray echo;
+};
+
+/// An echo that could be either of two writes of the same record, held back until the next answer tells which.
+struct Held
+{
+    Heard heard;
+    uint64_t token;
 };
 
 struct Line
 {
     std::deque<Write> unheard; ///< Oldest first.
-    bool unsure = false;
-    unsigned unexplained = 0; ///< The answers that no write explained.
+    std::map<ItemKey, Item> items;
     QElapsedTimer sinceHeard; ///< Since the last answer, or since a write was given up on.
+    uint64_t lastDoubt = 0;
+    std::optional<Held> held;
+    int jobs = 0;      ///< The jobs under way that have written to it.
+    bool said = false; ///< Its doubt has been named since it arose.
 
     bool HasGivenUp() const
     {
         return std::any_of(unheard.begin(), unheard.end(), [](const Write& write) { return write.givenUp; });
+    }
+
+    bool HasGivenUp(ItemKey key) const
+    {
+        return std::any_of(unheard.begin(), unheard.end(), [&](const Write& write) {
+            return write.givenUp && write.kind == key.first
+                   && (key.second == AnyIndex || write.index == AnyIndex || write.index == key.second);
+        });
+    }
+
+    /// An item is unknown when a doubt of it, or of every item of its kind, came after it was last known.
+    bool IsUnknown(ItemKey key) const
+    {
+        const auto own = items.find(key);
+        const auto whole = items.find({key.first, AnyIndex});
+        uint64_t doubted = 0;
+        uint64_t known = 0;
+        for (const auto& found : {own, whole}) {
+            if (found != items.end()) {
+                doubted = std::max(doubted, found->second.doubtedAt);
+                known = std::max(known, found->second.knownAt);
+            }
+        }
+        return doubted > known;
+    }
+
+    bool HasUnknown(std::optional<int> kind = std::nullopt) const
+    {
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) {
+            return (!kind || item.first.first == *kind) && IsUnknown(item.first);
+        });
     }
 };
 
@@ -53,7 +122,9 @@ struct Lines
     std::map<int64_t, Line> lines;
     std::map<uint64_t, bool> answers;   ///< Heard, for the series that waits for it.
     std::map<int64_t, int64_t> claimed; ///< The controller of each change under way in this run, by its record.
+    std::vector<int64_t> doubted;       ///< Those whose doubt arose outside a job, and is yet to be named.
     uint64_t lastId = 0;
+    uint64_t tick = 0;
 
     /// Only with the mutex held.
     void Refresh()
@@ -64,12 +135,26 @@ struct Lines
         lines.clear();
         answers.clear();
         claimed.clear();
+        doubted.clear();
     }
 
     Line& Of(int64_t deviceId)
     {
         Refresh();
         return lines[deviceId];
+    }
+
+    /// Makes the item unknown. True when the doubt is to be named now: it arose outside a job, and nothing names the
+    /// controller yet.
+    bool Doubt(int64_t deviceId, ItemKey key)
+    {
+        Line& line = Of(deviceId);
+        line.items[key].doubtedAt = line.lastDoubt = ++tick;
+        if (line.said || line.jobs > 0)
+            return false;
+        line.said = true;
+        doubted.push_back(deviceId);
+        return true;
     }
 };
 
@@ -116,45 +201,219 @@ void GiveUpLocked(Lines& state, int64_t deviceId, uint64_t id)
     }
 }
 
+/// Those who are told when a doubt arises outside a job.
+struct Watchers
+{
+    std::mutex mutex;
+    int lastId = 0;
+    std::map<int, std::function<void()>> calls;
+};
+
+Watchers& TheWatchers()
+{
+    static Watchers watchers;
+    return watchers;
+}
+
+void TellWatchers()
+{
+    Watchers& watchers = TheWatchers();
+    const std::lock_guard lock(watchers.mutex);
+    for (const auto& watcher : watchers.calls)
+        watcher.second();
+}
+
+} // namespace
+
+namespace {
+
+/// What is handed on, outside the lock, of an answer matched to a door's write.
+struct Delivery
+{
+    DoorAnswer answer;
+    uint64_t id = 0;
+    bool ok = false;
+    bool late = false;
+};
+
+/// With the mutex held. A door's echo is the oldest write's of that record, or, with `awaited`, the oldest awaited
+/// one's, which is only a guess. The writes of the door before it that were given up on will never be answered.
+Delivery MatchLocked(Lines& state, int64_t deviceId, const Heard& heard, bool awaited, bool& doubtArose)
+{
+    Line& line = state.Of(deviceId);
+    const auto fits = [&](const Write& write) { return Fits(write, heard.kind, heard.index); };
+    const auto echoes = [&](const Write& write) {
+        return fits(write) && write.record == heard.echo && (!awaited || !write.givenUp);
+    };
+    auto fit = std::find_if(line.unheard.begin(), line.unheard.end(), fits);
+    if (!heard.echo.isEmpty() && fit != line.unheard.end()) {
+        const auto echoed = std::find_if(fit, line.unheard.end(), echoes);
+        if (awaited && echoed != line.unheard.end())
+            doubtArose |= state.Doubt(deviceId, {heard.kind, heard.index});
+        for (auto earlier = fit; echoed != line.unheard.end() && earlier != echoed;)
+            earlier = fits(*earlier) && earlier->givenUp ? line.unheard.erase(earlier) : std::next(earlier);
+        // An echo of a record that no write sent is explained by none.
+        fit = std::find_if(line.unheard.begin(), line.unheard.end(), echoes);
+    }
+    if (fit == line.unheard.end()) {
+        // No write explains it: another writer's, a duplicate, or one that the line forgot answered after all.
+        doubtArose |= state.Doubt(deviceId, {heard.kind, heard.index});
+        return {};
+    }
+    Delivery delivery{std::move(fit->answer), fit->id, heard.ok, fit->givenUp};
+    if (heard.ok) {
+        Item& item = line.items[{fit->kind, fit->index}];
+        item.takenAt = std::max(item.takenAt, fit->sentAt);
+        if (fit->index != AnyIndex) {
+            Item& whole = line.items[{fit->kind, AnyIndex}];
+            whole.takenAt = std::max(whole.takenAt, fit->sentAt);
+        }
+    }
+    if (!delivery.answer && !delivery.late)
+        state.answers[delivery.id] = heard.ok;
+    line.unheard.erase(fit);
+    return delivery;
+}
+
+/// True when a door's echo could be an earlier write's of the same record, given up on, as well as a later one's that
+/// is still awaited.
+bool IsAmbiguous(const Line& line, const Heard& heard)
+{
+    const auto echoes = [&](const Write& write) {
+        return Fits(write, heard.kind, heard.index) && write.record == heard.echo;
+    };
+    const auto first = std::find_if(line.unheard.begin(), line.unheard.end(), echoes);
+    return !heard.echo.isEmpty() && first != line.unheard.end() && first->givenUp
+           && std::any_of(std::next(first), line.unheard.end(),
+                          [&](const Write& write) { return echoes(write) && !write.givenUp; });
+}
+
+void Deliver(std::vector<Delivery>& deliveries, bool doubtArose)
+{
+    if (doubtArose)
+        TellWatchers();
+    for (Delivery& delivery : deliveries) {
+        if (delivery.answer)
+            delivery.answer(delivery.id, delivery.ok, delivery.late);
+    }
+}
+
+/// Nothing has come since the ambiguous echo: the earlier write's answer is taken to be lost.
+void SettleHeld(int64_t deviceId, uint64_t token)
+{
+    Lines& state = TheLines();
+    std::vector<Delivery> deliveries;
+    bool doubtArose = false;
+    {
+        const QMutexLocker lock(&state.mutex);
+        Line& line = state.Of(deviceId);
+        if (!line.held || line.held->token != token)
+            return;
+        const Heard heard = std::exchange(line.held, std::nullopt)->heard;
+        deliveries.push_back(MatchLocked(state, deviceId, heard, true, doubtArose));
+        state.changed.wakeAll();
+    }
+    Deliver(deliveries, doubtArose);
+}
+
+/// Runs calls when their time has come, on a thread of its own, which ends with the program before the lines do.
+class Settler
+{
+public:
+    Settler()
+        : m_thread([this] { Run(); })
+    {
+    }
+
+    ~Settler()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    Settler(const Settler&) = delete;
+    Settler& operator=(const Settler&) = delete;
+
+    void After(std::chrono::milliseconds wait, std::function<void()> call)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_calls.emplace(std::chrono::steady_clock::now() + wait, std::move(call));
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            if (m_calls.empty()) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const auto next = m_calls.begin();
+            if (m_changed.wait_until(lock, next->first) == std::cv_status::no_timeout)
+                continue;
+            std::function<void()> call = std::move(next->second);
+            m_calls.erase(next);
+            lock.unlock();
+            call();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> m_calls;
+    bool m_stopping = false;
+    std::thread m_thread; ///< Last, so that it starts once the rest is made.
+};
+
+Settler& TheSettler()
+{
+    // Made after the lines, and so ended before them.
+    TheLines();
+    static Settler settler;
+    return settler;
+}
+
 } // namespace
 
 void Hear(int64_t deviceId, int kind, int index, bool ok, const QByteArray& echo)
 {
     Lines& state = TheLines();
+    const Heard heard{kind, index, ok, echo};
+    std::vector<Delivery> deliveries;
+    bool doubtArose = false;
+    uint64_t held = 0;
     {
         const QMutexLocker lock(&state.mutex);
         Line& line = state.Of(deviceId);
         line.sinceHeard.start();
-        auto fit = std::find_if(line.unheard.begin(), line.unheard.end(),
-                                [&](const Write& write) { return Fits(write, kind, index); });
-        if (!echo.isEmpty()) {
-            // Of writes of the same record, the one still awaited is meant: for the controller they are one.
-            const auto echoes = [&](const Write& write) { return Fits(write, kind, index) && write.record == echo; };
-            auto echoed = std::find_if(fit, line.unheard.end(),
-                                       [&](const Write& write) { return echoes(write) && !write.givenUp; });
-            if (echoed == line.unheard.end())
-                echoed = std::find_if(fit, line.unheard.end(), echoes);
-            if (echoed != line.unheard.end()) {
-                const bool wasAwaited = !echoed->givenUp;
-                for (auto earlier = fit; earlier != echoed;) {
-                    earlier = Fits(*earlier, kind, index) && earlier->givenUp ? line.unheard.erase(earlier)
-                                                                              : std::next(earlier);
-                }
-                fit = std::find_if(line.unheard.begin(), line.unheard.end(), [&](const Write& write) {
-                    return echoes(write) && (!write.givenUp || !wasAwaited);
-                });
-            }
-        }
         state.changed.wakeAll();
-        if (fit == line.unheard.end()) {
-            // No write explains it: one that the line forgot was answered after all, and the counts may disagree.
-            line.unsure = true;
-            ++line.unexplained;
-            return;
+        // The controller answers in order: one more answer means that it is working off writes that it held, and the
+        // echo held back was the earlier write's.
+        if (line.held) {
+            const Heard before = std::exchange(line.held, std::nullopt)->heard;
+            deliveries.push_back(MatchLocked(state, deviceId, before, false, doubtArose));
         }
-        if (!fit->givenUp)
-            state.answers[fit->id] = ok;
-        line.unheard.erase(fit);
+        if (IsAmbiguous(line, heard)) {
+            held = ++state.lastId;
+            line.held = Held{heard, held};
+        } else {
+            deliveries.push_back(MatchLocked(state, deviceId, heard, false, doubtArose));
+        }
+    }
+    Deliver(deliveries, doubtArose);
+    if (held != 0) {
+        // Answers that a controller held come one right behind the other.
+        const auto settle = std::max(Grace() / 8, std::chrono::milliseconds(1));
+        TheSettler().After(settle, [deviceId, held] { SettleHeld(deviceId, held); });
     }
 }
 
@@ -205,22 +464,9 @@ Listening& TheListening()
     return listening;
 }
 
-thread_local int t_turns = 0;
 thread_local std::vector<int64_t>* t_touched = nullptr;
-
-struct Turns
-{
-    QMutex mutex;
-    QWaitCondition free;
-    uint64_t next = 0;
-    uint64_t serving = 0;
-};
-
-Turns& TheTurns()
-{
-    static Turns turns;
-    return turns;
-}
+/// The kinds that the job has written, by controller.
+thread_local std::vector<std::pair<int64_t, int>>* t_kinds = nullptr;
 
 } // namespace
 
@@ -276,11 +522,15 @@ void Writes::ExpectDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfg
 void Writes::ExpectOf(int64_t deviceId, int kind, int index, QByteArray record)
 {
     MustNotBeTheWindow("A write");
-    if (t_touched && std::find(t_touched->begin(), t_touched->end(), deviceId) == t_touched->end())
-        t_touched->push_back(deviceId);
-
     Lines& state = TheLines();
     QMutexLocker lock(&state.mutex);
+    if (t_touched && std::find(t_touched->begin(), t_touched->end(), deviceId) == t_touched->end()) {
+        t_touched->push_back(deviceId);
+        ++state.Of(deviceId).jobs;
+    }
+    if (t_kinds && std::find(t_kinds->begin(), t_kinds->end(), std::pair(deviceId, kind)) == t_kinds->end())
+        t_kinds->emplace_back(deviceId, kind);
+
     if (state.Of(deviceId).HasGivenUp()) {
         QDeadlineTimer limit(4 * Grace());
         for (;;) {
@@ -290,17 +540,20 @@ void Writes::ExpectOf(int64_t deviceId, int kind, int index, QByteArray record)
                 break;
             state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
         }
+        // What is forgotten may still be answered, in place of a later write of its kind.
         Line& line = state.Of(deviceId);
-        if (line.HasGivenUp()) {
-            line.unheard.erase(std::remove_if(line.unheard.begin(), line.unheard.end(),
-                                              [](const Write& write) { return write.givenUp; }),
-                               line.unheard.end());
-            line.unsure = true;
+        for (auto write = line.unheard.begin(); write != line.unheard.end();) {
+            if (!write->givenUp) {
+                ++write;
+                continue;
+            }
+            static_cast<void>(state.Doubt(deviceId, {write->kind, write->index}));
+            write = line.unheard.erase(write);
         }
     }
     const uint64_t id = ++state.lastId;
-    state.Of(deviceId).unheard.push_back({id, kind, index, false, std::move(record)});
-    m_sent.push_back({deviceId, id});
+    state.Of(deviceId).unheard.push_back({id, kind, index, false, {}, std::move(record), ++state.tick});
+    m_sent.push_back({deviceId, id, kind, index, state.Of(deviceId).IsUnknown({kind, index})});
 }
 
 bool Writes::Wait()
@@ -324,7 +577,8 @@ bool Writes::Wait()
         }
     }
     bool taken = true;
-    for (const Sent& sent : std::exchange(m_sent, {})) {
+    const std::vector<Sent> series = std::exchange(m_sent, {});
+    for (const Sent& sent : series) {
         const auto answer = state.answers.find(sent.id);
         if (answer == state.answers.end()) {
             GiveUpLocked(state, sent.deviceId, sent.id);
@@ -334,95 +588,205 @@ bool Writes::Wait()
         taken &= answer->second;
         state.answers.erase(answer);
     }
+    // Where an item was in doubt when it was sent, its answer may have been a forgotten write's, with the one that it
+    // seemed to answer still to come: the write counts as taken only once the controller has been quiet after it, with
+    // no further doubt of that item, and the item is then known again.
+    for (const Sent& sent : series) {
+        const ItemKey key{sent.kind, sent.index};
+        if (!taken || !sent.inDoubt || !state.Of(sent.deviceId).IsUnknown(key))
+            continue;
+        const auto doubtedAt = [&] {
+            const Line& line = state.Of(sent.deviceId);
+            uint64_t doubted = 0;
+            for (const ItemKey& each : {key, ItemKey{key.first, AnyIndex}}) {
+                if (const auto found = line.items.find(each); found != line.items.end())
+                    doubted = std::max(doubted, found->second.doubtedAt);
+            }
+            return doubted;
+        };
+        const uint64_t doubt = doubtedAt();
+        const QDeadlineTimer limit(4 * Grace());
+        for (;;) {
+            const Line& line = state.Of(sent.deviceId);
+            const qint64 left = line.sinceHeard.isValid() ? Grace().count() - line.sinceHeard.elapsed() : 0;
+            if (doubtedAt() != doubt || left <= 0 || limit.hasExpired())
+                break;
+            state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
+        }
+        Line& line = state.Of(sent.deviceId);
+        taken = doubtedAt() == doubt && line.items[key].takenAt > doubt && !line.HasGivenUp(key);
+        if (taken)
+            line.items[key].knownAt = ++state.tick;
+    }
     return taken;
 }
 
-bool WriteDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record)
+uint64_t SendDoorRecord(int64_t deviceId, int doorNumber, const AcsDoorCfgData& record, DoorAnswer answer)
 {
-    IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus;
-    if (!bus)
-        return false;
-    Writes writes;
-    writes.ExpectDoorRecord(deviceId, doorNumber, record);
-    bus->SetDeviceConfig(int(deviceId), doorNumber, &record);
-    return writes.Wait();
+    Lines& state = TheLines();
+    uint64_t id = 0;
+    {
+        const QMutexLocker lock(&state.mutex);
+        id = ++state.lastId;
+        state.Of(deviceId).unheard.push_back(
+            {id, DoorRecord, doorNumber, false, std::move(answer), record.ToBytes(), ++state.tick});
+    }
+    SendDoorRecordNow(deviceId, doorNumber, record);
+    return id;
 }
 
-void RequestDoorRecord(int64_t deviceId, int doorNumber)
+void GiveUp(int64_t deviceId, uint64_t write)
 {
-    if (IHostMessageBus* bus = g_HostServiceTable.m_pMessageBus)
-        bus->RequestDeviceConfig(int(deviceId), doorNumber, RbSdk::DoorConfigKind);
+    Lines& state = TheLines();
+    const QMutexLocker lock(&state.mutex);
+    GiveUpLocked(state, deviceId, write);
 }
 
 bool MayDiffer(int64_t deviceId)
 {
     Lines& state = TheLines();
     const QMutexLocker lock(&state.mutex);
-    return state.Of(deviceId).unsure;
+    const Line& line = state.Of(deviceId);
+    // A job asks of what it has written there, where it has written through the line.
+    if (t_kinds
+        && std::any_of(t_kinds->begin(), t_kinds->end(), [&](const auto& each) { return each.first == deviceId; })) {
+        return std::any_of(t_kinds->begin(), t_kinds->end(),
+                           [&](const auto& each) { return each.first == deviceId && line.HasUnknown(each.second); });
+    }
+    return line.HasUnknown();
+}
+
+std::vector<std::pair<int, int>> UnknownItems(int64_t deviceId)
+{
+    Lines& state = TheLines();
+    const QMutexLocker lock(&state.mutex);
+    const Line& line = state.Of(deviceId);
+    std::vector<std::pair<int, int>> unknown;
+    for (const auto& item : line.items) {
+        if (line.IsUnknown(item.first))
+            unknown.push_back(item.first);
+    }
+    return unknown;
 }
 
 void HoldsWhatTheStoreHolds(int64_t deviceId)
 {
     Lines& state = TheLines();
     QMutexLocker lock(&state.mutex);
-    if (!state.Of(deviceId).unsure)
+    if (!state.Of(deviceId).HasUnknown())
         return;
     // The answer heard may have been that of a write which the line forgot, and then the one that sent what the store
-    // holds is answered after it, explained by no write. So the controller must be quiet for a while first.
+    // holds is answered after it, explained by no write. So the controller must be quiet for a while first, and an
+    // item is known only where no doubt of it came after its last taken write was sent, whenever the doubt came.
     MustNotBeTheWindow("Hearing that a controller holds what the store holds");
-    const unsigned unexplained = state.Of(deviceId).unexplained;
+    const uint64_t doubt = state.Of(deviceId).lastDoubt;
     const QDeadlineTimer limit(4 * Grace());
     for (;;) {
         const Line& line = state.Of(deviceId);
         const qint64 left = line.sinceHeard.isValid() ? Grace().count() - line.sinceHeard.elapsed() : 0;
-        if (line.unexplained != unexplained || left <= 0 || limit.hasExpired())
+        if (line.lastDoubt != doubt || left <= 0 || limit.hasExpired())
             break;
         state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
     }
     Line& line = state.Of(deviceId);
-    // Not while a write that was given up on may still be answered in place of the one that sent what the store holds.
-    if (!line.HasGivenUp() && line.unexplained == unexplained)
-        line.unsure = false;
+    std::vector<ItemKey> known;
+    for (const auto& [key, item] : line.items) {
+        const auto whole = line.items.find({key.first, AnyIndex});
+        const uint64_t doubted = std::max(item.doubtedAt, whole != line.items.end() ? whole->second.doubtedAt : 0);
+        // Not while a write that was given up on may still be answered in place of the one that sent it.
+        if (line.IsUnknown(key) && item.takenAt > doubted && !line.HasGivenUp(key))
+            known.push_back(key);
+    }
+    for (const ItemKey& key : known)
+        line.items[key].knownAt = ++state.tick;
+    if (!line.HasUnknown())
+        line.said = false;
 }
 
-void RunJob(const std::function<void()>& job, std::vector<int64_t>* differing)
+int WatchDoubts(std::function<void()> call)
 {
-    if (t_turns > 0) {
-        job();
-        return;
+    Watchers& watchers = TheWatchers();
+    const std::lock_guard lock(watchers.mutex);
+    watchers.calls.emplace(++watchers.lastId, std::move(call));
+    return watchers.lastId;
+}
+
+void StopWatchingDoubts(int watch)
+{
+    Watchers& watchers = TheWatchers();
+    const std::lock_guard lock(watchers.mutex);
+    watchers.calls.erase(watch);
+}
+
+std::vector<int64_t> TakeDoubted()
+{
+    Lines& state = TheLines();
+    const QMutexLocker lock(&state.mutex);
+    state.Refresh();
+    std::vector<int64_t> doubted = std::exchange(state.doubted, {});
+    doubted.erase(std::remove_if(doubted.begin(), doubted.end(),
+                                 [&](int64_t deviceId) { return !state.Of(deviceId).HasUnknown(); }),
+                  doubted.end());
+    return doubted;
+}
+
+void Named(const std::vector<int64_t>& deviceIds)
+{
+    Lines& state = TheLines();
+    const QMutexLocker lock(&state.mutex);
+    for (const int64_t deviceId : deviceIds) {
+        Line& line = state.Of(deviceId);
+        line.said = line.said || line.HasUnknown();
     }
-    MustNotBeTheWindow("A job");
-    Turns& turns = TheTurns();
+}
+
+namespace {
+
+/// Once a job has ended: a doubt that it has not named is named now.
+void EndJob(const std::vector<int64_t>& touched, const std::vector<int64_t>& named)
+{
+    Lines& state = TheLines();
+    bool doubtArose = false;
     {
-        QMutexLocker lock(&turns.mutex);
-        const uint64_t mine = turns.next++;
-        while (turns.serving != mine)
-            turns.free.wait(&turns.mutex);
-    }
-    std::vector<int64_t> touched;
-    ++t_turns;
-    t_touched = &touched;
-    {
-        const Listener listener;
-        OwedUndos::Settle();
-        job();
-    }
-    t_touched = nullptr;
-    --t_turns;
-    if (differing) {
+        const QMutexLocker lock(&state.mutex);
         for (const int64_t deviceId : touched) {
-            if (MayDiffer(deviceId))
-                AddDiffering(*differing, {deviceId});
+            Line& line = state.Of(deviceId);
+            line.jobs = std::max(line.jobs - 1, 0);
+            if (line.jobs > 0 || line.said || !line.HasUnknown())
+                continue;
+            line.said = true;
+            if (std::find(named.begin(), named.end(), deviceId) == named.end()) {
+                state.doubted.push_back(deviceId);
+                doubtArose = true;
+            }
         }
     }
-    const QMutexLocker lock(&turns.mutex);
-    ++turns.serving;
-    turns.free.wakeAll();
+    if (doubtArose)
+        TellWatchers();
 }
 
-bool IsOnTheLine()
+} // namespace
+
+void RunHeldJob(const std::function<void()>& job, std::vector<int64_t>* differing)
 {
-    return t_turns > 0;
+    std::vector<int64_t> touched;
+    std::vector<std::pair<int64_t, int>> kinds;
+    t_touched = &touched;
+    t_kinds = &kinds;
+    std::vector<int64_t> named;
+    {
+        const Listener listener;
+        job();
+        for (const int64_t deviceId : touched) {
+            if (differing && MayDiffer(deviceId))
+                AddDiffering(named, {deviceId});
+        }
+    }
+    t_kinds = nullptr;
+    t_touched = nullptr;
+    if (differing)
+        AddDiffering(*differing, named);
+    EndJob(touched, named);
 }
 
 void Claim(int64_t deviceId, int64_t changeId)

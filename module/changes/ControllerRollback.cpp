@@ -234,12 +234,17 @@ UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
                 outcome.differing.push_back(owedAt);
                 continue;
             }
-            Settled(*owed);
-            taken.push_back(&*owed);
             if (kind->reachesController) {
                 ControllerLine::HoldsWhatTheStoreHolds(owedAt);
+                // Its answers may have been another write's: it stays owed, and is named.
+                if (ControllerLine::MayDiffer(owedAt)) {
+                    outcome.differing.push_back(owedAt);
+                    continue;
+                }
                 AddDiffering(outcome.broughtBack, {owedAt});
             }
+            Settled(*owed);
+            taken.push_back(&*owed);
         }
     }
     // One whose line cannot tell its answers apart may still hold what an earlier write left there.
@@ -250,5 +255,6 @@ UnfinishedChanges PutBackUnfinishedChanges(std::optional<int64_t> deviceId)
     outcome.broughtBack.erase(std::remove_if(outcome.broughtBack.begin(), outcome.broughtBack.end(),
                                              [&](int64_t deviceId) { return Holds(outcome.differing, deviceId); }),
                               outcome.broughtBack.end());
+    ControllerLine::Named(outcome.differing);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "DoorChange.h"
 
+#include "LineWrites.h"
 #include "changes/Services.h"
 
 #include <algorithm>
@@ -110,8 +111,7 @@ bool DoorChange::GiveBackOldPlaces()
 bool DoorChange::DownloadTemplates() const
 {
     const QString text = DownloadText(m_templates, m_places);
-    return text.isEmpty()
-           || Services::Rules().RightDataDownDeviceDoorSet(uint32_t(m_door.deviceId), m_door.number, text) != 0;
+    return text.isEmpty() || ControllerLine::SendDoorTemplates(m_door.deviceId, m_door.number, text);
 }
 
 bool DoorChange::StoreReadersAndTemplates() const

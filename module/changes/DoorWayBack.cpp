@@ -1,5 +1,6 @@
 #include "DoorWayBack.h"
 
+#include "LineWrites.h"
 #include "changes/ControllerLine.h"
 #include "changes/Lookups.h"
 #include "changes/OwedPutBacks.h"

@@ -2,6 +2,7 @@
 
 #include "DoorWayBack.h"
 #include "changes/ControllerLine.h"
+#include "changes/LineWrites.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "CarryChange.h"
 #include "FirstCardStore.h"
+#include "LineWrites.h"
 #include "RulePutBack.h"
 #include "changes/Lookups.h"
 #include "changes/OwedUndos.h"
@@ -114,7 +115,7 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
 {
     const Download download = [&] {
         progress(0);
-        const bool taken = Rules().RightDataDownFirstEnterCard(nullptr, rule);
+        const bool taken = ControllerLine::SendFirstCardRule(rule);
         progress(100);
         return taken;
     };
@@ -142,8 +143,7 @@ bool SaveFirstCardRule(const AcsFirstEnterCard_t& rule, const FirstCardUsers& us
 
 bool DownloadFirstCard(const AcsFirstEnterCard_t& rule)
 {
-    return Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::FirstEnterDown,
-                                     Tolvane::RightManagerAnalyse::AllPersons);
+    return ControllerLine::SendRule(rule);
 }
 
 bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
@@ -155,7 +155,7 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
     rule.operation = Tolvane::RuleOperation::Delete;
     if (rollback) {
         TouchRule(*rollback, rule);
-        if (!Rules().RightDataDownFirstEnterCard(nullptr, rule))
+        if (!ControllerLine::SendFirstCardRule(rule))
             return false;
     } else {
         OweWithdrawalOfDeleted(rule);
@@ -165,5 +165,5 @@ bool DeleteFirstCardRule(uint32_t ruleId, ControllerRollback* rollback)
 
 bool SendStoredRule(const AcsFirstEnterCard_t& rule)
 {
-    return !FindDevice(rule.deviceId) || Rules().RightDataDownFirstEnterCard(nullptr, rule);
+    return !FindDevice(rule.deviceId) || ControllerLine::SendFirstCardRule(rule);
 }

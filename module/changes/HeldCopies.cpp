@@ -1,6 +1,7 @@
 #include "HeldCopies.h"
 
 #include "ControllerRollback.h"
+#include "LineTurns.h"
 #include "RulePutBack.h"
 #include "Services.h"
 #include "TemplatePlaces.h"
@@ -119,4 +120,11 @@ int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int
         firstCards.Touch(rule.deviceId, FirstCardPersonsWayBack, RuleBytes(rule));
     AddDiffering(missed, firstCards.PutBack());
     return stored;
+}
+
+int RemoveDeletedPersons(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed)
+{
+    int result = 0;
+    ControllerLine::RunJob([&] { result = StorePersonsRemoval(personNumbers, missed); });
+    return result;
 }

@@ -19,3 +19,6 @@ int StoreUserGroupEdit(const AcsMultiCardOpenDoorUserGroup_t& group, std::vector
 /// takes them out of the first-card rules in the store itself; every first-card rule then goes to its controller as
 /// stored, since the store no longer tells which of them held the persons. The result is that of the user groups.
 int StorePersonsRemoval(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed);
+/// The same as a job of its own on the controllers' lines, for the client's notification, which no wait dialog runs.
+/// Only on a worker.
+int RemoveDeletedPersons(const std::vector<ulong>& personNumbers, std::vector<int64_t>& missed);

@@ -1,5 +1,6 @@
 #include "HolidayPlanRequests.h"
 
+#include "LineWrites.h"
 #include "Lookups.h"
 #include "Services.h"
 
@@ -41,6 +42,6 @@ void ApplyHolidayPlan(IHostMessageBus* bus, const VornLogic::AcsPlanTempletInfo_
         FillHolidayPlanRequest(&request, timeTemplate, true);
         AppendDoors(request, device);
         // Unanswered, like every holiday plan request: the caller is told nothing of what each device made of it.
-        bus->SendDeviceConfigDirect(int(device.id), &request);
+        ControllerLine::SendHolidayPlan(device.id, request);
     }
 }

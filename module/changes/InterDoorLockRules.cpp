@@ -1,5 +1,6 @@
 #include "InterDoorLockRules.h"
 
+#include "LineWrites.h"
 #include "changes/ControllerReplies.h"
 #include "changes/Lookups.h"
 #include "changes/RulePutBack.h"
@@ -66,15 +67,12 @@ bool SendStoredRule(const AcsMultiDoorLock_t& rule)
     if (!FindDevice(rule.deviceId))
         return true;
     if (!rule.abLock) {
-        return Services::Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
-                                                   Tolvane::RightManagerAnalyse::AllPersons)
-               != 0;
+        return ControllerLine::SendRule(rule);
     }
 
     AcsAbLockCfg_t config;
     FillAbLockCfg(rule, config);
     ControllerReplies replies;
-    replies.Expect(rule.deviceId, Notification::InterDoorLockWritten, int(config.lockIndex));
-    Services::Data().SetInterDoorLock(rule.deviceId, config);
+    ControllerLine::SetAbLock(replies, rule.deviceId, config);
     return replies.Wait();
 }

@@ -2,11 +2,10 @@
 
 #include "ControllerReplies.h"
 #include "InterDoorLockRules.h"
+#include "LineWrites.h"
 #include "Lookups.h"
 
 #include <algorithm>
-
-using Tolvane::RightManagerAnalyse;
 
 InterDoorLockWriter::InterDoorLockWriter(ControllerReplies& replies)
     : m_replies(replies)
@@ -114,14 +113,7 @@ bool InterDoorLockWriter::DownloadDeletions(const std::vector<uint32_t>& ruleIds
             held.insert(rule.id);
     };
 
-    std::vector<int64_t> addresses;
-    for (const AcsMultiDoorLock_t& rule : plainLocks)
-        addresses.push_back(Tolvane::AddressOf(rule));
-    const auto downloadPlain = [&] {
-        return Services::Rules().RightDataDownData(nullptr, addresses, Tolvane::MultiDoorLockDown,
-                                                   RightManagerAnalyse::AllPersons)
-               != 0;
-    };
+    const auto downloadPlain = [&] { return ControllerLine::SendRules(plainLocks); };
     if (!plainLocks.empty() && !sendAll(plainLocks, downloadPlain)) {
         hold(plainLocks);
         hold(abLocks);
@@ -151,8 +143,7 @@ bool InterDoorLockWriter::Download(const AcsMultiDoorLock_t& rule)
 {
     if (rule.abLock)
         return SendAbLock(rule);
-    return Services::Rules().RightDataDownData(nullptr, Tolvane::AddressOf(rule), Tolvane::MultiDoorLockDown,
-                                               RightManagerAnalyse::AllPersons);
+    return ControllerLine::SendRule(rule);
 }
 
 bool InterDoorLockWriter::SendAbLock(const AcsMultiDoorLock_t& rule)
@@ -177,8 +168,7 @@ bool InterDoorLockWriter::WriteAbLocks(const Rules& rules)
     for (const AcsMultiDoorLock_t& rule : rules) {
         AcsAbLockCfg_t config;
         FillAbLockCfg(rule, config);
-        m_replies.Expect(rule.deviceId, Notification::InterDoorLockWritten, int(config.lockIndex));
-        Services::Data().SetInterDoorLock(rule.deviceId, config);
+        ControllerLine::SetAbLock(m_replies, rule.deviceId, config);
     }
     return m_replies.Wait();
 }

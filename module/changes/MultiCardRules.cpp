@@ -1,18 +1,17 @@
 #include "MultiCardRules.h"
 
+#include "LineWrites.h"
 #include "Lookups.h"
 #include "RuleChange.h"
 
 using Services::Rules;
-using Tolvane::RightManagerAnalyse;
 
 bool DownloadMultiCard(const AcsMultiCard_t& rule)
 {
     // Read for every download: a group may have been edited since the rule was listed.
     AcsMultiCard_t withMembers = rule;
     Rules().QueryUsersFromMultiCard(withMembers, true);
-    return Rules().RightDataDownData(nullptr, Tolvane::AddressOf(withMembers), Tolvane::MultiCardDown,
-                                     RightManagerAnalyse::AllPersons);
+    return ControllerLine::SendRule(withMembers);
 }
 
 bool SendStoredRule(const AcsMultiCard_t& rule)

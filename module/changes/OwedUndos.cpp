@@ -31,9 +31,11 @@ void OwedUndos::Owe(int64_t deviceId, Undo undo, Settled settled)
     s_debts.push_back({deviceId, g_HostServiceTable.m_generation, std::move(undo), std::move(settled)});
 }
 
-void OwedUndos::Settle()
+namespace {
+
+void SettleWhere(const std::function<bool(int64_t deviceId)>& isSettled)
 {
-    std::vector<Settled> settled;
+    std::vector<OwedUndos::Settled> settled;
     {
         const std::lock_guard<std::mutex> lock(s_mutex);
         const unsigned services = g_HostServiceTable.m_generation;
@@ -41,7 +43,7 @@ void OwedUndos::Settle()
                                      [&](const Debt& debt) {
                                          if (debt.services != services || !FindDevice(debt.deviceId))
                                              return true;
-                                         if (!debt.undo())
+                                         if (!isSettled(debt.deviceId) || !debt.undo())
                                              return false;
                                          if (debt.settled)
                                              settled.push_back(debt.settled);
@@ -50,8 +52,21 @@ void OwedUndos::Settle()
                       s_debts.end());
     }
     // Sent once the store is whole again, as a rule's download reads its template's place from the store.
-    for (const Settled& send : settled)
+    for (const OwedUndos::Settled& send : settled)
         send();
+}
+
+} // namespace
+
+void OwedUndos::Settle()
+{
+    SettleWhere([](int64_t /*deviceId*/) { return true; });
+}
+
+void OwedUndos::Settle(const std::vector<int64_t>& deviceIds)
+{
+    SettleWhere(
+        [&](int64_t deviceId) { return std::find(deviceIds.begin(), deviceIds.end(), deviceId) != deviceIds.end(); });
 }
 
 bool OwedUndos::IsAnyOwed()

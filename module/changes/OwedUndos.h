@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // An undo that the store refuses, as while another connection locks it, leaves the store with a part of a change that
 // failed. The undo is then owed: each change first tries the owed undos again, so that the part does not stay until the
@@ -20,6 +21,8 @@ void Owe(int64_t deviceId, Undo undo, Settled settled = {});
 /// Tries the owed undos again, in the order in which they were owed. The controllers are given what the store holds
 /// once every undo that the store takes has been taken.
 void Settle();
+/// The same for the debts at those controllers alone, for a job that holds their turns only.
+void Settle(const std::vector<int64_t>& deviceIds);
 bool IsAnyOwed();
 /// True while an undo at the controller is owed: until the store takes it, the controller may follow what the store
 /// is yet to take back, whatever way back it was given.

@@ -1,13 +1,14 @@
 #include "TemplateDeletion.h"
 
 #include "HolidayPlanRequests.h"
+#include "LineWrites.h"
 #include "Services.h"
 
 #include <algorithm>
 
 namespace {
 
-void DisableHolidayPlan(IHostMessageBus& bus, const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
+void DisableHolidayPlan(const VornLogic::AcsPlanTempletInfo_t& timeTemplate)
 {
     std::vector<ChannelInfo> channels;
     Services::Devices().GetAllChannels(channels);
@@ -19,7 +20,7 @@ void DisableHolidayPlan(IHostMessageBus& bus, const VornLogic::AcsPlanTempletInf
     RbSdk::DevSetACSHolidayPlan request;
     FillHolidayPlanRequest(&request, timeTemplate, false);
     // Unanswered: a controller that misses it keeps the plan, which no door follows once the template has gone.
-    bus.SendDeviceConfig(int(door->deviceId), &request);
+    ControllerLine::SendHolidayPlanDisable(door->deviceId, request);
 }
 
 } // namespace
@@ -29,6 +30,6 @@ int StoreTemplateDeletion(IHostMessageBus* bus, const VornLogic::AcsPlanTempletI
     // The store first: a template that it keeps must keep its plan at the controller too.
     const int result = Services::Data().DeleteTimeTemplate(timeTemplate.id);
     if (result == 0 && bus)
-        DisableHolidayPlan(*bus, timeTemplate);
+        DisableHolidayPlan(timeTemplate);
     return result;
 }

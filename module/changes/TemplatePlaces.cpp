@@ -1,5 +1,6 @@
 #include "TemplatePlaces.h"
 
+#include "LineWrites.h"
 #include "Lookups.h"
 #include "Services.h"
 #include "WayBackRecord.h"
@@ -39,18 +40,19 @@ std::vector<int64_t> ControllersHolding(uint32_t templateId)
 bool PutBackTemplate(uint32_t templateId, int64_t deviceId)
 {
     return !FindDevice(deviceId) || HeldPlace(templateId, deviceId) == 0
-           || Services::Rules().RightDataDownDeviceAntiPass(deviceId, templateId) != 0;
+           || ControllerLine::SendTemplate(deviceId, templateId);
 }
 
 int StoreTemplateEdit(const VornLogic::AcsPlanTempletInfo_t& edited, std::vector<int64_t>& missed)
 {
     const bool isUsed = Services::Data().IsTimeTemplateUsed(edited.id);
     ControllerRollback rollback;
-    for (const int64_t deviceId : isUsed ? ControllersHolding(edited.id) : std::vector<int64_t>())
+    const std::vector<int64_t> holders = isUsed ? ControllersHolding(edited.id) : std::vector<int64_t>();
+    for (const int64_t deviceId : holders)
         rollback.Touch(deviceId, TemplateWayBack, TemplateRecord(edited.id));
 
     // A controller that is out of reach must not keep the others, or the store, from getting the change.
-    const bool delivered = !isUsed || Services::Rules().RightDataDownDeviceUpdateTimeTemp(edited) != 0;
+    const bool delivered = !isUsed || ControllerLine::SendTemplateToHolders(edited, holders);
     if (const int result = Services::Data().ModifyTimeTemplate(edited)) {
         missed = rollback.PutBack();
         return result;

@@ -45,6 +45,22 @@ public:
             .arg(Names(deviceIds));
     }
 
+    /// Of controllers that answered what no write of this program explains, with no change of the operator's under way.
+    static QString Doubted(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("%1 gave answers that no change made here explains, so the doors there may not do what the lists "
+                  "show. Each is given what the lists show again once it has been quiet for a moment.")
+            .arg(Names(deviceIds));
+    }
+
+    /// Of controllers that the client added back, which do not answer yet.
+    static QString AddedBack(const std::vector<int64_t>& deviceIds)
+    {
+        return tr("%1 was added again and does not answer yet, so its doors may still hold rules that the lists no "
+                  "longer show. It is given what the lists show once it answers.")
+            .arg(Names(deviceIds));
+    }
+
     /// Follows a failure text of the change's own.
     static QString NotTakenBack(const std::vector<int64_t>& deviceIds)
     {
@@ -165,6 +181,18 @@ void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished)
         paragraphs << Texts::Differing(differing);
     if (!paragraphs.isEmpty())
         ShowNotice(owner, paragraphs.join("\n\n"));
+}
+
+void ShowDoubted(QWidget* owner, const std::vector<int64_t>& deviceIds)
+{
+    if (const std::vector<int64_t> known = Known(deviceIds); !known.empty())
+        ShowNotice(owner, Texts::Doubted(known));
+}
+
+void ShowAddedBack(QWidget* owner, const std::vector<int64_t>& deviceIds)
+{
+    if (const std::vector<int64_t> known = Known(deviceIds); !known.empty())
+        ShowNotice(owner, Texts::AddedBack(known));
 }
 
 void ShowToast(const QString& text)

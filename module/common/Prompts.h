@@ -23,6 +23,10 @@ void NotifyNotReached(const QString& done, const std::vector<int64_t>& missed);
 /// Names the controllers that a start has given what the lists show, after changes were left under way, and those that
 /// it could not.
 void ShowUnfinishedChanges(QWidget* owner, const UnfinishedChanges& unfinished);
+/// Names the controllers whose answers no write explains, which the module is about to give what the lists show.
+void ShowDoubted(QWidget* owner, const std::vector<int64_t>& deviceIds);
+/// Names the controllers that the client added back while they do not answer, which are owed what the lists show.
+void ShowAddedBack(QWidget* owner, const std::vector<int64_t>& deviceIds);
 void ShowToast(const QString& text);
 /// Once the store and every controller that a change concerns have taken it, says so in a toast.
 void ShowChangeAccepted();

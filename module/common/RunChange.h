@@ -20,5 +20,5 @@ template<class Owner>
 void SettleOwedUndos(Owner* owner)
 {
     if (OwedUndos::IsAnyOwed())
-        RunWithWaitDialog(owner, &OwedUndos::Settle);
+        RunWithWaitDialog(owner, [] { OwedUndos::Settle(); });
 }

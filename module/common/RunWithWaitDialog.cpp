@@ -72,8 +72,8 @@ void DeleteKeptPagesOnceFree()
 
 } // namespace
 
-void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const std::function<void()>& task,
-                       const QString& doing)
+void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const NamedControllers& controllers,
+                       const std::function<void()>& task, const QString& doing)
 {
     g_waiting.emplace_back(owner);
     if (!doing.isEmpty())
@@ -87,7 +87,12 @@ void Detail::RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, con
     }
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog, &KvGUI::KvWaitDialog::OnStopWaitImmediately);
-    watcher.setFuture(QtConcurrent::run([task] { ControllerLine::RunJob(task); }));
+    watcher.setFuture(QtConcurrent::run([controllers, task] {
+        if (controllers)
+            ControllerLine::RunJob(*controllers, task);
+        else
+            ControllerLine::RunJob(task);
+    }));
     // Returns also when the dialog has gone with its owner.
     dialog->exec();
 

@@ -5,8 +5,11 @@
 #include <QFuture>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Detail {
 
@@ -16,9 +19,24 @@ inline constexpr bool ReportsProgress = false;
 template<class Owner>
 inline constexpr bool ReportsProgress<Owner, std::void_t<decltype(&Owner::SignalWaitRateValue)>> = true;
 
+/// Nothing for a task that cannot name the controllers that it writes to.
+using NamedControllers = std::optional<std::vector<int64_t>>;
+
 /// Runs the task behind the dialog, which it deletes afterwards unless the owner's deletion took it first.
-void RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const std::function<void()>& task,
-               const QString& doing);
+void RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const NamedControllers& controllers,
+               const std::function<void()>& task, const QString& doing);
+
+template<class Owner>
+bool RunWithWaitDialog(Owner* owner, const NamedControllers& controllers, const std::function<void()>& task,
+                       const QString& doing)
+{
+    const QPointer<QObject> alive(owner);
+    auto* dialog = new KvGUI::KvWaitDialog(owner);
+    if constexpr (ReportsProgress<Owner>)
+        QObject::connect(owner, &Owner::SignalWaitRateValue, dialog, &KvGUI::KvWaitDialog::OnWaitRateValue);
+    RunBehind(owner, dialog, controllers, task, doing);
+    return !alive.isNull();
+}
 
 } // namespace Detail
 
@@ -30,15 +48,21 @@ void RunBehind(QObject* owner, QPointer<KvGUI::KvWaitDialog> dialog, const std::
 ///
 /// The dialog is the owner's child, so that deleting the owner meanwhile ends it too. Answers whether the owner is
 /// still there: a caller whose owner went must not touch it again.
+///
+/// The task is a job on the controllers' lines that holds every controller's turn.
 template<class Owner>
 bool RunWithWaitDialog(Owner* owner, const std::function<void()>& task, const QString& doing = {})
 {
-    const QPointer<QObject> alive(owner);
-    auto* dialog = new KvGUI::KvWaitDialog(owner);
-    if constexpr (Detail::ReportsProgress<Owner>)
-        QObject::connect(owner, &Owner::SignalWaitRateValue, dialog, &KvGUI::KvWaitDialog::OnWaitRateValue);
-    Detail::RunBehind(owner, dialog, task, doing);
-    return !alive.isNull();
+    return Detail::RunWithWaitDialog(owner, std::nullopt, task, doing);
+}
+
+/// The same for a task that writes to the controllers named and no other: it holds their turns alone, so that a job
+/// on another controller, such as a put-back to one that is silent, does not hold it up.
+template<class Owner>
+bool RunWithWaitDialog(Owner* owner, const std::vector<int64_t>& controllers, const std::function<void()>& task,
+                       const QString& doing = {})
+{
+    return Detail::RunWithWaitDialog(owner, controllers, task, doing);
 }
 
 /// The same for a member function, which leaves its outcome in members of the object.

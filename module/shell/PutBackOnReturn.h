@@ -15,6 +15,9 @@ class QWidget;
 /// under way holds. While the page lives, the controllers' lines hear every answer, so that one that comes late is
 /// still matched to its write. A controller that the client adds back under its id is given what it was owed when it
 /// was deleted, the withdrawal of the rules that went with it, once it answers; until then it is named.
+///
+/// A controller whose line no longer knows what it holds, outside a change, is named at once, by one page only, and
+/// owed what the store holds: it is given it once it has been quiet for a while.
 class PutBackOnReturn final : public QObject, public VornLogic::IVornLogicObserver
 {
     Q_OBJECT
@@ -31,12 +34,15 @@ public:
 
 signals:
     void SignalDeviceChanged(int64_t deviceId);
+    void SignalDoubtArose();
     void SignalDeviceAdded(int64_t deviceId);
 
 private:
     void OnDeviceChanged(int64_t deviceId);
+    void OnDoubtArose();
     void OnDeviceAdded(int64_t deviceId);
 
     QPointer<QWidget> m_page;
     ControllerLine::Listener m_listener;
+    int m_doubtWatch = 0;
 };

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "changes/LineTurns.h"
 #include "changes/Timeouts.h"
 #include "kit/KvMessageBox.h"
 #include "kit/KvMessageNotify.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolTip>
 
@@ -73,7 +75,11 @@ HostFixture::~HostFixture()
 
 void HostFixture::Start()
 {
-    m_host = std::make_unique<StandIn::Host>(m_options);
+    {
+        const StandIn::Controller::SetUpByTheTest site;
+        m_host = std::make_unique<StandIn::Host>(m_options);
+    }
+    StandIn::Controller::FailWritesArrivingOn(qApp->thread());
     g_HostServiceTable.m_pMessageBus = &m_host->Bus();
     g_HostServiceTable.m_pDeviceManager = &m_host->Devices();
     g_HostServiceTable.m_pAcsDataManager = &m_host->Data();
@@ -82,11 +88,36 @@ void HostFixture::Start()
     g_HostServiceTable.m_pTreeModelExpand = &m_host->Expander();
     g_HostServiceTable.m_pUserDataManager = &m_host->Users();
     ApplyPatience();
+
+    m_writesAtStart.clear();
+    std::vector<int64_t> deviceIds;
+    m_host->Devices().GetAllDeviceIds(deviceIds);
+    for (const int64_t deviceId : deviceIds) {
+        const StandIn::Controller& controller = m_host->ControllerOf(deviceId);
+        m_writesAtStart[deviceId] = {controller.WriteCount() - controller.SetUpWriteCount(),
+                                     ControllerLine::SentTo(deviceId)};
+    }
+}
+
+void HostFixture::CompareWritesWithTheLine()
+{
+    for (const auto& [deviceId, atStart] : m_writesAtStart) {
+        const StandIn::Controller& controller = m_host->ControllerOf(deviceId);
+        const int received = controller.WriteCount() - controller.SetUpWriteCount() - atStart.first;
+        const int sent = ControllerLine::SentTo(deviceId) - atStart.second;
+        if (received > sent)
+            Fail(QString("Controller %1 received %2 write(s), and the line sent it %3")
+                     .arg(deviceId)
+                     .arg(received)
+                     .arg(sent));
+    }
 }
 
 void HostFixture::Stop()
 {
     m_silent.clear(); // The next host's controllers answer.
+    // A job that a page left behind as it went, such as the stop of an extraction, ends before its services do.
+    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_HostServiceTable.Reset();
     m_withoutJournal.reset();

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace KvGUI {
@@ -28,6 +29,22 @@ inline QString DifferingNotice(const QString& controllers, const QString& failur
     return QString("The change failed and could not be taken back at %1, so the doors there may not do what the list "
                    "shows. Make the change again once the controller answers.")
         .arg(controllers);
+}
+
+/// The notice of controllers whose answers no write of the module explains, named as listed.
+inline QString DoubtedNotice(const QString& controllers)
+{
+    return QString("%1 gave answers that no change made here explains, so the doors there may not do what the lists "
+                   "show. Each is given what the lists show again once it has been quiet for a moment.")
+        .arg(controllers);
+}
+
+/// The notice of a controller that the client added back while it does not answer.
+inline QString AddedBackNotice(const QString& controller)
+{
+    return QString("%1 was added again and does not answer yet, so its doors may still hold rules that the lists no "
+                   "longer show. It is given what the lists show once it answers.")
+        .arg(controller);
 }
 
 /// The text after a change that the store has taken and these controllers have not. Without the record of changes
@@ -107,6 +124,9 @@ public:
     bool HasJournal() const { return m_journal; }
     /// Runs the event loop until the controllers have answered and the pages have heard of it.
     void Settle();
+    /// Fails the test where a controller has received, since the host started, more writes than the module's line sent
+    /// it: a write that went round the line. Those that the test set up itself do not count.
+    void CompareWritesWithTheLine();
 
     /// A path in the temporary folder, for the test's own files.
     QString Path(const QString& name) const { return m_root + '/' + name; }
@@ -147,6 +167,8 @@ private:
     std::unique_ptr<StandIn::Host> m_host;
     bool m_journal;
     std::optional<DataManagerWithoutJournal> m_withoutJournal;
+    /// At the start of the host: what each controller had received, and what the line had sent it.
+    std::map<int64_t, std::pair<int, int>> m_writesAtStart;
     QTranslator m_english;
     std::deque<Expectation> m_expected;
     bool m_acceptAll = false;

@@ -93,6 +93,7 @@ void AddTemplateChanges(Catalogue<PlanTempletListWidget> catalogue)
             for (const int64_t deviceId : holders) {
                 QCOMPARE(host->Data().AddTemplateToDevice(Shifts, deviceId, 0), 0);
                 QCOMPARE(host->Data().SetDoorTimeTemplates(Door(deviceId, 0), Shifts, 0, 0, 0, 0), 0);
+                const StandIn::Controller::SetUpByTheTest setUp;
                 QVERIFY(host->Rules().RightDataDownDeviceAntiPass(deviceId, Shifts) != 0);
             }
         };

@@ -46,6 +46,8 @@ enum class Trouble {
     AnswersTheNextChange,
     /// It answers late while the change's way back waits, and refuses the way back.
     RefusesTheWayBack,
+    /// The same, with the refusal coming right behind the late answer.
+    RefusesTheWayBackAtOnce,
     /// It misses the change, comes back and is put back, and the change is made again.
     IsPutBackThenChangedAgain,
 };
@@ -91,6 +93,9 @@ public:
         change.prepare(m_host, m_page.get());
         before = Look();
     }
+
+    /// Every write of the round went out through the line.
+    ~Round() { m_host.CompareWritesWithTheLine(); }
 
     Outcome Perform()
     {
@@ -623,13 +628,15 @@ std::optional<Outcome> Round::PerformWithTrouble(Trouble trouble, int n)
         });
         break;
     case Trouble::RefusesTheWayBack:
+    case Trouble::RefusesTheWayBackAtOnce:
         gaveUp = true;
         m_host.Hurry(true);
         controller.HoldWrite(n);
         controller.RefuseWrite(n + 1);
-        // The refusal comes a little after the late answer, as from a controller that is slow to refuse.
-        controller.CallAtWrite(n + 1, [&controller] {
-            controller.SetDelay(std::chrono::milliseconds(200));
+        // The refusal comes a little after the late answer, as from a controller that is slow to refuse, or at once.
+        controller.CallAtWrite(n + 1, [&controller, slow = trouble == Trouble::RefusesTheWayBack] {
+            if (slow)
+                controller.SetDelay(std::chrono::milliseconds(200));
             controller.ReleaseHeldWrite();
         });
         outcome = Perform();
@@ -884,6 +891,9 @@ private slots:
 
     void WayBackRefusedAfterALateAnswer_data() { ListChanges(); }
     void WayBackRefusedAfterALateAnswer() { SweepTrouble(Trouble::RefusesTheWayBack); }
+
+    void WayBackRefusedAtOnceAfterALateAnswer_data() { ListChanges(); }
+    void WayBackRefusedAtOnceAfterALateAnswer() { SweepTrouble(Trouble::RefusesTheWayBackAtOnce); }
 
     void PutBackOnReturnThenChangedAgain_data() { ListChanges(); }
     void PutBackOnReturnThenChangedAgain() { SweepTrouble(Trouble::IsPutBackThenChangedAgain); }

@@ -257,9 +257,18 @@ private slots:
                  qPrintable("Lane 1 follows what no list shows, and nothing said so: " + messages.join(" | ")));
     }
 
-    /// The switch's answer comes while its way back waits its turn, and the controller refuses the way back.
+    void AnAbLockSwitchAnsweredLateWhoseWayBackIsRefused_data()
+    {
+        QTest::addColumn<bool>("atTheWayBack");
+        QTest::newRow("answered while the way back waits") << false;
+        // The late "ok" and the way back's own refusal come together, before the line takes stock.
+        QTest::newRow("answered as the way back comes, which is refused at once") << true;
+    }
+
+    /// The switch's answer comes late, and the controller refuses the way back.
     void AnAbLockSwitchAnsweredLateWhoseWayBackIsRefused()
     {
+        QFETCH(bool, atTheWayBack);
         AbLockSite site;
         StandIn::Controller& gate = site.host->ControllerOf(MainGate);
         gate.HoldWrite(1);
@@ -268,13 +277,17 @@ private slots:
         release.setSingleShot(true);
         QObject::connect(&release, &QTimer::timeout, [&] { gate.ReleaseHeldWrite(); });
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (gate.IsHoldingWrite() && gate.WriteCount() >= 1 && !release.isActive()) {
-                poll.stop();
-                release.start(1000);
-            }
-        });
-        poll.start(5);
+        if (atTheWayBack) {
+            gate.CallAtWrite(2, [&gate] { gate.ReleaseHeldWrite(); });
+        } else {
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (gate.IsHoldingWrite() && gate.WriteCount() >= 1 && !release.isActive()) {
+                    poll.stop();
+                    release.start(1000);
+                }
+            });
+            poll.start(5);
+        }
         site.Switch();
         const QStringList messages = site.Messages();
 
@@ -302,6 +315,111 @@ private slots:
         QVERIFY2(site.Held() == site.Listed() || NamesAsDiffering(messages, "Main Gate"),
                  qPrintable("Main Gate holds the AB lock otherwise than the list, and nothing said so: "
                             + messages.join(" | ")));
+    }
+
+    /// A save held and given up, and its putting back too; the same form is saved again and refused, while the held
+    /// save's answer, which echoes the same record, comes first.
+    void ADoorSaveGivenUpThenTheSameSaveRefused()
+    {
+        DoorSite site;
+        StandIn::Controller& gate = site.host->ControllerOf(MainGate);
+        site.PrepareFrontDoor();
+        site.ui.Choose("cmbOpenTimeGroup", "WorkDayTimeTemplate");
+        gate.HoldWrite(1);
+        site.ui.Click("btnSave");
+        site.WaitForToast(DoorFailed);
+        site.ui.Wait();
+        QStringList earlier;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                earlier += site.Messages();
+                return NamesAsDiffering(earlier, "Main Gate");
+            },
+            30'000));
+
+        gate.RefuseWrite(1);
+        gate.CallAtWrite(1, [&gate] { gate.ReleaseHeldWrite(); });
+        site.ui.Save();
+        QVERIFY(QTest::qWaitFor([&] { return gate.IsIdle() && !gate.IsHoldingWrite(); }, 30'000));
+        const QStringList messages = site.Messages();
+
+        QVERIFY2(!messages.contains("Set door success!"),
+                 qPrintable("A refused save was said to have succeeded: " + messages.join(" | ")));
+        QVERIFY2(FollowedByDoor(site.host, MainGate, 0) == ListedForDoor(site.host, MainGate, 0)
+                     || NamesAsDiffering(messages, "Main Gate"),
+                 qPrintable("Front Door follows what no list shows, and nothing said so: " + messages.join(" | ")));
+    }
+
+    void AnAnswerThatNoWriteExplains_data()
+    {
+        QTest::addColumn<bool>("otherWriter");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<bool>("outOfReach");
+        QTest::newRow("another writer switches the lock") << true << false << false;
+        QTest::newRow("another writer, answered twice") << true << true << false;
+        QTest::newRow("the switch answered twice") << false << true << false;
+        QTest::newRow("another writer, then out of reach until a restart") << true << false << true;
+    }
+
+    /// An answer comes that no write of the module explains, after its job has ended or with none under way: the
+    /// controller is named once, and then given what the store holds, also after a restart.
+    void AnAnswerThatNoWriteExplains()
+    {
+        QFETCH(bool, otherWriter);
+        QFETCH(bool, twice);
+        QFETCH(bool, outOfReach);
+        AbLockSite site;
+        if (twice)
+            site.host->RepeatAnswer(1);
+        if (otherWriter) {
+            AcsAbLockCfg_t config = site.host->ControllerOf(MainGate).State().abLocks.at(0);
+            config.enable = !config.enable;
+            std::async(std::launch::async, [&] { site.host->Data().SetInterDoorLock(MainGate, config); }).wait();
+        } else {
+            site.Switch();
+        }
+        if (outOfReach) {
+            // Once the controller has carried the other writer's write out, and before it is put back.
+            QVERIFY(QTest::qWaitFor([&] { return site.Held() != site.Listed(); }, 10'000));
+            site.host->SetOnline(MainGate, false);
+            QStringList messages = site.Messages();
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    messages += site.Messages();
+                    return NamesAsDiffering(messages, "Main Gate");
+                },
+                10'000));
+            QVERIFY(site.Held() != site.Listed());
+            site.page.reset();
+            site.host.Restart();
+            std::async(std::launch::async, [] { ControllerLine::RunJob([] { PutBackUnfinishedChanges(); }); }).wait();
+            QCOMPARE(site.Held(), site.Listed());
+            return;
+        }
+        QStringList messages;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                messages += site.Messages();
+                return site.Held() == site.Listed() && !ControllerLine::MayDiffer(MainGate)
+                       && !HasChangesUnderWay(MainGate);
+            },
+            20'000);
+        const auto naming = std::count_if(messages.begin(), messages.end(), [](const QString& message) {
+            return NamesAsDiffering({message}, "Main Gate");
+        });
+
+        QVERIFY2(settled, qPrintable("Main Gate was not given what the store holds: " + messages.join(" | ")));
+        if (otherWriter) {
+            QVERIFY2(naming == 1, qPrintable("Main Gate was not named once: " + messages.join(" | ")));
+            QVERIFY2(messages.contains(DoubtedNotice("Main Gate")), qPrintable(messages.join(" | ")));
+        } else {
+            QVERIFY2(naming <= 1, qPrintable("Main Gate was named more than once: " + messages.join(" | ")));
+        }
+
+        site.page.reset();
+        site.host.Restart();
+        std::async(std::launch::async, [] { ControllerLine::RunJob([] { PutBackUnfinishedChanges(); }); }).wait();
+        QCOMPARE(site.Held(), site.Listed());
     }
 
     /// Main Gate missed the way back of a switch; as it comes back and is given it, another writer of the client
@@ -337,6 +455,40 @@ private slots:
         QVERIFY2(site.Held() == site.Listed() || NamesAsDiffering(messages, "Main Gate"),
                  qPrintable("Main Gate holds the AB lock otherwise than the list, and nothing said so: "
                             + messages.join(" | ")));
+    }
+
+    /// Another writer of the client switches a door's anti-passback on, where the store holds no rule of Main Gate.
+    void AnAntiPassBackSwitchOfAnotherWriter()
+    {
+        HostFixture host;
+        host.ShortenTimeouts();
+        host.Hurry(true);
+        host.AcceptAllPrompts();
+        const std::unique_ptr<QWidget> page = ChangeNamed("switch anti-passback").makePage();
+        new PutBackOnReturn(page.get());
+        Show(page.get());
+        host.Settle();
+        host.TakePrompts();
+        host.TakeToasts();
+        const auto switchedOn = [&] { return host->ControllerOf(MainGate).State().doorAntiPassBack[1]; };
+        QCOMPARE(host->Rules().GetAntiPassBackCount(), 0);
+        QVERIFY(!switchedOn());
+
+        std::async(std::launch::async, [&] { host->Data().SetDoorAntiPassBackEnable(MainGate, 1, true); }).wait();
+        QVERIFY(QTest::qWaitFor(switchedOn, 10'000));
+        QStringList messages;
+        const bool putBack = QTest::qWaitFor(
+            [&] {
+                host.Settle();
+                messages += host.TakePrompts() + host.TakeToasts();
+                return !switchedOn() && !ControllerLine::MayDiffer(MainGate);
+            },
+            20'000);
+
+        QVERIFY2(
+            NamesAsDiffering(messages, "Main Gate"),
+            qPrintable("Main Gate's door was switched behind the lists, and nothing said so: " + messages.join(" | ")));
+        QVERIFY2(putBack, qPrintable("Main Gate was not given what the store holds: " + messages.join(" | ")));
     }
 
     void ADoorSaveWhileItsControllerIsRenamed_data()
@@ -555,6 +707,7 @@ private slots:
         for (const int64_t deviceId : {MainGate, holder}) {
             QCOMPARE(host->Data().AddTemplateToDevice(Shifts, deviceId, 0), 0);
             QCOMPARE(host->Data().SetDoorTimeTemplates(Door(deviceId, 0), Shifts, 0, 0, 0, 0), 0);
+            const StandIn::Controller::SetUpByTheTest setUp;
             if (deviceId != Depot)
                 QVERIFY(host->Rules().RightDataDownDeviceAntiPass(deviceId, Shifts) != 0);
         }

@@ -151,7 +151,7 @@ bool AntiPassBackListWidget::EnableAntiPassBack(int64_t deviceId, uint32_t ruleI
 {
     Outcome outcome = Outcome::Failed;
     RulesInForce before;
-    RunWithWaitDialog(this, [&] {
+    RunWithWaitDialog(this, {deviceId}, [&] {
         before = RulesInForce({deviceId});
         outcome = m_writer.Switch(deviceId, ruleId, on);
     });

@@ -86,7 +86,7 @@ void InterDoorLockListWidget::OnEnableAntiPassBack(const AcsMultiDoorLock_t& inf
 
     rule->enabled = info.enabled;
     ChangeResult result;
-    RunWithWaitDialog(this, [&] { result = m_writer.Switch(*rule); });
+    RunWithWaitDialog(this, {int64_t{rule->deviceId}}, [&] { result = m_writer.Switch(*rule); });
     ShowNotices();
     if (!result.done)
         ShowChangeFailure(this, result.storeRefused ? tr("MultiDoorLock save failure!") : QString(), result.differing);

@@ -3,7 +3,6 @@
 #include "AdvanceFunction/DoorRuleNames.h"
 #include "MultiCardUnlockEditWidget.h"
 #include "MultiCardUnlockUserGroupManager.h"
-#include "changes/ControllerLine.h"
 #include "changes/HeldCopies.h"
 #include "changes/Lookups.h"
 #include "changes/MultiCardRules.h"
@@ -211,8 +210,7 @@ void MultiCardUnlockListWidget::OnDeletePersonInfoInDB(const std::vector<ulong>&
     m_removals.erase(std::remove_if(m_removals.begin(), m_removals.end(),
                                     [](const QFuture<void>& removal) { return removal.isFinished(); }),
                      m_removals.end());
-    m_removals.push_back(RunInBackground([vecPersonID, missed] {
-        ControllerLine::RunJob([&] { static_cast<void>(StorePersonsRemoval(vecPersonID, *missed)); });
-    }));
+    m_removals.push_back(
+        RunInBackground([vecPersonID, missed] { static_cast<void>(RemoveDeletedPersons(vecPersonID, *missed)); }));
     watcher->setFuture(m_removals.back());
 }

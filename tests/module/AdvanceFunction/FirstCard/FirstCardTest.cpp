@@ -260,6 +260,27 @@ private slots:
         QCOMPARE(site.Enforced(), QStringList());
     }
 
+    /// Added back while it does not answer, it is named, and given what the store holds once it answers.
+    void aControllerAddedBackOutOfReachIsNamedAndPutBackOnItsReturn()
+    {
+        Site site;
+        new PutBackOnReturn(&site.page);
+        AddRule(&site.page, "Front Door", {"1001", "1002"});
+        QVERIFY(site.host->DeleteDevice(MainGate));
+        site.host.Settle();
+
+        site.host.ExpectPrompt(AddedBackNotice("Main Gate"));
+        QVERIFY(site.host->AddController(MainGate, "Main Gate", {"Front Door", "Side Door", "Lobby", "Garage"}));
+        site.host->SetOnline(MainGate, false);
+        site.host.Settle();
+        QCOMPARE(site.Enforced().size(), 1);
+
+        site.host.ExpectPrompt(BroughtBack("Main Gate"));
+        site.host->SetOnline(MainGate, true);
+        site.host.Settle();
+        QCOMPARE(site.Enforced(), QStringList());
+    }
+
     /// The same, with the program ended in between and the controller added back before the next start.
     void aControllerAddedBackBeforeTheNextStartHoldsNoneOfTheDroppedRules()
     {

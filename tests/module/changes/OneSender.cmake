@@ -1,0 +1,18 @@
+# Fails where a source of the module calls one of the client's write operations itself: only the line's typed writes
+# may, so that every write to a controller is on its line and in its turn.
+file(GLOB_RECURSE sources "${ROOT}/module/*.cpp" "${ROOT}/module/*.h")
+list(FILTER sources EXCLUDE REGEX "/module/changes/LineWrites\\.cpp$")
+set(writes "SetInterDoorLock|SetOpenDoorRoute|SetDoorAntiPassBackEnable|SetDeviceAntiPassBack|RightDataDown[A-Za-z]*")
+string(APPEND writes "|SetDeviceConfig|SendDeviceConfig|SendDeviceConfigDirect|StartDraw[A-Za-z]*|StopDraw[A-Za-z]*")
+set(found "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "(\\.|->)(${writes})\\(")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        file(RELATIVE_PATH name "${ROOT}" "${source}")
+        string(APPEND found "\n  ${name}: ${line}")
+    endforeach()
+endforeach()
+if(found)
+    message(FATAL_ERROR "The client's write operations are called beside the line:${found}")
+endif()
