@@ -184,6 +184,21 @@ std::chrono::milliseconds Grace()
     return std::min(g_timeouts.answerGrace, g_timeouts.controllerReply);
 }
 
+/// With the mutex held, on a worker: waits until the controller has been quiet for a while, or a new doubt has come,
+/// but not for ever while it goes on answering.
+template<class NewDoubt>
+void WaitUntilQuiet(Lines& state, int64_t deviceId, NewDoubt&& newDoubt)
+{
+    const QDeadlineTimer limit(4 * Grace());
+    for (;;) {
+        const Line& line = state.Of(deviceId);
+        const qint64 left = line.sinceHeard.isValid() ? Grace().count() - line.sinceHeard.elapsed() : 0;
+        if (newDoubt() || left <= 0 || limit.hasExpired())
+            break;
+        state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
+    }
+}
+
 bool Fits(const Write& write, int kind, int index)
 {
     return write.kind == kind && (index == AnyIndex || write.index == AnyIndex || write.index == index);
@@ -605,14 +620,7 @@ bool Writes::Wait()
             return doubted;
         };
         const uint64_t doubt = doubtedAt();
-        const QDeadlineTimer limit(4 * Grace());
-        for (;;) {
-            const Line& line = state.Of(sent.deviceId);
-            const qint64 left = line.sinceHeard.isValid() ? Grace().count() - line.sinceHeard.elapsed() : 0;
-            if (doubtedAt() != doubt || left <= 0 || limit.hasExpired())
-                break;
-            state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
-        }
+        WaitUntilQuiet(state, sent.deviceId, [&] { return doubtedAt() != doubt; });
         Line& line = state.Of(sent.deviceId);
         taken = doubtedAt() == doubt && line.items[key].takenAt > doubt && !line.HasGivenUp(key);
         if (taken)
@@ -680,14 +688,7 @@ void HoldsWhatTheStoreHolds(int64_t deviceId)
     // item is known only where no doubt of it came after its last taken write was sent, whenever the doubt came.
     MustNotBeTheWindow("Hearing that a controller holds what the store holds");
     const uint64_t doubt = state.Of(deviceId).lastDoubt;
-    const QDeadlineTimer limit(4 * Grace());
-    for (;;) {
-        const Line& line = state.Of(deviceId);
-        const qint64 left = line.sinceHeard.isValid() ? Grace().count() - line.sinceHeard.elapsed() : 0;
-        if (line.lastDoubt != doubt || left <= 0 || limit.hasExpired())
-            break;
-        state.changed.wait(&state.mutex, QDeadlineTimer(std::min(left, limit.remainingTime())));
-    }
+    WaitUntilQuiet(state, deviceId, [&] { return state.Of(deviceId).lastDoubt != doubt; });
     Line& line = state.Of(deviceId);
     std::vector<ItemKey> known;
     for (const auto& [key, item] : line.items) {
